@@ -1,0 +1,45 @@
+#pragma once
+// A point and an owning point list with one cursor: shapes, outlines, profiles and tracks.
+
+#include <QtGlobal>
+#include <memory>
+#include <vector>
+
+// In shapes x is longitude and y latitude; in profiles x is km and y metres.
+// Priznak marks the profile points that stand at a place of a route.
+struct TBod {
+  double x = 0;
+  double y = 0;
+  bool Priznak = false;
+};
+
+class TBody {
+ public:
+  TBody() = default;
+  TBody(const TBody&) = delete;
+  TBody& operator=(const TBody&) = delete;
+
+  TBod* Prvni();
+  TBod* Posledni();
+  TBod* Dalsi();
+  TBod* Aktualni() const;
+  qint32 Pocet() const { return qint32(body_.size()); }
+
+  void Pridej(TBod* bod);
+  void SmazPosledni();
+  void SmazVse();
+  // Shifts the values of the following points one place forward and deletes the last
+  // point object, so pointers to later points see their successors' values.
+  void SmazAktualni();
+  // A copy owned by the caller; walks this list with its own cursor, which ends cleared.
+  TBody* Kopie();
+
+  TBod* BodNa(qint32 index) const { return body_[size_t(index)].get(); }
+
+ private:
+  std::vector<std::unique_ptr<TBod>> body_;
+  qsizetype kurzor_ = -1;
+};
+
+// The point at a 0-based index that the caller has checked.
+inline TBod* BodNa(const TBody& body, qint32 index) { return body.BodNa(index); }

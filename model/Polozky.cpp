@@ -1,0 +1,66 @@
+#include "model/Polozky.h"
+
+#include "model/Texty.h"
+#include "platform/CisloText.h"
+#include "platform/Cp1250.h"
+
+void ZapisPolozku(quint8 tag, const QString& hodnota, quint8 ridici, QByteArray& soubor) {
+  if (hodnota.isEmpty() && ridici == DalsiPolozka) return;
+  soubor.append(char(tag));
+  PridejCp1250(soubor, hodnota);
+  soubor.append(char(ridici));
+}
+
+void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubor) {
+  if (hodnoty.isEmpty()) return;
+  soubor.append(char(tag));
+  for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+    if (i > 0) soubor.append(char(DalsiHodnota));
+    PridejCp1250(soubor, hodnoty[i]);
+  }
+  soubor.append(char(DalsiPolozka));
+}
+
+QString SeznamNaText(const QStringList& prvky) {
+  QString text;
+  for (const QString& p : prvky) text += p + QLatin1Char(';');
+  return text;
+}
+
+QStringList TextNaSeznam(const QString& text) {
+  QStringList prvky = text.split(QLatin1Char(';'));
+  // Every element is followed by ";", so the piece after the last one is no element.
+  prvky.removeLast();
+  return prvky;
+}
+
+QString DesetinneNaText(double x) { return CisloNaText(x); }
+
+bool CtiCele(const QString& hodnota, qint32& cil) { return TextNaCele(hodnota, cil); }
+
+bool CtiDesetinne(const QString& hodnota, double& cil) {
+  return TextNaCislo(NahradPrvni(hodnota, QStringLiteral(","), QStringLiteral(".")), cil);
+}
+
+bool TCtecPolozek::CtiBajt(quint8& bajt) {
+  if (Konec()) return false;
+  bajt = quint8(data_[pozice_++]);
+  return true;
+}
+
+bool TCtecPolozek::CtiPolozku(TPolozka& polozka) {
+  if (tagSeznamu_ >= 0) {
+    polozka.Tag = quint8(tagSeznamu_);
+  } else if (!CtiBajt(polozka.Tag)) {
+    return false;
+  }
+  const qsizetype zacatek = pozice_;
+  qsizetype konec = zacatek;
+  while (konec < data_.size() && quint8(data_[konec]) > DalsiHodnota) ++konec;
+  polozka.Pozice = zacatek;
+  polozka.Hodnota = ZCp1250(data_.sliced(zacatek, konec - zacatek));
+  pozice_ = konec;
+  if (!CtiBajt(polozka.Ridici)) return false;
+  tagSeznamu_ = polozka.Ridici == DalsiHodnota ? polozka.Tag : -1;
+  return true;
+}

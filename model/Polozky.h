@@ -1,0 +1,91 @@
+#pragma once
+// The tagged-text field scheme of the program's own files: tag byte, Windows-1250 value, control
+// byte.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+// Control bytes after a value.
+enum : quint8 {
+  KonecTypu = 0,     // the record ends; a record-type byte follows
+  KonecZaznamu = 1,  // the record ends; another record of the same type follows
+  DalsiPolozka = 2,  // a tag follows
+  DalsiHodnota = 3,  // another value of the same tag follows, without a tag
+};
+
+// An empty value with control byte 2 writes nothing: the field is simply absent.
+void ZapisPolozku(quint8 tag, const QString& hodnota, quint8 ridici, QByteArray& soubor);
+
+// A list as one repeated tag: values separated by byte 3, then byte 2; nothing when empty.
+void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubor);
+
+// A list as one text with ";" after every element ("3;5;"), and its elements back.
+QString SeznamNaText(const QStringList& prvky);
+QStringList TextNaSeznam(const QString& text);
+
+// Number values: integers in decimal, doubles in the 15-digit general form with ".".
+inline QString CeleNaText(qint32 x) { return QString::number(x); }
+QString DesetinneNaText(double x);
+bool CtiCele(const QString& hodnota, qint32& cil);
+// A first "," that does not open the value counts as ".", so "1234,5" reads as 1234.5.
+bool CtiDesetinne(const QString& hodnota, double& cil);
+
+struct TPolozka {
+  quint8 Tag = 0;
+  QString Hodnota;
+  quint8 Ridici = KonecTypu;
+  qsizetype Pozice = 0;  // where the field's value starts in the data
+};
+
+// Why a record could not be read, and where.
+struct TChybaCteni {
+  enum TDruh { Zadna, Zkraceno, SpatnaHodnota };
+  TDruh Druh = Zadna;
+  qsizetype Pozice = 0;
+  quint8 Tag = 0;
+  QString Hodnota;
+  explicit operator bool() const { return Druh != Zadna; }
+};
+
+// One pass over the bytes of a file, a field at a time.
+class TCtecPolozek {
+ public:
+  explicit TCtecPolozek(QByteArrayView data, qsizetype zacatek = 0)
+      : data_(data), pozice_(zacatek) {}
+
+  bool Konec() const { return pozice_ >= data_.size(); }
+  qsizetype Pozice() const { return pozice_; }
+
+  // A byte outside any field, such as a record-type byte.
+  bool CtiBajt(quint8& bajt);
+
+  // The next field: after control byte 3 the value continues the same tag.
+  // False, with nothing consumed beyond the end, when the data ends before the control byte.
+  bool CtiPolozku(TPolozka& polozka);
+
+ private:
+  QByteArrayView data_;
+  qsizetype pozice_;
+  int tagSeznamu_ = -1;
+};
+
+// Hands every field of one record to nactiPolozku(tag, value), which returns false for a value
+// it cannot take, until control byte 1 or 0 ends the record. Returns that control byte, or -1
+// with the reason in chyba.
+template <class F>
+int CtiZaznam(TCtecPolozek& ctec, F&& nactiPolozku, TChybaCteni& chyba) {
+  TPolozka p;
+  for (;;) {
+    if (!ctec.CtiPolozku(p)) {
+      chyba = {TChybaCteni::Zkraceno, ctec.Pozice(), p.Tag, p.Hodnota};
+      return -1;
+    }
+    if (!nactiPolozku(p.Tag, p.Hodnota)) {
+      chyba = {TChybaCteni::SpatnaHodnota, p.Pozice, p.Tag, p.Hodnota};
+      return -1;
+    }
+    if (p.Ridici == KonecZaznamu || p.Ridici == KonecTypu) return p.Ridici;
+  }
+}

@@ -1,0 +1,32 @@
+#include "model/Texty.h"
+
+QString NahradPrvni(const QString& text, const QString& vzor, const QString& nahrada) {
+  const qsizetype kde = text.indexOf(vzor);
+  if (kde <= 0) return text;
+  QString vysledek = text;
+  vysledek.replace(kde, vzor.size(), nahrada);
+  return vysledek;
+}
+
+void TextDoRadku(const QString& text, QStringList& radky) {
+  radky.clear();
+  qsizetype zacatek = 0;
+  for (qsizetype konec; (konec = text.indexOf(QLatin1Char('\n'), zacatek)) >= 0;
+       zacatek = konec + 1)
+    radky.append(text.mid(zacatek, konec - zacatek));
+  if (zacatek < text.size()) radky.append(text.mid(zacatek));
+}
+
+QString BityNaText(const QByteArray& bajty) {
+  QString text;
+  text.reserve(bajty.size());
+  for (const char b : bajty) text.append(b ? QLatin1Char('1') : QLatin1Char('0'));
+  return text;
+}
+
+QByteArray TextNaBity(const QString& text) {
+  QByteArray bajty;
+  bajty.reserve(text.size());
+  for (const QChar z : text) bajty.append(z == QLatin1Char('1') ? '\1' : '\0');
+  return bajty;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Small text helpers shared by every subsystem.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Replaces the first occurrence of the pattern unless it stands at the very start of the text:
+// a message's "#" gets its value, and a number's first "," becomes "." before conversion.
+QString NahradPrvni(const QString& text, const QString& vzor, const QString& nahrada);
+
+// One line per piece ended by a line feed, plus a non-empty remainder; "\r" stays in its line.
+void TextDoRadku(const QString& text, QStringList& radky);
+
+// Rows of check-box states as one text of "1" and "0".
+QString BityNaText(const QByteArray& bajty);
+QByteArray TextNaBity(const QString& text);
+
+inline int Absolutne(int x) { return x < 0 ? -x : x; }
+
+inline int PorovnejCisla(double a, double b) { return a > b ? 1 : a < b ? -1 : 0; }
+inline int PorovnejCelaCisla(qint32 a, qint32 b) { return a > b ? 1 : a < b ? -1 : 0; }

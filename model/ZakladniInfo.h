@@ -1,0 +1,16 @@
+#pragma once
+// The base records of every identified thing of the map model.
+
+#include <QList>
+#include <QString>
+
+struct TZakladniInfo {
+  QString Text;
+  qint32 Id = -1;
+};
+
+// Places fill IdMedii from their record; linking the area turns the ids into media items.
+struct TRozsireneInfo : TZakladniInfo {
+  QString Nazev;
+  QList<qint32> IdMedii;
+};

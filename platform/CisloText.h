@@ -1,0 +1,15 @@
+#pragma once
+// Number texts of the program's own files, with "." as the decimal separator whatever the locale.
+
+#include <QString>
+#include <QStringView>
+
+// The shortest general form with up to 15 significant digits: fixed notation for magnitudes
+// from 0.00001 with at most 15 digits before the separator, exponent notation ("1.5E-7") otherwise.
+QString CisloNaText(double x);
+
+// Decimal text with "." only; false for anything that is not a finite number.
+bool TextNaCislo(QStringView text, double& x);
+
+// Decimal integer text within the 32-bit range; false otherwise.
+bool TextNaCele(QStringView text, qint32& x);

@@ -1,0 +1,131 @@
+#include "model/Body.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+void Napln(TBody& body, std::vector<double> xs) {
+  for (double x : xs) body.Pridej(new TBod{x, x * 10, false});
+}
+
+std::vector<double> Xs(TBody& body) {
+  std::vector<double> xs;
+  for (TBod* b = body.Prvni(); b; b = body.Dalsi()) xs.push_back(b->x);
+  return xs;
+}
+
+}  // namespace
+
+TEST(TBody, CursorOnEmptyList) {
+  TBody body;
+  EXPECT_EQ(body.Prvni(), nullptr);
+  EXPECT_EQ(body.Dalsi(), nullptr);
+  EXPECT_EQ(body.Posledni(), nullptr);
+  EXPECT_EQ(body.Aktualni(), nullptr);
+  body.SmazPosledni();
+  body.SmazAktualni();
+  EXPECT_EQ(body.Pocet(), 0);
+}
+
+TEST(TBody, StepOffTheEndClearsTheCursor) {
+  TBody body;
+  Napln(body, {1});
+  TBod* prvni = body.Prvni();
+  ASSERT_NE(prvni, nullptr);
+  EXPECT_EQ(prvni->x, 1);
+  EXPECT_EQ(body.Dalsi(), nullptr);
+  EXPECT_EQ(body.Aktualni(), nullptr);
+  EXPECT_EQ(body.Dalsi(), nullptr);
+}
+
+TEST(TBody, PosledniOnEmptyListKeepsTheCursor) {
+  TBody body;
+  EXPECT_EQ(body.Posledni(), nullptr);
+  EXPECT_EQ(body.Aktualni(), nullptr);
+}
+
+TEST(TBody, PridejKeepsTheCursorOnItsPoint) {
+  TBody body;
+  Napln(body, {1, 2});
+  TBod* druhy = body.Posledni();
+  Napln(body, {3});
+  EXPECT_EQ(body.Aktualni(), druhy);
+  EXPECT_EQ(body.Dalsi()->x, 3);
+}
+
+TEST(TBody, SmazAktualniMovesValuesForward) {
+  struct Case {
+    std::vector<double> body;
+    int kurzor;  // steps after Prvni; -1 for a cleared cursor
+    std::vector<double> zbyva;
+  };
+  const Case cases[] = {
+      {{1, 2, 3}, 0, {2, 3}}, {{1, 2, 3}, 1, {1, 3}}, {{1, 2, 3}, 2, {1, 2}},
+      {{1}, 0, {}},           {{1, 2}, -1, {1, 2}},
+  };
+  for (const auto& c : cases) {
+    TBody body;
+    Napln(body, c.body);
+    body.Prvni();
+    for (int i = 0; i < c.kurzor; ++i) body.Dalsi();
+    if (c.kurzor < 0) body.Posledni(), body.Dalsi();
+    body.SmazAktualni();
+    EXPECT_EQ(body.Aktualni(), nullptr);
+    EXPECT_EQ(Xs(body), c.zbyva) << c.kurzor;
+  }
+}
+
+TEST(TBody, SmazAktualniKeepsThePointObjects) {
+  TBody body;
+  Napln(body, {1, 2, 3});
+  TBod* prvni = body.Prvni();
+  TBod* druhy = body.Dalsi();
+  body.Prvni();
+  body.SmazAktualni();
+  // The first object now holds the former second point's values.
+  EXPECT_EQ(body.BodNa(0), prvni);
+  EXPECT_EQ(prvni->x, 2);
+  EXPECT_EQ(prvni->y, 20);
+  EXPECT_EQ(druhy->x, 3);
+}
+
+TEST(TBody, SmazPosledniClearsOnlyACursorOnIt) {
+  TBody body;
+  Napln(body, {1, 2, 3});
+  body.Posledni();
+  body.SmazPosledni();
+  EXPECT_EQ(body.Aktualni(), nullptr);
+  TBod* prvni = body.Prvni();
+  body.SmazPosledni();
+  EXPECT_EQ(body.Aktualni(), prvni);
+  EXPECT_EQ(body.Pocet(), 1);
+}
+
+TEST(TBody, KopieIsIndependentAndClearsTheSourceCursor) {
+  TBody body;
+  Napln(body, {1, 2});
+  body.Posledni()->Priznak = true;
+  body.Prvni();
+  std::unique_ptr<TBody> kopie(body.Kopie());
+  EXPECT_EQ(body.Aktualni(), nullptr);
+  EXPECT_EQ(kopie->Aktualni(), nullptr);
+  EXPECT_EQ(Xs(*kopie), (std::vector<double>{1, 2}));
+  EXPECT_TRUE(kopie->BodNa(1)->Priznak);
+  kopie->Prvni()->x = 99;
+  EXPECT_EQ(body.Prvni()->x, 1);
+
+  TBody prazdne;
+  std::unique_ptr<TBody> prazdnaKopie(prazdne.Kopie());
+  EXPECT_EQ(prazdnaKopie->Pocet(), 0);
+}
+
+TEST(TBody, SmazVseEmptiesAndClears) {
+  TBody body;
+  Napln(body, {1, 2, 3});
+  body.Prvni();
+  body.SmazVse();
+  EXPECT_EQ(body.Pocet(), 0);
+  EXPECT_EQ(body.Aktualni(), nullptr);
+}

@@ -1,0 +1,56 @@
+#include "platform/CisloText.h"
+
+#include <gtest/gtest.h>
+
+TEST(CisloText, GeneralFormWithFifteenDigits) {
+  struct Case {
+    double x;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {1234.5, "1234.5"},
+      {-0.5, "-0.5"},
+      {14.4187354, "14.4187354"},
+      {100, "100"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {0.00001, "0.00001"},
+      {0.0000015, "1.5E-6"},
+      {123456789012345.0, "123456789012345"},
+      {1e15, "1E15"},
+      {-2.5e20, "-2.5E20"},
+      {49.99999999999999, "50"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CisloNaText(c.x).toStdString(), c.text) << c.x;
+}
+
+TEST(CisloText, WrittenNumbersReadBack) {
+  for (double x : {0.1, 1234.5, -0.5, 14.4187354, 0.0000015, 1e15, -2.5e20, 49.0123456789012}) {
+    double zpet = 0;
+    ASSERT_TRUE(TextNaCislo(CisloNaText(x), zpet)) << x;
+    EXPECT_DOUBLE_EQ(zpet, x);
+  }
+}
+
+TEST(CisloText, ReadsOnlyDotDecimalsAndIntegersInRange) {
+  struct Case {
+    const char* text;
+    bool cislo;
+    bool cele;
+  };
+  const Case cases[] = {
+      {"12", true, true},          {"-7", true, true},         {"3.25", true, false},
+      {"1234,5", false, false},    {",5", false, false},       {"", false, false},
+      {"abc", false, false},       {"1e3", true, false},       {"nan", false, false},
+      {"inf", false, false},       {"2147483647", true, true}, {"2147483648", true, false},
+      {"-2147483648", true, true},
+  };
+  for (const auto& c : cases) {
+    double d = 0;
+    qint32 i = 0;
+    EXPECT_EQ(TextNaCislo(QString::fromLatin1(c.text), d), c.cislo) << c.text;
+    EXPECT_EQ(TextNaCele(QString::fromLatin1(c.text), i), c.cele) << c.text;
+  }
+}
