@@ -8,6 +8,12 @@ QString NahradPrvni(const QString& text, const QString& vzor, const QString& nah
   return vysledek;
 }
 
+QString BezRidicichZnaku(const QString& text) {
+  QString vysledek = text;
+  vysledek.removeIf([](QChar z) { return z.unicode() < 4; });
+  return vysledek;
+}
+
 void TextDoRadku(const QString& text, QStringList& radky) {
   radky.clear();
   qsizetype zacatek = 0;

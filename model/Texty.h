@@ -9,6 +9,9 @@
 // a message's "#" gets its value, and a number's first "," becomes "." before conversion.
 QString NahradPrvni(const QString& text, const QString& vzor, const QString& nahrada);
 
+// Bytes 0 to 3 frame the fields of the program's files, so text entering a field drops them.
+QString BezRidicichZnaku(const QString& text);
+
 // One line per piece ended by a line feed, plus a non-empty remainder; "\r" stays in its line.
 void TextDoRadku(const QString& text, QStringList& radky);
 

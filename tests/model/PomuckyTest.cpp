@@ -30,6 +30,12 @@ TEST(NahradPrvni, ReplacesOnlyAFirstOccurrenceAfterTheStart) {
               QString::fromUtf8(c.vysledek));
 }
 
+TEST(BezRidicichZnaku, DropsTheFieldFramingBytes) {
+  EXPECT_EQ(BezRidicichZnaku(QString::fromLatin1("a\0b\1c\2d\3e\4f", 11)),
+            QString::fromLatin1("abcde\4f"));
+  EXPECT_EQ(BezRidicichZnaku("Lhota\r\n"), "Lhota\r\n");
+}
+
 TEST(TextDoRadku, SplitsAtLineFeeds) {
   struct Case {
     QString text;
