@@ -22,8 +22,8 @@ QStringList Souradnice(const TBody& body) {
 }  // namespace
 
 quint8 VychoziZpusobPopisu(quint8 druh, qint32 typ) {
-  // Every line type is labelled along its line. Area types from 18 on came after the table;
-  // like most outlines they go unlabelled.
+  // Every line type is labelled along its line. Area types beyond the table (18 avalanche slope,
+  // 19 marking, and unknown ones) go unlabelled like most outlines.
   static const quint8 plosne[] = {1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1};
   if (druh != EntitaPlocha) return PopisPodelLinie;
   if (typ < 0 || typ >= qint32(std::size(plosne))) return PopisZadny;

@@ -191,7 +191,9 @@ TEST(TEntita, ReaderTakesCoordinatesInTurnAndRefusesBadNumbers) {
     TChybaCteni chyba;
     EXPECT_EQ(Precti(c.data, e, chyba), c.vysledek);
     EXPECT_EQ(chyba.Druh, c.vysledek < 0 ? TChybaCteni::SpatnaHodnota : TChybaCteni::Zadna);
-    if (c.vysledek >= 0) EXPECT_EQ(Body(e), c.body);
+    if (c.vysledek >= 0) {
+      EXPECT_EQ(Body(e), c.body);
+    }
   }
 }
 
