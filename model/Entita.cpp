@@ -36,12 +36,10 @@ QString TEntita::Nazev() const {
   return Jmeno.isEmpty() ? QLatin1Char('(') + CeleNaText(Id) + QLatin1Char(')') : Jmeno;
 }
 
-QString TEntita::NazevTypu(const QStringList& nazvyPlosnych,
-                           const QStringList& nazvyLiniovych) const {
-  const QStringList* nazvy = Druh == EntitaPlocha  ? &nazvyPlosnych
-                             : Druh == EntitaLinie ? &nazvyLiniovych
-                                                   : nullptr;
-  return nazvy ? nazvy->value(Typ) : QString();
+QString TEntita::NazevTypu(const TNazvyKonstant& nazvy) const {
+  if (Druh == EntitaPlocha) return nazvy.Nazev(TTabulkaNazvu::NazevPlosneEntity, Typ);
+  if (Druh == EntitaLinie) return nazvy.Nazev(TTabulkaNazvu::NazevLinioveEntity, Typ);
+  return QString();
 }
 
 bool TEntita::NastavPolozku(int tag, const QString& hodnota) {

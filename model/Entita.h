@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/NazvyKonstant.h"
 #include "model/Body.h"
 #include "model/Polozky.h"
 #include "model/ZakladniInfo.h"
@@ -43,8 +44,8 @@ class TEntita : public TZakladniInfo {
 
   // The name, or the id in parentheses when the name is empty.
   QString Nazev() const;
-  // The type's name from the names of area and of line types; empty when there is none.
-  QString NazevTypu(const QStringList& nazvyPlosnych, const QStringList& nazvyLiniovych) const;
+  // The type's name from the names table; empty when there is none.
+  QString NazevTypu(const TNazvyKonstant& nazvy) const;
 
   // One field of the record; each coordinate arrives on its own, longitude and latitude in turn.
   // False for a number that does not convert.

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/NazvyEntit.h"
+#include "app/NazvyKonstant.h"
 
 namespace {
 
@@ -267,7 +267,7 @@ TEST(TEntita, DisplayNameAndTypeName) {
     e.Druh = c.druh;
     e.Typ = c.typ;
     EXPECT_EQ(e.Nazev(), c.nazev);
-    EXPECT_EQ(e.NazevTypu(VychoziNazvyPlosnychEntit(), VychoziNazvyLiniovychEntit()), c.nazevTypu);
+    EXPECT_EQ(e.NazevTypu(TNazvyKonstant::Vestavene()), c.nazevTypu);
   }
 }
 
