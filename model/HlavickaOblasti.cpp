@@ -29,7 +29,7 @@ bool THlavickaOblasti::NastavPolozku(int tag, const QString& hodnota) {
     case 1:
       return CtiCele(hodnota, Zeme);
     case 2:
-      Nazev = hodnota;
+      Jmeno = hodnota;
       return true;
     case 3:
       Text3 = hodnota;
@@ -73,7 +73,7 @@ bool THlavickaOblasti::NastavPolozku(int tag, const QString& hodnota) {
 void THlavickaOblasti::Zapis(QByteArray& soubor) const {
   ZapisPolozku(0, CeleNaText(Id), DalsiPolozka, soubor);
   ZapisPolozku(1, CeleNaText(Zeme), DalsiPolozka, soubor);
-  ZapisPolozku(2, Nazev, DalsiPolozka, soubor);
+  ZapisPolozku(2, Jmeno, DalsiPolozka, soubor);
   ZapisPolozku(3, Text3, DalsiPolozka, soubor);
   ZapisPolozku(4, Text4, DalsiPolozka, soubor);
   ZapisPolozku(5, Text, DalsiPolozka, soubor);

@@ -16,7 +16,7 @@ enum : qint32 {
   ZemeSlovensko = 2,
 };
 
-// Text is the area's description, Id the area id and Nazev its name; IdMedii is not used.
+// Text is the area's description, Id the area id and Jmeno its name; IdMedii is not used.
 class THlavickaOblasti : public TRozsireneInfo {
  public:
   THlavickaOblasti() = default;

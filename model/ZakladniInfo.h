@@ -11,6 +11,6 @@ struct TZakladniInfo {
 
 // Places fill IdMedii from their record; linking the area turns the ids into media items.
 struct TRozsireneInfo : TZakladniInfo {
-  QString Nazev;
+  QString Jmeno;  // the stored name; a derived class may show another (its Nazev())
   QList<qint32> IdMedii;
 };

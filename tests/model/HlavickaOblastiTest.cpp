@@ -12,7 +12,7 @@ QByteArray P(int tag, const QByteArray& hodnota, int ridici) {
 void Napln(THlavickaOblasti& h) {
   h.Id = 110;
   h.Zeme = 1;
-  h.Nazev = "Šumava";
+  h.Jmeno = "Šumava";
   h.Text3 = "jih";
   h.Text4 = "2014";
   h.Text = "popis\r\noblasti";
@@ -73,7 +73,7 @@ TEST(THlavickaOblasti, RecordRoundTripsByteForByte) {
   TCtecPolozek ctec(ZaznamPlne);
   TChybaCteni chyba;
   h.Nacti(ctec, chyba);
-  EXPECT_EQ(h.Nazev, "Šumava");
+  EXPECT_EQ(h.Jmeno, "Šumava");
   EXPECT_EQ(h.PocetFotek(), 5);
   EXPECT_EQ(h.Spoje.Pocet(), 2);
   EXPECT_EQ(h.Jih, 48.5625);
