@@ -22,7 +22,7 @@ enum : quint8 {
 };
 
 bool CtiTyp(const QString& hodnota, quint8& typ) {
-  qint32 cislo;
+  qint32 cislo = 0;
   if (!CtiCele(hodnota, cislo) || cislo < 0 || cislo > 255) return false;
   typ = quint8(cislo);
   return true;

@@ -28,39 +28,23 @@ constexpr TSlovo znaky[] = {
     {"enspace", u'\u2002'},   {"qmspace", u'\u2005'},
 };
 
-// Destinations whose content is no part of the text.
+// Destinations whose content is no part of the text; newer ones are marked by \* instead.
 constexpr const char* bezTextu[] = {
-    "fonttbl",
-    "colortbl",
-    "stylesheet",
-    "info",
-    "pict",
-    "object",
-    "header",
-    "headerl",
-    "headerr",
-    "headerf",
-    "footer",
-    "footerl",
-    "footerr",
-    "footerf",
-    "footnote",
-    "listtable",
-    "listoverridetable",
-    "rsidtbl",
-    "generator",
-    "xmlnstbl",
-    "themedata",
-    "colorschememapping",
-    "datastore",
-    "latentstyles",
-    "fldinst",
-    "filetbl",
-    "revtbl",
+    "fonttbl", "colortbl", "stylesheet", "info",    "pict",    "object",  "header",   "headerl",
+    "headerr", "headerf",  "footer",     "footerl", "footerr", "footerf", "footnote", "filetbl",
 };
 
 bool JePismeno(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool JeCislice(char c) { return c >= '0' && c <= '9'; }
+
+QChar Znak1250(char bajt) {
+  static const QString tabulka = [] {
+    QByteArray bajty(256, 0);
+    for (int i = 0; i < 256; ++i) bajty[i] = char(i);
+    return ZCp1250(bajty);
+  }();
+  return tabulka[quint8(bajt)];
+}
 
 int Hex(char c) {
   if (JeCislice(c)) return c - '0';
@@ -171,7 +155,7 @@ class TCtecRtf {
     if (cislic > 0) Pridej8Bit(char(hodnota));
   }
 
-  void Pridej8Bit(char bajt) { PridejZnak(ZCp1250(QByteArrayView(&bajt, 1)).front()); }
+  void Pridej8Bit(char bajt) { PridejZnak(Znak1250(bajt)); }
 
   // The stand-ins that follow a \uN are for readers without Unicode; they are skipped.
   void PridejZnak(QChar znak) {

@@ -51,15 +51,20 @@ TEST(DataSoubor, PripojSouborAppendsFileAndTypesItByExtension) {
   struct Case {
     QString nazev;
     quint8 typPred, typPo;
+    QString soubor;
   };
   const Case cases[] = {
-      {"Chata.JPEG", TypNezadany, TypZimniFoto},
-      {"a.jpg", TypText, TypZimniFoto},
-      {"cesta.txt", TypNezadany, TypText},
-      {"Popis.Rtf", TypNezadany, TypRtf},
-      {"popis.doc", TypNezadany, TypNezadany},
-      {"popis.doc", TypLetniFoto, TypLetniFoto},  // a replaced item keeps its type
-      {"bez_pripony", TypRtf, TypRtf},
+      {"Chata.JPEG", TypNezadany, TypZimniFoto, "Chata.JPEG"},
+      {"a.jpg", TypText, TypZimniFoto, "a.jpg"},
+      {"cesta.txt", TypNezadany, TypText, "cesta.txt"},
+      {"Popis.Rtf", TypNezadany, TypRtf, "Popis.Rtf"},
+      {"popis.doc", TypNezadany, TypNezadany, "popis.doc"},
+      {"popis.doc", TypLetniFoto, TypLetniFoto, "popis.doc"},  // a replaced item keeps its type
+      {"bez_pripony", TypRtf, TypRtf, "bez_pripony"},
+      // Bytes that frame the fields of the area file cannot enter the record.
+      {"a\x01\x02"
+       "b.txt",
+       TypNezadany, TypText, "ab.txt"},
   };
   QTemporaryDir slozka;
   for (const auto& c : cases) {
@@ -72,7 +77,7 @@ TEST(DataSoubor, PripojSouborAppendsFileAndTypesItByExtension) {
     EXPECT_EQ(d.Offset, 5);
     EXPECT_EQ(d.Velikost, 5);
     EXPECT_EQ(d.Id, 77);
-    EXPECT_EQ(d.Soubor, c.nazev);
+    EXPECT_EQ(d.Soubor, c.soubor);
     EXPECT_EQ(d.Typ, c.typPo) << c.nazev.toStdString();
   }
 }
