@@ -151,7 +151,9 @@ TEST(CtiDesetinne, CommaRuleAndNumberForms) {
   for (const auto& c : cases) {
     double x = 0;
     EXPECT_EQ(CtiDesetinne(QString::fromLatin1(c.hodnota), x), c.ok) << c.hodnota;
-    if (c.ok) EXPECT_EQ(x, c.x) << c.hodnota;
+    if (c.ok) {
+      EXPECT_EQ(x, c.x) << c.hodnota;
+    }
   }
   qint32 i = 0;
   EXPECT_TRUE(CtiCele("-12", i));
