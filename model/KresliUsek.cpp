@@ -19,10 +19,10 @@ QRect Okno(const QPainter& malir) {
   return zpet.mapRect(QRect(0, 0, zarizeni->width(), zarizeni->height())).adjusted(-1, -1, 1, 1);
 }
 
-// Qt's one-pixel lines leave out the pixel at their right or lower end whichever way they run;
-// the form library left out the segment's own end, which keeps dashes and crosses in place. So
-// thin lines are stepped here, over the columns (or rows) the device shows, which also bounds
-// the work for a segment reaching far off the device.
+// Qt's one-pixel lines leave out the pixel at their right or lower end whichever way they run,
+// but dashes and crosses stay in place only when a segment leaves out its own end. So thin lines
+// are stepped here, over the columns (or rows) the device shows, which also bounds the work for
+// a segment reaching far off the device.
 void TenkaCara(QPainter& malir, QPoint a, QPoint b) {
   const qint64 dx = qint64(b.x()) - a.x();
   const qint64 dy = qint64(b.y()) - a.y();
@@ -69,7 +69,7 @@ struct TKresba {
     if (sirka <= 1) {
       TenkaCara(malir, a, b);
     } else if (a == b) {
-      // Qt draws nothing for a zero-length wide line; the form library drew its round end.
+      // Qt draws nothing for a zero-length wide line, where a dot of the pen's width belongs.
       QPainterPath kotouc;
       kotouc.addEllipse(QPointF(a), sirka / 2.0, sirka / 2.0);
       malir.fillPath(kotouc, barva);
