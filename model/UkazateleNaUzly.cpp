@@ -105,7 +105,7 @@ void TUkazateleNaUzly::OdeberPosledni() {
   indexPlatny_ = false;
 }
 
-void TUkazateleNaUzly::OdeberVse(TUzel* uzel) {
+void TUkazateleNaUzly::Odeber(TUzel* uzel) {
   qsizetype pred = 0;
   for (qsizetype i = 0; i < kurzor_; ++i) pred += uzly_[i] == uzel;
   kurzor_ = kurzor_ >= 0 && uzly_[kurzor_] != uzel ? kurzor_ - pred : -1;
@@ -113,10 +113,8 @@ void TUkazateleNaUzly::OdeberVse(TUzel* uzel) {
   indexPlatny_ = false;
 }
 
-void TUkazateleNaUzly::Odeber(TUzel* uzel) { OdeberVse(uzel); }
-
 void TUkazateleNaUzly::Smaz(TUzel* uzel) {
-  OdeberVse(uzel);
+  Odeber(uzel);
   delete uzel;
 }
 

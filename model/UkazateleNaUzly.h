@@ -40,7 +40,8 @@ class TUkazateleNaUzly {
   // The first listed place with the id, the cursor left on it; null and cleared when none.
   TUzel* Najdi(qint32 id);
 
-  // These walk the whole list and leave the cursor cleared.
+  // NoveId, NejblizsiUzel and Kopie walk the whole list and leave the cursor cleared.
+
   // The highest id plus 1, or 0; when the highest id is the largest possible, the lowest
   // unused id from 0.
   qint32 NoveId();
@@ -54,7 +55,6 @@ class TUkazateleNaUzly {
   template <class Porovnej>
   void Vloz(TUzel* uzel, bool zaRovne, Porovnej porovnej);
   void VlozNa(qsizetype pozice, TUzel* uzel);
-  void OdeberVse(TUzel* uzel);
   qsizetype HledejPostupne(qint32 id) const;
   void Zaindexuj();
 

@@ -9,7 +9,7 @@ namespace {
 const QString Jedna = QStringLiteral("1");
 
 // A "|" inside a text would shift every later field of the line, so it travels as a broken bar.
-QString DoRadku(const QString& text) {
+QString HodnotaRadku(const QString& text) {
   QString vysledek = text;
   return vysledek.replace(QLatin1Char('|'), QChar(0x00A6));
 }
@@ -117,21 +117,21 @@ QString TUzel::NaRadek() const {
   const QString priznak[] = {QStringLiteral("0"), Jedna};
   const QString pole[] = {
       QStringLiteral("-1"),
-      DoRadku(Jmeno()),
+      HodnotaRadku(Jmeno()),
       DesetinneNaText(Vyska),
       CeleNaText(Druh),
       DesetinneNaText(Delka),
       DesetinneNaText(Sirka),
-      DoRadku(Text),
+      HodnotaRadku(Text),
       CeleNaText(Vyznam),
       QString(),  // the media ids do not travel with the line
-      DoRadku(KratkaPoznamka),
+      HodnotaRadku(KratkaPoznamka),
       priznak[NazevNadPiktogramem],
       priznak[ZobrazitVysku],
       Svy.NaText(),
-      DoRadku(DalsiText),
-      DoRadku(CyklisteVitani),
-      DoRadku(WebOdkaz),
+      HodnotaRadku(DalsiText),
+      HodnotaRadku(CyklisteVitani),
+      HodnotaRadku(WebOdkaz),
   };
   QString radek = QStringLiteral("UZEL|");
   for (const QString& hodnota : pole) radek += hodnota + QLatin1Char('|');

@@ -46,7 +46,7 @@ class TUzel : public TRozsireneInfo {
   // The place record, its last field ended by the given control byte.
   void Uloz(QByteArray& soubor, quint8 ridici) const;
 
-  // "UZEL|-1|name|elevation|...|web link|", nothing escaped.
+  // "UZEL|-1|name|elevation|...|web link|"; a "|" inside a text goes as "¦".
   QString NaRadek() const;
   // Fields of a clipboard line that begins with "UZEL|"; false at the first value that cannot be
   // taken, the fields before it staying set.

@@ -184,9 +184,9 @@ TEST(TUkazateleNaUzly, VlozPodleSouradnicePutsEqualKeysAfter) {
 
 TEST(TUkazateleNaUzly, RemovalKeepsTheCursorOnItsPlace) {
   struct Case {
-    std::vector<qint32> idy;
-    qint32 kurzor;   // the cursor stands on the place of this position
-    qint32 odebrat;  // position of the place whose every entry goes
+    std::vector<qint32> idy;  // a repeat of the first id lists the first place again
+    qint32 kurzor;            // the cursor stands on the place of this position
+    qint32 odebrat;           // position of the place whose every entry goes
     std::vector<qint32> zbyle;
     qint32 dalsi;  // id that Dalsi returns afterwards, -1 for null
   };
