@@ -1,0 +1,46 @@
+#include "model/Svy.h"
+
+#include "model/Polozky.h"
+
+void TSvy::Pridej(TSev* sev) { svy_.emplace_back(sev); }
+
+void TSvy::SmazVse() {
+  while (!svy_.empty()) svy_.pop_back();
+}
+
+QString TSvy::NaText() const {
+  QString text;
+  for (const auto& sev : svy_)
+    text +=
+        CeleNaText(sev->IdOblasti) + QLatin1Char('-') + CeleNaText(sev->IdUzlu) + QLatin1Char(';');
+  return text;
+}
+
+bool TSvy::ZTextu(const QString& text) {
+  SmazVse();
+  qsizetype zacatek = 0;
+  while (zacatek < text.size()) {
+    qsizetype konec = text.indexOf(QLatin1Char(';'), zacatek);
+    // A remainder without ";" is an empty piece, which is no seam.
+    if (konec < 0) konec = zacatek;
+    const QString kus = text.mid(zacatek, konec - zacatek);
+    // The writer puts a negative area id before the separator, so the separator is sought
+    // after the first character.
+    const qsizetype pomlcka = kus.indexOf(QLatin1Char('-'), 1);
+    auto sev = std::make_unique<TSev>();
+    if (pomlcka < 0 || !CtiCele(kus.left(pomlcka), sev->IdOblasti) ||
+        !CtiCele(kus.mid(pomlcka + 1), sev->IdUzlu))
+      return false;
+    svy_.push_back(std::move(sev));
+    zacatek = konec + 1;
+  }
+  return true;
+}
+
+TSvy TSvy::Kopie(qint32 idOblasti) const {
+  TSvy kopie;
+  for (const auto& sev : svy_)
+    kopie.Pridej(new TSev{sev->IdOblasti, sev->IdUzlu,
+                          sev->IdVlastnika >= 0 ? sev->IdVlastnika : idOblasti});
+  return kopie;
+}

@@ -1,0 +1,196 @@
+#include "model/UkazateleNaUzly.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QSet>
+#include <cmath>
+#include <limits>
+
+#include "model/Texty.h"
+#include "model/Uzel.h"
+
+namespace {
+
+QCollator RazeniNazvu() {
+  QCollator razeni{QLocale()};
+  razeni.setCaseSensitivity(Qt::CaseSensitive);
+  return razeni;
+}
+
+// The user's locale orders the names, case-sensitively, as the system's own lists do. Making a
+// collator is slow, so it is kept until the locale changes.
+int PorovnejNazvy(const QString& a, const QString& b) {
+  thread_local QCollator razeni = RazeniNazvu();
+  if (razeni.locale() != QLocale()) razeni = RazeniNazvu();
+  return razeni.compare(a, b);
+}
+
+QString NazevUzlu(const TUzel* uzel) { return uzel ? uzel->Nazev() : QString(); }
+
+double Souradnice(const TUzel* uzel, bool sirka) {
+  if (!uzel) return -std::numeric_limits<double>::infinity();
+  return sirka ? uzel->Sirka : uzel->Delka;
+}
+
+}  // namespace
+
+TUzel* TUkazateleNaUzly::Prvni() {
+  if (uzly_.isEmpty()) {
+    kurzor_ = -1;
+    return nullptr;
+  }
+  kurzor_ = 0;
+  return uzly_.first();
+}
+
+TUzel* TUkazateleNaUzly::Posledni() {
+  if (uzly_.isEmpty()) return nullptr;
+  kurzor_ = uzly_.size() - 1;
+  return uzly_.last();
+}
+
+TUzel* TUkazateleNaUzly::Dalsi() {
+  if (kurzor_ < 0) return nullptr;
+  if (++kurzor_ >= uzly_.size()) {
+    kurzor_ = -1;
+    return nullptr;
+  }
+  return uzly_[kurzor_];
+}
+
+TUzel* TUkazateleNaUzly::Predchozi() {
+  if (kurzor_ < 0) return nullptr;
+  if (--kurzor_ < 0) return nullptr;
+  return uzly_[kurzor_];
+}
+
+void TUkazateleNaUzly::Pridej(TUzel* uzel) { VlozNa(uzly_.size(), uzel); }
+
+void TUkazateleNaUzly::VlozNa(qsizetype pozice, TUzel* uzel) {
+  if (pozice < uzly_.size()) {
+    indexPlatny_ = false;
+  } else if (indexPlatny_ && uzel && !index_.contains(uzel->Id)) {
+    index_.insert(uzel->Id, pozice);
+  }
+  uzly_.insert(pozice, uzel);
+}
+
+template <class Porovnej>
+void TUkazateleNaUzly::Vloz(TUzel* uzel, bool zaRovne, Porovnej porovnej) {
+  qsizetype k = uzly_.size();
+  if (k > 0) {
+    do --k;
+    while (k > 0 && porovnej(uzly_[k]) < 0);
+    const int vysledek = porovnej(uzly_[k]);
+    if (vysledek > 0 || (zaRovne && vysledek == 0)) ++k;
+  }
+  VlozNa(k, uzel);
+  kurzor_ = k + 1 < uzly_.size() ? k + 1 : -1;
+}
+
+void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel) {
+  const QString nazev = NazevUzlu(uzel);
+  Vloz(uzel, false, [&](const TUzel* u) { return PorovnejNazvy(nazev, NazevUzlu(u)); });
+}
+
+void TUkazateleNaUzly::VlozPodleSouradnice(TUzel* uzel, bool sirka) {
+  const double klic = Souradnice(uzel, sirka);
+  Vloz(uzel, true, [&](const TUzel* u) { return PorovnejCisla(klic, Souradnice(u, sirka)); });
+}
+
+void TUkazateleNaUzly::OdeberPosledni() {
+  if (uzly_.isEmpty()) return;
+  uzly_.removeLast();
+  if (kurzor_ >= uzly_.size()) kurzor_ = -1;
+  indexPlatny_ = false;
+}
+
+void TUkazateleNaUzly::Odeber(TUzel* uzel) {
+  qsizetype pred = 0;
+  for (qsizetype i = 0; i < kurzor_; ++i) pred += uzly_[i] == uzel;
+  kurzor_ = kurzor_ >= 0 && uzly_[kurzor_] != uzel ? kurzor_ - pred : -1;
+  uzly_.removeAll(uzel);
+  indexPlatny_ = false;
+}
+
+void TUkazateleNaUzly::Smaz(TUzel* uzel) {
+  Odeber(uzel);
+  delete uzel;
+}
+
+void TUkazateleNaUzly::SmazVse() {
+  QSet<TUzel*> smazane;
+  for (qsizetype i = uzly_.size() - 1; i >= 0; --i) {
+    TUzel* uzel = uzly_[i];
+    if (smazane.contains(uzel)) continue;
+    smazane.insert(uzel);
+    delete uzel;
+  }
+  uzly_.clear();
+  kurzor_ = -1;
+  indexPlatny_ = false;
+}
+
+qsizetype TUkazateleNaUzly::HledejPostupne(qint32 id) const {
+  for (qsizetype i = 0; i < uzly_.size(); ++i)
+    if (uzly_[i] && uzly_[i]->Id == id) return i;
+  return -1;
+}
+
+void TUkazateleNaUzly::Zaindexuj() {
+  index_.clear();
+  for (qsizetype i = 0; i < uzly_.size(); ++i)
+    if (uzly_[i] && !index_.contains(uzly_[i]->Id)) index_.insert(uzly_[i]->Id, i);
+  indexPlatny_ = true;
+}
+
+TUzel* TUkazateleNaUzly::Najdi(qint32 id) {
+  if (!indexPlatny_) Zaindexuj();
+  qsizetype k = index_.value(id, -1);
+  if (k < 0 || k >= uzly_.size() || !uzly_[k] || uzly_[k]->Id != id) {
+    k = HledejPostupne(id);
+    // Found only by the walk: some id changed since the index was built.
+    if (k >= 0) indexPlatny_ = false;
+  }
+  kurzor_ = k;
+  return k < 0 ? nullptr : uzly_[k];
+}
+
+qint32 TUkazateleNaUzly::NoveId() {
+  kurzor_ = -1;
+  qint32 nejvyssi = -1;
+  for (const TUzel* u : std::as_const(uzly_))
+    if (u && u->Id > nejvyssi) nejvyssi = u->Id;
+  if (nejvyssi < std::numeric_limits<qint32>::max()) return nejvyssi + 1;
+  // No id above the highest is left, so the new place takes a gap.
+  QSet<qint32> pouzita;
+  for (const TUzel* u : std::as_const(uzly_))
+    if (u) pouzita.insert(u->Id);
+  qint32 id = 0;
+  while (pouzita.contains(id)) ++id;
+  return id;
+}
+
+TUzel* TUkazateleNaUzly::NejblizsiUzel(double x, double y) {
+  kurzor_ = -1;
+  TUzel* nejblizsi = nullptr;
+  double nejmensi = std::numeric_limits<float>::max();
+  for (TUzel* u : std::as_const(uzly_)) {
+    if (!u || u->Druh == DruhTuristickaZnamka || u->Druh == DruhKes) continue;
+    const double dx = (u->Delka - x) * 1.5;
+    const double dy = u->Sirka - y;
+    const double vzdalenost = std::sqrt(dx * dx + dy * dy);
+    if (vzdalenost < nejmensi) {
+      nejmensi = vzdalenost;
+      nejblizsi = u;
+    }
+  }
+  return nejblizsi;
+}
+
+TUkazateleNaUzly* TUkazateleNaUzly::Kopie() {
+  kurzor_ = -1;
+  auto* kopie = new TUkazateleNaUzly;
+  kopie->uzly_ = uzly_;
+  return kopie;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// A place: a node of the path network, with its area-file record and its clipboard line.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "model/Svy.h"
+#include "model/UkazateleNaData.h"
+#include "model/ZakladniInfo.h"
+
+class THrana;
+
+// Place kinds with a fixed meaning in the model.
+enum : qint32 {
+  DruhTuristickaZnamka = 81,
+  DruhKes = 83,
+};
+
+class TUzel : public TRozsireneInfo {
+ public:
+  TUzel() = default;
+  TUzel(const TUzel&) = delete;
+  TUzel& operator=(const TUzel&) = delete;
+
+  // The name, or the id in parentheses when the name is empty.
+  QString Nazev() const;
+  // The short note, or the base text when there is none.
+  QString Poznamka() const;
+  QString SouradniceText(bool sirka) const;
+  // Bathing spots, swimming pools, cycling signposts, services, bike rentals and dangers.
+  bool JeZvlastniDruh() const;
+
+  // The paths that end here, 1-based; null for an index out of range. Not owned.
+  qint32 PocetHran() const { return qint32(hrany_.size()); }
+  THrana* Hrana(qint32 index) const { return hrany_.value(index - 1, nullptr); }
+  void PridejHranu(THrana* hrana) { hrany_.append(hrana); }
+  void OdeberHranu(THrana* hrana) { hrany_.removeOne(hrana); }
+  void OdeberHrany() { hrany_.clear(); }
+
+  // Field reader of the place record; false for a value it cannot take.
+  bool NastavPolozku(quint8 tag, const QString& hodnota);
+  // The place record, its last field ended by the given control byte.
+  void Uloz(QByteArray& soubor, quint8 ridici) const;
+
+  // "UZEL|-1|name|elevation|...|web link|"; a "|" inside a text goes as "¦".
+  QString NaRadek() const;
+  // Fields of a clipboard line that begins with "UZEL|"; false at the first value that cannot be
+  // taken, the fields before it staying set.
+  bool ZRadku(const QString& radek);
+
+  // With opacne false this place is copied into the other one, else the other one into this.
+  // Seams without an owner get the given area as owner.
+  void Kopiruj(TUzel& jiny, bool opacne, qint32 idOblasti);
+  // A copy owned by the caller.
+  TUzel* Klon(qint32 idOblasti) const;
+
+  // The place owns the list, the area its items; linking the area fills it from IdMedii.
+  std::unique_ptr<TUkazateleNaData> Media = std::make_unique<TUkazateleNaData>();
+  QString KratkaPoznamka;
+  QString DalsiText;
+  qint32 Vyznam = 5;  // 1 is the most important for labelling
+  double Vyska = 0;
+  qint32 Druh = 0;  // an index into the place-kind names
+  double Delka = 0;
+  double Sirka = 0;
+  bool NazevNadPiktogramem = false;
+  bool ZobrazitVysku = false;
+  QString CyklisteVitani;  // certification of a place that welcomes cyclists
+  QString WebOdkaz;
+  TSvy Svy;
+
+  // Scratch of the route search.
+  bool Navstiveny = false;
+  double Cena = 0;
+  TUzel* PredchoziUzel = nullptr;
+  THrana* PrichoziHrana = nullptr;
+
+ private:
+  static void Zkopiruj(const TUzel& zdroj, TUzel& cil, qint32 idOblasti);
+
+  QList<THrana*> hrany_;
+};
