@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 
 #include "platform/Cp1250.h"
 
 namespace {
-
-constexpr QByteArrayView Bom = "\xEF\xBB\xBF";
 
 // What the Windows profile functions trim, the end-of-file character included.
 bool JeMezera(QChar z) {
@@ -22,7 +22,7 @@ QStringView Orizni(QStringView text) {
   return text;
 }
 
-QString Klic(const QString& nazev) { return nazev.toCaseFolded(); }
+QString KlicIndexu(const QString& nazev) { return nazev.toCaseFolded(); }
 
 // The value of a key line whose first "=" is at rovnase.
 QString HodnotaRadku(QStringView radek, qsizetype rovnase) {
@@ -78,8 +78,8 @@ TIniSoubor::TIniSoubor(const QString& soubor) : Cesta(soubor) {
     ChybaCteni = soubor + QStringLiteral(": soubor je příliš velký");
     return;
   }
-  Utf8 = bajty.startsWith(Bom);
-  Nacti(Utf8 ? QString::fromUtf8(bajty.sliced(Bom.size())) : ZCp1250(bajty));
+  Kodovani = QStringConverter::encodingForData(bajty);
+  Nacti(Kodovani ? QStringDecoder(*Kodovani).decode(bajty) : ZCp1250(bajty));
 }
 
 void TIniSoubor::Nacti(const QString& text) {
@@ -99,7 +99,7 @@ void TIniSoubor::PridejRadek(const QString& radek) {
     TSekce sekce;
     sekce.Nazev = Orizni(text.sliced(1, zavorka - 1)).toString();
     sekce.Radky += radek;
-    if (!sekce.Nazev.isEmpty()) IndexSekci[Klic(sekce.Nazev)] += SekceSouboru.size();
+    if (!sekce.Nazev.isEmpty()) IndexSekci[KlicIndexu(sekce.Nazev)] += SekceSouboru.size();
     SekceSouboru += sekce;
     return;
   }
@@ -108,14 +108,14 @@ void TIniSoubor::PridejRadek(const QString& radek) {
   const qsizetype rovnase = text.indexOf(u'=');
   if (rovnase < 0 || text.startsWith(u';') || text.startsWith(u'[')) return;
   const QString nazev = Orizni(text.first(rovnase)).toString();
-  if (nazev.isEmpty() || sekce.IndexKlicu.contains(Klic(nazev))) return;
-  sekce.IndexKlicu.insert(Klic(nazev), sekce.Klice.size());
+  if (nazev.isEmpty() || sekce.IndexKlicu.contains(KlicIndexu(nazev))) return;
+  sekce.IndexKlicu.insert(KlicIndexu(nazev), sekce.Klice.size());
   sekce.Klice += TKlic{nazev, HodnotaRadku(text, rovnase), sekce.Radky.size() - 1};
 }
 
 const TIniSoubor::TKlic* TIniSoubor::Najdi(const QString& sekce, const QString& klic) const {
-  const QString hledany = Klic(klic);
-  for (const qsizetype i : IndexSekci.value(Klic(sekce))) {
+  const QString hledany = KlicIndexu(klic);
+  for (const qsizetype i : IndexSekci.value(KlicIndexu(sekce))) {
     const TSekce& s = SekceSouboru[i];
     const auto k = s.IndexKlicu.constFind(hledany);
     if (k != s.IndexKlicu.cend()) return &s.Klice[*k];
@@ -130,7 +130,7 @@ QString TIniSoubor::CtiText(const QString& sekce, const QString& klic,
 }
 
 bool TIniSoubor::ObsahujeSekci(const QString& sekce) const {
-  return IndexSekci.contains(Klic(sekce));
+  return IndexSekci.contains(KlicIndexu(sekce));
 }
 
 bool TIniSoubor::ObsahujeKlic(const QString& sekce, const QString& klic) const {
@@ -141,8 +141,8 @@ QStringList TIniSoubor::Sekce() const {
   QStringList nazvy;
   QSet<QString> videne;
   for (const TSekce& s : SekceSouboru)
-    if (!s.Nazev.isEmpty() && !videne.contains(Klic(s.Nazev))) {
-      videne.insert(Klic(s.Nazev));
+    if (!s.Nazev.isEmpty() && !videne.contains(KlicIndexu(s.Nazev))) {
+      videne.insert(KlicIndexu(s.Nazev));
       nazvy += s.Nazev;
     }
   return nazvy;
@@ -151,10 +151,10 @@ QStringList TIniSoubor::Sekce() const {
 QStringList TIniSoubor::Klice(const QString& sekce) const {
   QStringList nazvy;
   QSet<QString> videne;
-  for (const qsizetype i : IndexSekci.value(Klic(sekce)))
+  for (const qsizetype i : IndexSekci.value(KlicIndexu(sekce)))
     for (const TKlic& k : SekceSouboru[i].Klice)
-      if (!videne.contains(Klic(k.Nazev))) {
-        videne.insert(Klic(k.Nazev));
+      if (!videne.contains(KlicIndexu(k.Nazev))) {
+        videne.insert(KlicIndexu(k.Nazev));
         nazvy += k.Nazev;
       }
   return nazvy;
@@ -162,10 +162,10 @@ QStringList TIniSoubor::Klice(const QString& sekce) const {
 
 bool TIniSoubor::ZapisText(const QString& sekce, const QString& klic, const QString& hodnota) {
   if (!PlatnaSekce(sekce) || !PlatnyKlic(klic)) return false;
-  const QList<qsizetype> vyskyty = IndexSekci.value(Klic(sekce));
+  const QList<qsizetype> vyskyty = IndexSekci.value(KlicIndexu(sekce));
   for (const qsizetype i : vyskyty) {
     TSekce& s = SekceSouboru[i];
-    const auto k = s.IndexKlicu.constFind(Klic(klic));
+    const auto k = s.IndexKlicu.constFind(KlicIndexu(klic));
     if (k == s.IndexKlicu.cend()) continue;
     TKlic& polozka = s.Klice[*k];
     s.Radky[polozka.Radek] = RadekKlice(polozka.Nazev, hodnota);
@@ -183,11 +183,11 @@ bool TIniSoubor::ZapisText(const QString& sekce, const QString& klic, const QStr
   } else {
     QStringList& konec = SekceSouboru.last().Radky;
     if (!konec.isEmpty() && !Orizni(konec.last()).isEmpty()) konec += QString();
-    IndexSekci[Klic(sekce)] += SekceSouboru.size();
+    IndexSekci[KlicIndexu(sekce)] += SekceSouboru.size();
     SekceSouboru += TSekce{sekce, {u'[' + sekce + u']', radek}, {}, {}};
     s = &SekceSouboru.last();
   }
-  s->IndexKlicu.insert(Klic(klic), s->Klice.size());
+  s->IndexKlicu.insert(KlicIndexu(klic), s->Klice.size());
   s->Klice += novy;
   return true;
 }
@@ -197,16 +197,12 @@ bool TIniSoubor::Uloz(QString& chyba) const {
     chyba = ChybaCteni + QStringLiteral(" (soubor se nepřepisuje)");
     return false;
   }
-  QByteArray bajty;
-  if (Utf8) bajty += Bom;
+  QString text;
   for (const TSekce& s : SekceSouboru)
-    for (const QString& radek : s.Radky) {
-      if (Utf8)
-        bajty += radek.toUtf8();
-      else
-        PridejCp1250(bajty, radek);
-      bajty += "\r\n";
-    }
+    for (const QString& radek : s.Radky) text += radek + QStringLiteral("\r\n");
+  const QByteArray bajty =
+      Kodovani ? QStringEncoder(*Kodovani, QStringConverter::Flag::WriteBom).encode(text)
+               : DoCp1250(text);
   QSaveFile f(Cesta);
   if (!f.open(QIODevice::WriteOnly) || f.write(bajty) != bajty.size() || !f.commit()) {
     chyba = Cesta + QStringLiteral(": ") + f.errorString();

@@ -5,13 +5,15 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
+#include <optional>
 
 // Sections and keys compare without regard to case. Keys and values are trimmed of blanks and a
 // value loses one pair of enclosing quotes ('...' or "..."); of repeated keys the first counts,
 // and a section that appears twice reads as one. Lines without "=", ";" comments and keys
-// before the first section are kept but not read. A file starting with the UTF-8 byte-order
-// mark is read and written as UTF-8.
+// before the first section are kept but not read. A file starting with a Unicode byte-order
+// mark (UTF-8, UTF-16, UTF-32) is read and written in that encoding.
 class TIniSoubor {
  public:
   // Larger files are not read: they read as empty and are never overwritten.
@@ -61,7 +63,7 @@ class TIniSoubor {
 
   QString Cesta;
   QString ChybaCteni;
-  bool Utf8 = false;
+  std::optional<QStringConverter::Encoding> Kodovani;  // none: Windows-1250
   QList<TSekce> SekceSouboru;  // the first one holds the lines before any section header
   QHash<QString, QList<qsizetype>> IndexSekci;
 };

@@ -117,7 +117,7 @@ TEST(IniSoubor, ListsSectionsAndKeysOnceInFileOrder) {
   EXPECT_FALSE(ini.ObsahujeSekci(QString()));
 }
 
-TEST(IniSoubor, DecodesWindows1250AndUtf8AfterAByteOrderMark) {
+TEST(IniSoubor, DecodesWindows1250AndUnicodeAfterAByteOrderMark) {
   struct Case {
     QByteArray obsah;
     const char* hodnota;
@@ -126,6 +126,7 @@ TEST(IniSoubor, DecodesWindows1250AndUtf8AfterAByteOrderMark) {
       {"[S]\r\nk=\xC8\x9A\x9E\xF9\r\n", "Čšžů"},
       {"\xEF\xBB\xBF[S]\r\nk=\xC4\x8C\xC5\xA1\r\n", "Čš"},
       {"\xEF\xBB\xBF[S]\nk=\xFF\n", "\xEF\xBF\xBD"},
+      {QByteArray("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\x0C\x01", 18), "Č"},
   };
   for (const auto& c : cases) {
     QTemporaryDir slozka;
