@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/SeznamUkazateluImpl.h"
 #include "model/Texty.h"
 #include "model/Uzel.h"
 
@@ -34,58 +35,19 @@ double Souradnice(const TUzel* uzel, bool sirka) {
 
 }  // namespace
 
-TUzel* TUkazateleNaUzly::Prvni() {
-  if (uzly_.isEmpty()) {
-    kurzor_ = -1;
-    return nullptr;
-  }
-  kurzor_ = 0;
-  return uzly_.first();
-}
-
-TUzel* TUkazateleNaUzly::Posledni() {
-  if (uzly_.isEmpty()) return nullptr;
-  kurzor_ = uzly_.size() - 1;
-  return uzly_.last();
-}
-
-TUzel* TUkazateleNaUzly::Dalsi() {
-  if (kurzor_ < 0) return nullptr;
-  if (++kurzor_ >= uzly_.size()) {
-    kurzor_ = -1;
-    return nullptr;
-  }
-  return uzly_[kurzor_];
-}
-
-TUzel* TUkazateleNaUzly::Predchozi() {
-  if (kurzor_ < 0) return nullptr;
-  if (--kurzor_ < 0) return nullptr;
-  return uzly_[kurzor_];
-}
-
-void TUkazateleNaUzly::Pridej(TUzel* uzel) { VlozNa(uzly_.size(), uzel); }
-
-void TUkazateleNaUzly::VlozNa(qsizetype pozice, TUzel* uzel) {
-  const bool naKonec = pozice == uzly_.size();
-  uzly_.insert(pozice, uzel);
-  if (naKonec)
-    index_.Pripojen(uzly_);
-  else
-    index_.Zneplatni();
-}
+template class TSeznamUkazatelu<TUzel>;
 
 template <class Porovnej>
 void TUkazateleNaUzly::Vloz(TUzel* uzel, bool zaRovne, Porovnej porovnej) {
-  qsizetype k = uzly_.size();
+  qsizetype k = prvky_.size();
   if (k > 0) {
     do --k;
-    while (k > 0 && porovnej(uzly_[k]) < 0);
-    const int vysledek = porovnej(uzly_[k]);
+    while (k > 0 && porovnej(prvky_[k]) < 0);
+    const int vysledek = porovnej(prvky_[k]);
     if (vysledek > 0 || (zaRovne && vysledek == 0)) ++k;
   }
   VlozNa(k, uzel);
-  kurzor_ = k + 1 < uzly_.size() ? k + 1 : -1;
+  kurzor_ = k + 1 < prvky_.size() ? k + 1 : -1;
 }
 
 void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel) {
@@ -98,53 +60,15 @@ void TUkazateleNaUzly::VlozPodleSouradnice(TUzel* uzel, bool sirka) {
   Vloz(uzel, true, [&](const TUzel* u) { return PorovnejCisla(klic, Souradnice(u, sirka)); });
 }
 
-void TUkazateleNaUzly::OdeberPosledni() {
-  if (uzly_.isEmpty()) return;
-  uzly_.removeLast();
-  if (kurzor_ >= uzly_.size()) kurzor_ = -1;
-  index_.Zneplatni();
-}
-
-void TUkazateleNaUzly::Odeber(TUzel* uzel) {
-  qsizetype pred = 0;
-  for (qsizetype i = 0; i < kurzor_; ++i) pred += uzly_[i] == uzel;
-  kurzor_ = kurzor_ >= 0 && uzly_[kurzor_] != uzel ? kurzor_ - pred : -1;
-  uzly_.removeAll(uzel);
-  index_.Zneplatni();
-}
-
-void TUkazateleNaUzly::Smaz(TUzel* uzel) {
-  Odeber(uzel);
-  delete uzel;
-}
-
-void TUkazateleNaUzly::SmazVse() {
-  QSet<TUzel*> smazane;
-  for (qsizetype i = uzly_.size() - 1; i >= 0; --i) {
-    TUzel* uzel = uzly_[i];
-    if (smazane.contains(uzel)) continue;
-    smazane.insert(uzel);
-    delete uzel;
-  }
-  uzly_.clear();
-  kurzor_ = -1;
-  index_.Zneplatni();
-}
-
-TUzel* TUkazateleNaUzly::Najdi(qint32 id) {
-  kurzor_ = index_.Najdi(uzly_, id);
-  return kurzor_ < 0 ? nullptr : uzly_[kurzor_];
-}
-
 qint32 TUkazateleNaUzly::NoveId() {
   kurzor_ = -1;
   qint32 nejvyssi = -1;
-  for (const TUzel* u : std::as_const(uzly_))
+  for (const TUzel* u : std::as_const(prvky_))
     if (u && u->Id > nejvyssi) nejvyssi = u->Id;
   if (nejvyssi < std::numeric_limits<qint32>::max()) return nejvyssi + 1;
   // No id above the highest is left, so the new place takes a gap.
   QSet<qint32> pouzita;
-  for (const TUzel* u : std::as_const(uzly_))
+  for (const TUzel* u : std::as_const(prvky_))
     if (u) pouzita.insert(u->Id);
   qint32 id = 0;
   while (pouzita.contains(id)) ++id;
@@ -155,7 +79,7 @@ TUzel* TUkazateleNaUzly::NejblizsiUzel(double x, double y) {
   kurzor_ = -1;
   TUzel* nejblizsi = nullptr;
   double nejmensi = std::numeric_limits<float>::max();
-  for (TUzel* u : std::as_const(uzly_)) {
+  for (TUzel* u : std::as_const(prvky_)) {
     if (!u || u->Druh == DruhTuristickaZnamka || u->Druh == DruhKes) continue;
     const double dx = (u->Delka - x) * 1.5;
     const double dy = u->Sirka - y;
@@ -171,6 +95,6 @@ TUzel* TUkazateleNaUzly::NejblizsiUzel(double x, double y) {
 TUkazateleNaUzly* TUkazateleNaUzly::Kopie() {
   kurzor_ = -1;
   auto* kopie = new TUkazateleNaUzly;
-  kopie->uzly_ = uzly_;
+  kopie->prvky_ = prvky_;
   return kopie;
 }

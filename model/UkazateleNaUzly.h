@@ -2,47 +2,19 @@
 // A list of places with one cursor: an area's master list in display-name order, the places of
 // a route, the places read from a GPS file.
 
-#include <QList>
-#include <QtGlobal>
-
-#include "model/IndexId.h"
+#include "model/SeznamUkazatelu.h"
 
 class TUzel;
 
-// Owns its places only where an operation says so (Smaz, SmazVse). The same place may be listed
-// more than once and a null entry may be stored; searches skip it.
-class TUkazateleNaUzly {
+class TUkazateleNaUzly : public TSeznamUkazatelu<TUzel> {
  public:
-  TUkazateleNaUzly() = default;
-  TUkazateleNaUzly(const TUkazateleNaUzly&) = delete;
-  TUkazateleNaUzly& operator=(const TUkazateleNaUzly&) = delete;
-
-  TUzel* Prvni();
-  TUzel* Posledni();
-  TUzel* Dalsi();
-  TUzel* Predchozi();
-  qint32 Pocet() const { return qint32(uzly_.size()); }
-
-  // Appends; the cursor stays where it was.
-  void Pridej(TUzel* uzel);
   // Sorted inserts into a list already in order, walking back from its end. A new place goes
   // before an equal name it meets first from the end, but after an equal coordinate. The cursor
   // ends on the element after the new one, or cleared.
   void VlozPodleNazvu(TUzel* uzel);
   void VlozPodleSouradnice(TUzel* uzel, bool sirka);
 
-  // Removing never deletes a place except in Smaz and SmazVse.
-  void OdeberPosledni();
-  void Odeber(TUzel* uzel);
-  void Smaz(TUzel* uzel);
-  // Deletes every listed place once, however often it is listed.
-  void SmazVse();
-
-  // The first listed place with the id, the cursor left on it; null and cleared when none.
-  TUzel* Najdi(qint32 id);
-
-  // NoveId, NejblizsiUzel and Kopie walk the whole list and leave the cursor cleared.
-
+  // These walk the whole list and leave the cursor cleared.
   // The highest id plus 1, or 0; when the highest id is the largest possible, the lowest
   // unused id from 0.
   qint32 NoveId();
@@ -55,9 +27,6 @@ class TUkazateleNaUzly {
  private:
   template <class Porovnej>
   void Vloz(TUzel* uzel, bool zaRovne, Porovnej porovnej);
-  void VlozNa(qsizetype pozice, TUzel* uzel);
-
-  QList<TUzel*> uzly_;
-  qsizetype kurzor_ = -1;
-  TIndexId<TUzel> index_;
 };
+
+extern template class TSeznamUkazatelu<TUzel>;
