@@ -1,5 +1,14 @@
 #include "model/Body.h"
 
+#include <limits>
+
+namespace {
+
+// The y of a point whose x has come and whose y has not yet.
+constexpr double CekaNaY = std::numeric_limits<float>::min();
+
+}  // namespace
+
 TBod* TBody::Prvni() {
   if (body_.empty()) {
     kurzor_ = -1;
@@ -50,4 +59,16 @@ TBody* TBody::Kopie() {
   auto* kopie = new TBody;
   for (TBod* b = Prvni(); b; b = Dalsi()) kopie->Pridej(new TBod(*b));
   return kopie;
+}
+
+void PridejSouradnici(TBody& body, double hodnota) {
+  TBod* posledni = body.Pocet() > 0 ? body.BodNa(body.Pocet() - 1) : nullptr;
+  if (posledni && posledni->y == CekaNaY)
+    posledni->y = hodnota;
+  else
+    body.Pridej(new TBod{hodnota, CekaNaY, false});
+}
+
+void ZahodNedokoncenyBod(TBody& body) {
+  if (body.Pocet() > 0 && body.BodNa(body.Pocet() - 1)->y == CekaNaY) body.SmazPosledni();
 }

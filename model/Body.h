@@ -41,5 +41,11 @@ class TBody {
   qsizetype kurzor_ = -1;
 };
 
+// Records hand a point list's coordinates over one value at a time, x and y in turn: a value
+// starts a new point unless the last point still waits for its y.
+void PridejSouradnici(TBody& body, double hodnota);
+// Drops a last point whose y never came, so an odd count of values adds no half point.
+void ZahodNedokoncenyBod(TBody& body);
+
 // The point at a 0-based index that the caller has checked.
 inline TBod* BodNa(const TBody& body, qint32 index) { return body.BodNa(index); }

@@ -1,14 +1,10 @@
 #include "model/Entita.h"
 
 #include <iterator>
-#include <limits>
 
 #include "model/Texty.h"
 
 namespace {
-
-// The latitude of a point whose longitude has come and whose latitude has not yet.
-constexpr double CekaNaSirku = std::numeric_limits<float>::min();
 
 const QString ZnackaSchranky = QStringLiteral("ENTITA|");
 
@@ -59,11 +55,7 @@ bool TEntita::NastavPolozku(int tag, const QString& hodnota) {
     case 4: {
       double x = 0;
       if (!CtiDesetinne(hodnota, x)) return false;
-      TBod* posledni = Body->Pocet() > 0 ? Body->BodNa(Body->Pocet() - 1) : nullptr;
-      if (posledni && posledni->y == CekaNaSirku)
-        posledni->y = x;
-      else
-        Body->Pridej(new TBod{x, CekaNaSirku, false});
+      PridejSouradnici(*Body, x);
       return true;
     }
     case 5:
@@ -76,12 +68,6 @@ bool TEntita::NastavPolozku(int tag, const QString& hodnota) {
     default:
       return true;
   }
-}
-
-void TEntita::ZahodNedokoncenyBod() {
-  // A record with an odd number of coordinates would otherwise keep a point on the equator
-  // and write its placeholder latitude into the next save.
-  if (Body->Pocet() > 0 && Body->BodNa(Body->Pocet() - 1)->y == CekaNaSirku) Body->SmazPosledni();
 }
 
 void TEntita::Zapis(QByteArray& soubor, quint8 ridici) const {
@@ -98,7 +84,9 @@ int TEntita::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
   const int ridici = CtiZaznam(
       ctec, [this](quint8 tag, const QString& hodnota) { return NastavPolozku(tag, hodnota); },
       chyba);
-  ZahodNedokoncenyBod();
+  // A record with an odd number of coordinates would otherwise keep a point on the equator
+  // and write its placeholder latitude into the next save.
+  ZahodNedokoncenyBod(*Body);
   if (ZpusobPopisu == PopisNerozhodnut) ZpusobPopisu = VychoziZpusobPopisu(Druh, Typ);
   return ridici;
 }
@@ -125,7 +113,7 @@ bool TEntita::ZeSchranky(const QString& radek) {
     hodnota.clear();
     if (z == u'|' && tag < 7) ++tag;
   }
-  ZahodNedokoncenyBod();
+  ZahodNedokoncenyBod(*Body);
   return true;
 }
 

@@ -65,7 +65,4 @@ class TEntita : public TZakladniInfo {
   // With opacne clear copies this object into druha, with it set druha into this one.
   void Kopiruj(TEntita& druha, bool opacne);
   static TEntita* Klon(TEntita& zdroj);
-
- private:
-  void ZahodNedokoncenyBod();
 };

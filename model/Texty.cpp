@@ -14,6 +14,11 @@ QString BezRidicichZnaku(const QString& text) {
   return vysledek;
 }
 
+QString TextDoSchranky(const QString& text) {
+  QString vysledek = text;
+  return vysledek.replace(QLatin1Char('|'), QChar(0x00A6));
+}
+
 void TextDoRadku(const QString& text, QStringList& radky) {
   radky.clear();
   qsizetype zacatek = 0;

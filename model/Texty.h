@@ -12,6 +12,9 @@ QString NahradPrvni(const QString& text, const QString& vzor, const QString& nah
 // Bytes 0 to 3 frame the fields of the program's files, so text entering a field drops them.
 QString BezRidicichZnaku(const QString& text);
 
+// A text inside a clipboard line, whose fields "|" ends: a "|" of the text travels as "¦".
+QString TextDoSchranky(const QString& text);
+
 // One line per piece ended by a line feed, plus a non-empty remainder; "\r" stays in its line.
 void TextDoRadku(const QString& text, QStringList& radky);
 

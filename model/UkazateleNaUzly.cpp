@@ -67,12 +67,12 @@ TUzel* TUkazateleNaUzly::Predchozi() {
 void TUkazateleNaUzly::Pridej(TUzel* uzel) { VlozNa(uzly_.size(), uzel); }
 
 void TUkazateleNaUzly::VlozNa(qsizetype pozice, TUzel* uzel) {
-  if (pozice < uzly_.size()) {
-    indexPlatny_ = false;
-  } else if (indexPlatny_ && uzel && !index_.contains(uzel->Id)) {
-    index_.insert(uzel->Id, pozice);
-  }
+  const bool naKonec = pozice == uzly_.size();
   uzly_.insert(pozice, uzel);
+  if (naKonec)
+    index_.Pripojen(uzly_);
+  else
+    index_.Zneplatni();
 }
 
 template <class Porovnej>
@@ -102,7 +102,7 @@ void TUkazateleNaUzly::OdeberPosledni() {
   if (uzly_.isEmpty()) return;
   uzly_.removeLast();
   if (kurzor_ >= uzly_.size()) kurzor_ = -1;
-  indexPlatny_ = false;
+  index_.Zneplatni();
 }
 
 void TUkazateleNaUzly::Odeber(TUzel* uzel) {
@@ -110,7 +110,7 @@ void TUkazateleNaUzly::Odeber(TUzel* uzel) {
   for (qsizetype i = 0; i < kurzor_; ++i) pred += uzly_[i] == uzel;
   kurzor_ = kurzor_ >= 0 && uzly_[kurzor_] != uzel ? kurzor_ - pred : -1;
   uzly_.removeAll(uzel);
-  indexPlatny_ = false;
+  index_.Zneplatni();
 }
 
 void TUkazateleNaUzly::Smaz(TUzel* uzel) {
@@ -128,32 +128,12 @@ void TUkazateleNaUzly::SmazVse() {
   }
   uzly_.clear();
   kurzor_ = -1;
-  indexPlatny_ = false;
-}
-
-qsizetype TUkazateleNaUzly::HledejPostupne(qint32 id) const {
-  for (qsizetype i = 0; i < uzly_.size(); ++i)
-    if (uzly_[i] && uzly_[i]->Id == id) return i;
-  return -1;
-}
-
-void TUkazateleNaUzly::Zaindexuj() {
-  index_.clear();
-  for (qsizetype i = 0; i < uzly_.size(); ++i)
-    if (uzly_[i] && !index_.contains(uzly_[i]->Id)) index_.insert(uzly_[i]->Id, i);
-  indexPlatny_ = true;
+  index_.Zneplatni();
 }
 
 TUzel* TUkazateleNaUzly::Najdi(qint32 id) {
-  if (!indexPlatny_) Zaindexuj();
-  qsizetype k = index_.value(id, -1);
-  if (k < 0 || k >= uzly_.size() || !uzly_[k] || uzly_[k]->Id != id) {
-    k = HledejPostupne(id);
-    // Found only by the walk: some id changed since the index was built.
-    if (k >= 0) indexPlatny_ = false;
-  }
-  kurzor_ = k;
-  return k < 0 ? nullptr : uzly_[k];
+  kurzor_ = index_.Najdi(uzly_, id);
+  return kurzor_ < 0 ? nullptr : uzly_[kurzor_];
 }
 
 qint32 TUkazateleNaUzly::NoveId() {

@@ -2,9 +2,10 @@
 // A list of places with one cursor: an area's master list in display-name order, the places of
 // a route, the places read from a GPS file.
 
-#include <QHash>
 #include <QList>
 #include <QtGlobal>
+
+#include "model/IndexId.h"
 
 class TUzel;
 
@@ -55,13 +56,8 @@ class TUkazateleNaUzly {
   template <class Porovnej>
   void Vloz(TUzel* uzel, bool zaRovne, Porovnej porovnej);
   void VlozNa(qsizetype pozice, TUzel* uzel);
-  qsizetype HledejPostupne(qint32 id) const;
-  void Zaindexuj();
 
   QList<TUzel*> uzly_;
   qsizetype kurzor_ = -1;
-  // Position of the first place of each id, kept in step with appends and rebuilt after any
-  // other change; ids changed while listed are noticed when a lookup misses or lands on them.
-  QHash<qint32, qsizetype> index_;
-  bool indexPlatny_ = false;
+  TIndexId<TUzel> index_;
 };

@@ -10,12 +10,6 @@ namespace {
 
 const QString Jedna = QStringLiteral("1");
 
-// A "|" inside a text would shift every later field of the line, so it travels as a broken bar.
-QString HodnotaRadku(const QString& text) {
-  QString vysledek = text;
-  return vysledek.replace(QLatin1Char('|'), QChar(0x00A6));
-}
-
 }  // namespace
 
 QString TUzel::Nazev() const {
@@ -119,21 +113,21 @@ QString TUzel::NaRadek() const {
   const QString priznak[] = {QStringLiteral("0"), Jedna};
   const QString pole[] = {
       QStringLiteral("-1"),
-      HodnotaRadku(Jmeno),
+      TextDoSchranky(Jmeno),
       DesetinneNaText(Vyska),
       CeleNaText(Druh),
       DesetinneNaText(Delka),
       DesetinneNaText(Sirka),
-      HodnotaRadku(Text),
+      TextDoSchranky(Text),
       CeleNaText(Vyznam),
       QString(),  // the media ids do not travel with the line
-      HodnotaRadku(KratkaPoznamka),
+      TextDoSchranky(KratkaPoznamka),
       priznak[NazevNadPiktogramem],
       priznak[ZobrazitVysku],
       Svy.NaText(),
-      HodnotaRadku(DalsiText),
-      HodnotaRadku(CyklisteVitani),
-      HodnotaRadku(WebOdkaz),
+      TextDoSchranky(DalsiText),
+      TextDoSchranky(CyklisteVitani),
+      TextDoSchranky(WebOdkaz),
   };
   QString radek = QStringLiteral("UZEL|");
   for (const QString& hodnota : pole) radek += hodnota + QLatin1Char('|');

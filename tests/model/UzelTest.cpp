@@ -4,19 +4,11 @@
 
 #include <map>
 
+#include "Zaznamy.h"
 #include "model/Data.h"
 #include "model/Polozky.h"
-#include "platform/Cp1250.h"
 
 namespace {
-
-// One field as the file holds it.
-QByteArray Pole(int tag, const char* hodnota, int ridici = DalsiPolozka) {
-  QByteArray bajty(1, char(tag));
-  bajty += DoCp1250(QString::fromUtf8(hodnota));
-  bajty += char(ridici);
-  return bajty;
-}
 
 QByteArray Zaznam(const TUzel& uzel, quint8 ridici = KonecZaznamu) {
   QByteArray bajty;
