@@ -29,6 +29,9 @@ class TUkazateleNaUzly {
   // before an equal name it meets first from the end, but after an equal coordinate. The cursor
   // ends on the element after the new one, or cleared.
   void VlozPodleNazvu(TUzel* uzel);
+  // The places in the order that VlozPodleNazvu would give them one after another, sorted at
+  // once: for the many thousands of places of an area file. The cursor ends cleared.
+  void VlozVsePodleNazvu(const QList<TUzel*>& uzly);
   void VlozPodleSouradnice(TUzel* uzel, bool sirka);
 
   // Removing never deletes a place except in Smaz and SmazVse.
