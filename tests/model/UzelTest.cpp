@@ -395,8 +395,8 @@ TEST(TUzel, RowsOfThePlaceListsShowTheirFields) {
   EXPECT_EQ(radek.Obrazek, 59);
   EXPECT_EQ(radek.Uzel, &u);
   EXPECT_EQ(radek.Podpolozky,
-            QStringList({"42", nazvy.Nazev(TTabulkaNazvu::NazevTypuMista, 59), "2", "1234.5", "49.5",
-                         "15.123456789", QString::fromUtf8("poznámka"), "0", "0",
+            QStringList({"42", nazvy.Nazev(TTabulkaNazvu::NazevTypuMista, 59), "2", "1234.5",
+                         "49.5", "15.123456789", QString::fromUtf8("poznámka"), "0", "0",
                          "12-340;15-8;", "CV-17"}));
   const TRadekUzlu kes = u.DoPolozkyKese();
   EXPECT_EQ(kes.Titulek, u.Jmeno);
