@@ -3,8 +3,10 @@
 #include <QCollator>
 #include <QLocale>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "model/SeznamUkazateluImpl.h"
 #include "model/Texty.h"
@@ -20,11 +22,13 @@ QCollator RazeniNazvu() {
 
 // The user's locale orders the names, case-sensitively, as the system's own lists do. Making a
 // collator is slow, so it is kept until the locale changes.
-int PorovnejNazvy(const QString& a, const QString& b) {
+const QCollator& Razeni() {
   thread_local QCollator razeni = RazeniNazvu();
   if (razeni.locale() != QLocale()) razeni = RazeniNazvu();
-  return razeni.compare(a, b);
+  return razeni;
 }
+
+int PorovnejNazvy(const QString& a, const QString& b) { return Razeni().compare(a, b); }
 
 QString NazevUzlu(const TUzel* uzel) { return uzel ? uzel->Nazev() : QString(); }
 
@@ -53,6 +57,44 @@ void TUkazateleNaUzly::Vloz(TUzel* uzel, bool zaRovne, Porovnej porovnej) {
 void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel) {
   const QString nazev = NazevUzlu(uzel);
   Vloz(uzel, false, [&](const TUzel* u) { return PorovnejNazvy(nazev, NazevUzlu(u)); });
+}
+
+void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
+  struct TPrvek {
+    QCollatorSortKey Klic;
+    TUzel* Uzel;
+    bool Zarazeny;  // listed before this call
+  };
+  // Keys made once turn each of the n log n comparisons into a comparison of bytes.
+  const QCollator& razeni = Razeni();
+  std::vector<TPrvek> prvky;
+  prvky.reserve(size_t(uzly_.size() + uzly.size()));
+  for (TUzel* u : std::as_const(uzly_)) prvky.push_back({razeni.sortKey(NazevUzlu(u)), u, true});
+  const auto mensi = [](const TPrvek& a, const TPrvek& b) { return a.Klic.compare(b.Klic) < 0; };
+  // Inserting one at a time means something else on a list out of order, so that list gets it.
+  if (!std::is_sorted(prvky.begin(), prvky.end(), mensi)) {
+    for (TUzel* u : uzly) VlozPodleNazvu(u);
+    kurzor_ = -1;
+    return;
+  }
+  for (TUzel* u : uzly) prvky.push_back({razeni.sortKey(NazevUzlu(u)), u, false});
+  std::stable_sort(prvky.begin(), prvky.end(), mensi);
+  // Each new place goes before the last equal name of the list, so a run of equal names keeps
+  // its order except for that last listed place, or the first new one when none was listed,
+  // which ends up last.
+  for (auto zacatek = prvky.begin(); zacatek != prvky.end();) {
+    auto konec = zacatek + 1;
+    while (konec != prvky.end() && !mensi(*zacatek, *konec)) ++konec;
+    auto posledni = zacatek;
+    while (posledni + 1 != konec && (posledni + 1)->Zarazeny) ++posledni;
+    std::rotate(posledni, posledni + 1, konec);
+    zacatek = konec;
+  }
+  uzly_.clear();
+  uzly_.reserve(qsizetype(prvky.size()));
+  for (const TPrvek& p : prvky) uzly_.append(p.Uzel);
+  index_.Zneplatni();
+  kurzor_ = -1;
 }
 
 void TUkazateleNaUzly::VlozPodleSouradnice(TUzel* uzel, bool sirka) {
