@@ -81,6 +81,7 @@ class THrana : public TZakladniInfo {
   // Metres climbed walking the path toward the given end; never negative.
   double Stoupani(const TUzel* uzel) const;
 
+  // This path's row in the administration's path list.
   TRadekHrany DoPolozkySeznamu();
 
   // With opacne false this path is copied into the other one, else the other one into this. The
@@ -100,6 +101,7 @@ class THrana : public TZakladniInfo {
   // drawn line between the ends. Owned, never null.
   std::unique_ptr<TBody> Profil;
   std::unique_ptr<TBody> Tvar;
+  // The ids of the end places, which the record stores in place of the pointers.
   qint32 IdUzluA = -1;
   qint32 IdUzluB = -1;
   double Delka = 1.0;   // km

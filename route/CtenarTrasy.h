@@ -13,7 +13,8 @@ class TUkazateleNaUzly;
 
 // One reader per route; the route and the area's lists are borrowed. An id that the area does
 // not have gives a null place or path, and the route is then incomplete. Several records read
-// into one route continue its way.
+// into one route continue its way: a later record that starts where the route ends goes on from
+// there, one that starts elsewhere is joined to it by a missing path.
 class TCtenarTrasy {
  public:
   TCtenarTrasy(TTrasa& trasa, TUkazateleNaUzly& uzly, TUkazateleNaHrany& hrany)

@@ -28,6 +28,7 @@ qint32 IdNebo(const T* prvek) {
   return prvek ? prvek->Id : -1;
 }
 
+// Unlike the other records, every field of a route record is there, an empty one too.
 void ZapisPole(quint8 tag, const QString& hodnota, QByteArray& soubor) {
   soubor.append(char(tag));
   PridejCp1250(soubor, hodnota);
