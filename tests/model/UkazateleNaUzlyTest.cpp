@@ -145,6 +145,7 @@ TEST(TUkazateleNaUzly, VlozVsePodleNazvuGivesTheOrderOfInsertingOneAtATime) {
       {{}, {}},
       {{}, {"B", "A", "C"}},
       {{}, {"A", "A", "A"}},
+      {{"A", "B"}, {"B", "B", "C"}},  // in order already, as an area file brings them
       {{"A", "C"}, {"B", "C", "A", "C"}},
       {{"B", "B"}, {"B", "A", "B"}},
       {{"a", "b"}, {"A", "b", "a", "B"}},
