@@ -18,6 +18,7 @@
 #include "model/Uzel.h"
 
 class TData;
+struct TFiltrHledani;
 class TNazvyKonstant;
 class TPrubeh;
 class TTrasa;
@@ -115,6 +116,15 @@ class TOblast : public THlavickaOblasti {
   // Splits the path at the place lying km from its end A; the new path, owned by the area,
   // runs from the place to the old end B.
   THrana* RozdelHranu(THrana* hrana, TUzel* uzel, double km);
+
+  // The route search, built in library route: one leg from a to b (never the same place). A leg
+  // kept in Useky is that very route, or its reversal when it runs from b to a over more than
+  // one path; otherwise the paths that join a and b directly and pass the filter go into prime,
+  // in a's order: one gives the leg a, path, b; several give null. Else the graph search's leg,
+  // which Useky keeps, or null with prime empty when no way passes the filter. Only a route
+  // that Useky does not hold is the caller's.
+  TTrasa* NajdiTrasu(TUzel* a, TUzel* b, const TFiltrHledani& filtr, TUkazateleNaHrany& prime,
+                     TPrubeh* prubeh, int podil);
 
   std::unique_ptr<QByteArray> Data;  // the media file's bytes; null when there is none
   // The legs the route search found, keyed by their first and last places.
