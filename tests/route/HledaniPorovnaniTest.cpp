@@ -92,7 +92,9 @@ TEST(HledaniPorovnani, FastSearchSettlesEveryLegAsThePlainScan) {
           ASSERT_LE(pozice, 150) << kde;
           predtim = pozice;
         }
-        if (v.Nalezena || !v.Prime.empty()) ASSERT_EQ(prubeh.Pozice(), 150) << kde;
+        if (v.Nalezena || !v.Prime.empty()) {
+          ASSERT_EQ(prubeh.Pozice(), 150) << kde;
+        }
       }
     }
   }

@@ -214,7 +214,9 @@ TEST(NajdiTrasu, SettlesLegsAsTheFilterCostsAndTiesDecide) {
     EXPECT_EQ(IdyCest(trasa), c.cesty) << c.nazev;
     EXPECT_EQ(IdyCest(prime), c.prime) << c.nazev;
     ASSERT_EQ(oblast->Useky->Pocet(), c.useku) << c.nazev;
-    if (c.useku > 0) EXPECT_EQ(oblast->Useky->Prvni(), trasa) << c.nazev;
+    if (c.useku > 0) {
+      EXPECT_EQ(oblast->Useky->Prvni(), trasa) << c.nazev;
+    }
     if (trasa && c.useku == 0) delete trasa;
   }
 }
