@@ -34,24 +34,24 @@ using TGrafBoost =
 // Places on a grid joined to their right and upper neighbours, cut by a wall down the middle
 // that only the top row crosses; lengths and classes vary from path to path, half the paths
 // marked for skiing. The place list runs in an order unrelated to the grid, as display-name
-// order does.
+// order does, and the places lie in memory in the order of the list.
 class TMrizka {
  public:
   explicit TMrizka(int mist) : sloupcu_(int(std::lround(std::sqrt(double(mist))))) {
     radku_ = mist / sloupcu_;
     std::mt19937 g(110);
-    std::vector<TUzel*> uzly;
-    for (int r = 0; r < radku_; ++r) {
-      for (int s = 0; s < sloupcu_; ++s) {
-        auto* u = new TUzel;
-        u->Id = Id(r, s);
-        u->Delka = 15 + s * Krok;
-        u->Sirka = 50 + r * Krok;
-        uzly.push_back(u);
-      }
+    std::vector<std::pair<int, int>> mrizka;
+    for (int r = 0; r < radku_; ++r)
+      for (int s = 0; s < sloupcu_; ++s) mrizka.emplace_back(r, s);
+    // Made in the order of the list, as reading an area file makes them.
+    std::shuffle(mrizka.begin(), mrizka.end(), g);
+    for (const auto& [r, s] : mrizka) {
+      auto* u = new TUzel;
+      u->Id = Id(r, s);
+      u->Delka = 15 + s * Krok;
+      u->Sirka = 50 + r * Krok;
+      Oblast.Uzly.Pridej(u);
     }
-    std::shuffle(uzly.begin(), uzly.end(), g);
-    for (TUzel* u : uzly) Oblast.Uzly.Pridej(u);
     qint32 id = 0;
     for (int r = 0; r < radku_; ++r) {
       for (int s = 0; s < sloupcu_; ++s) {

@@ -101,10 +101,10 @@ void THledaniGrafu::Rozvin(qint32 pozice) {
     // overlaps the waits that one after another would add up.
     for (qint32 i = prvni; i <= posledni; ++i) __builtin_prefetch(uzel->Hrana(i));
     for (qint32 i = prvni; i <= posledni; ++i) {
-      if (const THrana* h = uzel->Hrana(i)) {
-        __builtin_prefetch(&DalsiKonec(*h, uzel)->Cena);
-        __builtin_prefetch(h->SeznamZnaceni(RodinaLyze));
-      }
+      const THrana* h = uzel->Hrana(i);
+      if (!h) continue;
+      if (const TUzel* konec = DalsiKonec(*h, uzel)) __builtin_prefetch(&konec->Cena);
+      __builtin_prefetch(h->SeznamZnaceni(RodinaLyze));
     }
     for (qint32 i = prvni; i <= posledni; ++i) Uvolni(pozice, s, uzel->Hrana(i));
   }

@@ -48,6 +48,7 @@ TTrasa* PodleOdkazu(TUzel* a, const TUzel* b) {
 
 TTrasa* TOblast::NajdiTrasu(TUzel* a, TUzel* b, const TFiltrHledani& filtr,
                             TUkazateleNaHrany& prime, TPrubeh* prubeh, int podil) {
+  if (!a || !b) return nullptr;
   const int start = prubeh ? prubeh->Pozice() : 0;
   if (TTrasa* ulozena = ZUlozenych(*Useky, a, b)) {
     Dokonci(prubeh, start, podil);
