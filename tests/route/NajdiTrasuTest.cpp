@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "SitHledani.h"
 #include "route/UkazateleNaTrasy.h"
@@ -272,6 +273,25 @@ TEST(NajdiTrasu, CachedLegIsReusedAsItIsOrReversedOverMoreThanOnePath) {
     EXPECT_EQ(oblast->Useky->Pocet(), 1) << c.nazev;
     if (druha != prvni) delete druha;
   }
+}
+
+// A place that the area's list no longer holds keeps whatever an earlier search left in it.
+TEST(NajdiTrasu, PlaceOffTheListIsNoStepOfAWay) {
+  auto oblast = Postav({{{1}, {3}, {2}}, {{7, 1, 3}, {8, 3, 2}}});
+  TUzel* a = oblast->Uzly.Najdi(1);
+  TUzel* b = oblast->Uzly.Najdi(2);
+  std::unique_ptr<TUzel> mimo(oblast->Uzly.Najdi(3));
+  oblast->Uzly.Odeber(mimo.get());
+  mimo->Cena = 0;
+  mimo->Navstiveny = false;
+  mimo->PredchoziUzel = b;
+  mimo->PrichoziHrana = oblast->Hrany.Najdi(8);
+  TUkazateleNaHrany prime;
+  EXPECT_EQ(oblast->NajdiTrasu(a, b, Filtr(), prime, nullptr, 0), nullptr);
+  EXPECT_EQ(oblast->NajdiTrasu(a, nullptr, Filtr(), prime, nullptr, 0), nullptr);
+  EXPECT_EQ(prime.Pocet(), 0);
+  EXPECT_EQ(oblast->Useky->Pocet(), 0);
+  EXPECT_EQ(a->PredchoziUzel, nullptr);
 }
 
 TEST(NajdiTrasu, BarFollowsTheExpansionsAndEndsTheShareWhenTheLegIsSettled) {
