@@ -35,12 +35,14 @@ bool VseVBarve(const TPlatno& platno, TColor barva) {
   return !body.empty();
 }
 
-// The pixels of one-pixel crosses of half-width 1 centred on row 5 at the columns.
+// The pixels of one-pixel crosses of half-width 2 centred on row 5 at the columns.
 std::set<std::pair<int, int>> Krizky(std::initializer_list<int> sloupce) {
   std::set<std::pair<int, int>> body;
   for (int x : sloupce)
-    for (auto [dx, dy] : {std::pair{-1, -1}, {0, 0}, {1, 1}, {-1, 1}, {1, -1}})
-      body.insert({x + dx, 5 + dy});
+    for (int d = -2; d <= 2; ++d) {
+      body.insert({x + d, 5 + d});
+      body.insert({x + d, 5 - d});
+    }
   return body;
 }
 
@@ -90,8 +92,9 @@ TEST(HranaStyly, LineStyleWidthOfAHugeScaleStaysInRange) {
   EXPECT_EQ(sirka, std::numeric_limits<qint32>::max());
 }
 
-// Every marking value draws its segment in the style, period and colour of its row, at the
-// pen width 5 of the legend and the map's stripes, the phase running on from 3.
+// Every marking value draws its segment in the style, period and colour of its row; at pen
+// width 7 the periods (2.4, 1.4, 3.8 and 2.8 times the width) are truncated. The phase runs on
+// from 3.
 TEST(HranaStyly, MarkingDrawsEachValueInItsStyleAndColour) {
   struct Case {
     qint32 rodina, hodnota;
@@ -100,35 +103,35 @@ TEST(HranaStyly, MarkingDrawsEachValueInItsStyleAndColour) {
     TColor barva, barvaNaMape;
   };
   const Case cases[] = {
-      {RodinaCyklo, 1, CaraTeckovana, 7, 0x0000FF, 0x0000FF},
-      {RodinaCyklo, 2, CaraTeckovana, 7, 0xFF0000, 0xFF5D59},
-      {RodinaCyklo, 3, CaraTeckovana, 7, 0x00C60E, 0x00C60E},
-      {RodinaCyklo, 4, CaraTeckovana, 7, 0x24BFF8, 0x24BFF8},
-      {RodinaCyklo, 5, CaraTeckovana, 7, 0x800080, 0xFF69C1},
-      {RodinaCyklo, 6, CaraCarkovana, 12, 0x800080, 0xFF69C1},
+      {RodinaCyklo, 1, CaraTeckovana, 9, 0x0000FF, 0x0000FF},
+      {RodinaCyklo, 2, CaraTeckovana, 9, 0xFF0000, 0xFF5D59},
+      {RodinaCyklo, 3, CaraTeckovana, 9, 0x00C60E, 0x00C60E},
+      {RodinaCyklo, 4, CaraTeckovana, 9, 0x24BFF8, 0x24BFF8},
+      {RodinaCyklo, 5, CaraTeckovana, 9, 0x800080, 0xFF69C1},
+      {RodinaCyklo, 6, CaraCarkovana, 16, 0x800080, 0xFF69C1},
       {RodinaCyklo, 7, CaraPlna, 0, 0x800080, 0xFF69C1},
-      {RodinaCyklo, 8, CaraKrizky, 14, 0x0000FF, 0x0000FF},
-      {RodinaCyklo, 9, CaraTeckovana, 7, 0x000000, 0x727272},
+      {RodinaCyklo, 8, CaraKrizky, 19, 0x0000FF, 0x0000FF},
+      {RodinaCyklo, 9, CaraTeckovana, 9, 0x000000, 0x727272},
       {RodinaPesi, 1, CaraPlna, 0, 0x0000FF, 0x0000FF},
       {RodinaPesi, 2, CaraPlna, 0, 0xFF0000, 0xFF5D59},
       {RodinaPesi, 3, CaraPlna, 0, 0x00C60E, 0x00C60E},
       {RodinaPesi, 4, CaraPlna, 0, 0x24BFF8, 0x24BFF8},
-      {RodinaPesi, 5, CaraCarkovana, 12, 0x0000FF, 0x0000FF},
-      {RodinaPesi, 6, CaraCarkovana, 12, 0xFF0000, 0xFF0000},
-      {RodinaPesi, 7, CaraCarkovana, 12, 0x00C60E, 0x00C60E},
-      {RodinaPesi, 8, CaraCarkovana, 12, 0x24BFF8, 0x24BFF8},
-      {RodinaPesi, 9, CaraCerchovana, 19, 0x00C60E, 0x00C60E},
+      {RodinaPesi, 5, CaraCarkovana, 16, 0x0000FF, 0x0000FF},
+      {RodinaPesi, 6, CaraCarkovana, 16, 0xFF0000, 0xFF0000},
+      {RodinaPesi, 7, CaraCarkovana, 16, 0x00C60E, 0x00C60E},
+      {RodinaPesi, 8, CaraCarkovana, 16, 0x24BFF8, 0x24BFF8},
+      {RodinaPesi, 9, CaraCerchovana, 26, 0x00C60E, 0x00C60E},
       {RodinaPesi, 10, CaraPlna, 0, 0x000000, 0x727272},
-      {RodinaPesi, 11, CaraCerchovana, 19, 0x000000, 0x727272},
-      {RodinaLyze, 1, CaraTeckovana, 7, 0x0000FF, 0x0000FF},
-      {RodinaLyze, 2, CaraTeckovana, 7, 0xFF0000, 0xFF5D59},
-      {RodinaLyze, 3, CaraTeckovana, 7, 0x00C60E, 0x00C60E},
-      {RodinaLyze, 4, CaraTeckovana, 7, 0x24BFF8, 0x24BFF8},
+      {RodinaPesi, 11, CaraCerchovana, 26, 0x000000, 0x727272},
+      {RodinaLyze, 1, CaraTeckovana, 9, 0x0000FF, 0x0000FF},
+      {RodinaLyze, 2, CaraTeckovana, 9, 0xFF0000, 0xFF5D59},
+      {RodinaLyze, 3, CaraTeckovana, 9, 0x00C60E, 0x00C60E},
+      {RodinaLyze, 4, CaraTeckovana, 9, 0x24BFF8, 0x24BFF8},
       {RodinaLyze, 5, CaraPlna, 0, 0x800080, 0xFF69C1},
-      {RodinaLyze, 6, CaraCarkovana, 12, 0x800080, 0xFF69C1},
-      {RodinaLyze, 7, CaraTeckovana, 7, 0x800080, 0xFF69C1},
-      {RodinaLyze, 8, CaraTeckovana, 7, 0x000000, 0x727272},
-      {RodinaLyze, 9, CaraTeckovana, 7, 0xFF00FF, 0xFF00FF},
+      {RodinaLyze, 6, CaraCarkovana, 16, 0x800080, 0xFF69C1},
+      {RodinaLyze, 7, CaraTeckovana, 9, 0x800080, 0xFF69C1},
+      {RodinaLyze, 8, CaraTeckovana, 9, 0x000000, 0x727272},
+      {RodinaLyze, 9, CaraTeckovana, 9, 0xFF00FF, 0xFF00FF},
   };
   for (const auto& c : cases) {
     for (const bool naMape : {false, true}) {
@@ -138,10 +141,10 @@ TEST(HranaStyly, MarkingDrawsEachValueInItsStyleAndColour) {
       TPlatno platno(50, 17);
       qint32 faze = 3;
       QPainter malir(&platno.obraz);
-      hrana.KresliZnaceni(malir, c.rodina, X1, Y, X2, Y, 5, faze, naMape);
+      hrana.KresliZnaceni(malir, c.rodina, X1, Y, X2, Y, 7, faze, naMape);
       malir.end();
       qint32 fazeUseku = 3;
-      const QImage ocekavany = KresliJakoUsek(c.styl, 5, c.perioda, fazeUseku, barva);
+      const QImage ocekavany = KresliJakoUsek(c.styl, 7, c.perioda, fazeUseku, barva);
       EXPECT_EQ(faze, fazeUseku) << c.rodina << ":" << c.hodnota << " " << naMape;
       EXPECT_TRUE(platno.obraz == ocekavany) << c.rodina << ":" << c.hodnota << " " << naMape;
       EXPECT_TRUE(VseVBarve(platno, barva)) << c.rodina << ":" << c.hodnota << " " << naMape;
@@ -178,14 +181,14 @@ TEST(HranaStyly, MarkingWithoutAStyleDrawsNothingAndResetsThePhase) {
 }
 
 TEST(HranaStyly, PoleMarkingDrawsBlackCrossesOnlyOnItsKind) {
-  // Width 3: crosses of half-width 1 every trunc(3 * 1.4) = 4 pixels.
+  // Width 4: crosses of half-width 2 every trunc(4 * 1.4) = 5 pixels.
   struct Case {
     qint32 druh, faze, fazePo;
     std::set<std::pair<int, int>> body;
   };
   const Case cases[] = {
-      {CestaTycoveZnaceni, 0, 0, Krizky({2, 6, 10, 14})},
-      {CestaTycoveZnaceni, 3, 3, Krizky({3, 7, 11, 15})},
+      {CestaTycoveZnaceni, 0, 0, Krizky({2, 7, 12})},
+      {CestaTycoveZnaceni, 3, 3, Krizky({4, 9, 14})},
       {CestaNormalni, 3, 0, {}},
       {CestaMost, 3, 0, {}},
       {CestaTunel, 3, 0, {}},
@@ -196,7 +199,7 @@ TEST(HranaStyly, PoleMarkingDrawsBlackCrossesOnlyOnItsKind) {
     TPlatno platno(20, 11);
     qint32 faze = c.faze;
     QPainter malir(&platno.obraz);
-    hrana.KresliTycoveZnaceni(malir, 2, 5, 17, 5, 3, faze);
+    hrana.KresliTycoveZnaceni(malir, 2, 5, 17, 5, 4, faze);
     malir.end();
     EXPECT_EQ(faze, c.fazePo) << c.druh << " " << c.faze;
     EXPECT_EQ(platno.Nakreslene(), c.body) << c.druh << " " << c.faze;
