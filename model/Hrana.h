@@ -85,8 +85,8 @@ class THrana : public TZakladniInfo {
 
   // Path styles, defined in model_kresba.
   // How the path's class is drawn in layer 1 (casing), 2 (filling) or 3 (centre line) at the
-  // scale factor f and base width w: the pen width, the dash step (0 for solid) and the colour,
-  // all truncated. False, the outputs untouched, when the class has nothing in that layer.
+  // scale factor f and base width w: the pen width and the dash step (0 for solid), both
+  // truncated, and the colour. False, the outputs untouched, when the class has nothing there.
   bool StylCary(qint32 vrstva, double f, double w, qint32& sirka, qint32& krok,
                 TColor& barva) const;
   // One segment of the family's main marking, its pattern carried on in faze; a value without a

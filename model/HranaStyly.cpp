@@ -134,7 +134,7 @@ std::optional<TZnacka> Znacka(qint32 rodina, qint32 hodnota) {
   return znacky[size_t(hodnota - 1)];
 }
 
-// The map's lighter shades of the colours that would stand out too dark among the map's own.
+// The lighter shades in which the map shows blue, purple and black markings.
 TColor Tonovana(TColor barva) {
   switch (barva) {
     case Modra:
