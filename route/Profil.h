@@ -2,19 +2,21 @@
 // The elevation profile of a route: one sample per pixel column at a fitted or given scale,
 // drawn in fixed layers on the screen or on a printed page, and asked what lies in a column.
 
+#include <QString>
 #include <QtGlobal>
 #include <memory>
 #include <vector>
 
+#include "model/VektorHran.h"
+#include "model/VektorUzlu.h"
 #include "route/NastaveniProfilu.h"
 #include "route/PixelProfilu.h"
 
 class QPainter;
+class THrana;
 class TPrubeh;
 class TTrasa;
 class TUzel;
-class TVektorHran;
-class TVektorUzlu;
 struct TIkonyMist;
 
 // Set up first (NastavVrstvy and NastavBarvy are optional, NastavPlatno is not), computed once,
@@ -97,6 +99,9 @@ class TProfil {
   void KresliTycoveZnaceni(qint32 L, qint32 c, qint32 velikost) const;
   // Titles standing on row t + h and running upward.
   void KresliTitulky(qint32 L, qint32 t, qint32 h, bool titulyMist, bool titulyCest) const;
+
+  // A path's printed title: its note, with its designation as "Trasa E3" or "note, trasa E3".
+  static QString TitulekCesty(const THrana& hrana);
 
   static constexpr qint32 NejvicePixelu = 1 << 22;
 

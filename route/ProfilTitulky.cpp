@@ -10,15 +10,11 @@
 #include "route/KresbaProfilu.h"
 #include "route/Profil.h"
 
-namespace {
-
-QString TitulekCesty(const THrana& hrana) {
+QString TProfil::TitulekCesty(const THrana& hrana) {
   if (hrana.Oznaceni.isEmpty()) return hrana.Poznamka;
   if (hrana.Poznamka.isEmpty()) return QStringLiteral("Trasa ") + hrana.Oznaceni;
   return hrana.Poznamka + QStringLiteral(", trasa ") + hrana.Oznaceni;
 }
-
-}  // namespace
 
 void TProfil::KresliTitulky(qint32 L, qint32 t, qint32 h, bool titulyMist, bool titulyCest) const {
   QFont pismo = PismoArial(6);
