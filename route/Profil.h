@@ -65,8 +65,9 @@ class TProfil {
   std::unique_ptr<TVektorHran> CestyVOkoli(qint32 sloupec, qint32 okoli, qint32 limit) const;
 
   // The screen: clears sirka x vyska of the canvas (and sirkaOsy x vyska of the axis canvas) and
-  // draws the plot from column 30 (5 with an axis canvas) and row 10; the caller's image is at
-  // least columns + 10 wide and height + 40 high. The progress bar advances by the share.
+  // draws the plot from column 30 (5 with an axis canvas) and row 10, so the caller's image is
+  // columns + 40 (+ 10) wide and height + 40 high. The progress bar advances by the share.
+  // Without icons no pictograms are drawn and names keep 8 pixels from the curve.
   void Vykresli(const TIkonyMist* ikony, qint32 sirka, qint32 vyska, qint32 sirkaOsy,
                 qint32 podil) const;
   // A printed page: the plot in a box of sirka x vyska page pixels, with every size taken from
