@@ -1,11 +1,15 @@
 #pragma once
-// A label font with its colour, as the settings hold it and lend it to the drawings.
+// A font as the settings keep it for place names on the map and the profile: face, size in
+// points and colour.
 
-#include <QFont>
+#include <QString>
 
 #include "model/Barva.h"
 
 struct TPismo {
-  QFont Font;
+  QString Nazev;
+  qint32 Velikost = 0;
   TColor Barva = 0;
+
+  bool operator==(const TPismo&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "route/KresbaProfilu.h"
 
+#include "model/PismoQt.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -17,11 +19,7 @@ void CaraProfilu(QPainter& malir, qint32 x1, qint32 y1, qint32 x2, qint32 y2, TC
                  BarvaZTColor(barva));
 }
 
-QFont PismoArial(int velikost) {
-  QFont pismo(QStringLiteral("Arial"));
-  pismo.setPointSize(velikost);
-  return pismo;
-}
+QFont PismoArial(int velikost) { return FontZPisma({QStringLiteral("Arial"), velikost, 0}); }
 
 void TextNaPodkladu(QPainter& malir, qint32 x, qint32 y, const QString& text, TColor podklad) {
   const QFontMetrics metriky = malir.fontMetrics();

@@ -6,7 +6,7 @@
 #include "model/BarvaQt.h"
 #include "model/CelaCast.h"
 #include "model/OtocenyText.h"
-#include "model/Pismo.h"
+#include "model/PismoQt.h"
 #include "model/Uzel.h"
 #include "route/IkonyMist.h"
 #include "route/KresbaProfilu.h"
@@ -29,8 +29,8 @@ bool Prekryva(qint32 x, qint32 B, qint32 w, const TStitek& jiny) {
 
 void TProfil::KresliNazvyMist(const TIkonyMist* ikony, qint32 L, qint32 horni, double d) const {
   const qint32 okraj = ikony ? ikony->Velikost.height() / 2 : 8;
-  const TPismo pismo = vrstvy_.Pismo ? *vrstvy_.Pismo : TPismo{PismoArial(8), 0};
-  platno_->setFont(pismo.Font);
+  const TPismo pismo = vrstvy_.Pismo ? *vrstvy_.Pismo : TPismo{QStringLiteral("Arial"), 8, 0};
+  platno_->setFont(FontZPisma(pismo));
   platno_->setBrush(Qt::NoBrush);
   const QFontMetrics metriky = platno_->fontMetrics();
   const QColor barva = BarvaZTColor(pismo.Barva);
