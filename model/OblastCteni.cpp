@@ -43,7 +43,10 @@ class TObsahSouboru {
   // Reads to the end of the file or to a route record. False when the file is broken; a file
   // that ends inside a record loses just that record.
   bool Cti();
+  // Hands what was read to the area: the header's fields, the places in order of their names,
+  // the paths, media items and map objects after those the area holds.
   void Predej(TOblast& oblast);
+  // Why the file was refused, or what was passed over in it; empty when neither.
   QString Zprava(const QString& soubor) const;
 
   // Where the route record after the record type 5 begins; -1 when the file has none.

@@ -96,19 +96,23 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
 
   const QList<THrana*> hrany = Prvky(Hrany);
   QSet<THrana*> zahozene;
+  QSet<const TUzel*> mista;  // made when the first path is dropped
   for (THrana* h : hrany) {
-    if (!h || zahozene.contains(h)) continue;
-    TUzel* a = podleId.value(h->IdUzluA);
-    // A path from a place back to itself never finds a second end.
-    TUzel* b = h->IdUzluA == h->IdUzluB ? nullptr : podleId.value(h->IdUzluB);
-    if (a && b) {
-      Pripoj(h, 1, a);
-      Pripoj(h, 2, b);
-    } else {
-      // Linked before, it is still listed at the places it ended at then.
-      OdeberVsude(h->Uzel(1), h);
-      OdeberVsude(h->Uzel(2), h);
-      zahozene.insert(h);
+    if (h && !zahozene.contains(h)) {
+      TUzel* a = podleId.value(h->IdUzluA);
+      // A path from a place back to itself never finds a second end.
+      TUzel* b = h->IdUzluA == h->IdUzluB ? nullptr : podleId.value(h->IdUzluB);
+      if (a && b) {
+        Pripoj(h, 1, a);
+        Pripoj(h, 2, b);
+      } else {
+        // Linked before, it is still listed at the places it ended at then, if they are still
+        // places of the area.
+        if (mista.isEmpty()) mista = QSet<const TUzel*>(uzly.begin(), uzly.end());
+        for (qint32 konec = 1; konec <= 2; ++konec)
+          if (mista.contains(h->Uzel(konec))) OdeberVsude(h->Uzel(konec), h);
+        zahozene.insert(h);
+      }
     }
     posun.Nastav(++hotovo);
   }

@@ -89,7 +89,7 @@ TEST(TOblastGraf, RelinkingAfterAPlaceWentLeavesNoPathBehindAtTheOtherEnd) {
   o.Propoj(nullptr, 0);
   EXPECT_EQ(o.Hrany.Pocet(), 0);
   EXPECT_EQ(a->PocetHran(), 0);
-  EXPECT_EQ(b->PocetHran(), 0);
+  EXPECT_EQ(o.Uzly.Najdi(3)->PocetHran(), 0);
   EXPECT_EQ(o.Useky->Pocet(), 0);
 }
 
