@@ -1,10 +1,11 @@
-// Loading and saving a large generated area, beside a bare read of the same file and one pass
-// over its bytes.
+// Reading and saving a generated area of 100,000 places and 150,000 paths, beside a bare read
+// of the same file with one pass over its bytes.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -19,76 +20,112 @@ namespace {
 
 const QString Nazev = u"120"_s;
 
-// 100,000 places and 150,000 paths, generated and saved once for all the benchmarks.
+// Generated and written once into a folder that lives as long as the benchmarks: the sample
+// areas' network, map objects and names, on a grid of 400 by 250 places.
 class TVelkaOblast {
  public:
-  static const TVelkaOblast& Jedina() {
-    static const TVelkaOblast oblast;
-    return oblast;
-  }
-
-  QString Soubor() const { return SlozkaOblasti() + Nazev + u".obl"_s; }
-  qint64 Velikost() const { return QFileInfo(Soubor()).size(); }
-
- private:
   TVelkaOblast() {
     NastavSlozkuProgramu(slozka_.path());
-    QDir().mkpath(SlozkaOblasti());
+    QDir().mkdir(SlozkaOblasti());
     TZadaniOblasti z;
-    z.Id = 120;
+    z.Id = Nazev.toInt();
     z.Jmeno = u"Velká oblast"_s;
     z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
     z.Media = false;
     z.PocetTras = 0;
-    TVzorovaOblast v = GenerujOblast(z, TTeren(20140214));
+    vzor_ = GenerujOblast(z, TTeren(20140214));
     QString chyba;
-    if (!v.Oblast->Uloz(&chyba)) std::fprintf(stderr, "%s\n", qPrintable(chyba));
+    if (!vzor_.Oblast->Uloz(&chyba)) std::fprintf(stderr, "%s\n", qPrintable(chyba));
+    QFile f(Soubor());
+    if (f.open(QIODevice::ReadOnly)) bajty_ = f.readAll();
   }
+  ~TVelkaOblast() { NastavSlozkuProgramu(QString()); }
 
+  static QString Soubor() { return SlozkaOblasti() + Nazev + u".obl"_s; }
+  const QByteArray& Bajty() const { return bajty_; }
+  TOblast& Oblast() const { return *vzor_.Oblast; }
+
+ private:
   QTemporaryDir slozka_;
+  TVzorovaOblast vzor_;
+  QByteArray bajty_;
 };
 
-std::unique_ptr<TOblast> Nactena() {
-  auto oblast = std::make_unique<TOblast>();
-  oblast->NastavSoubor(Nazev);
-  oblast->Nacti(true, true, QString(), nullptr, 85);
+const TVelkaOblast& Velka() {
+  static const TVelkaOblast oblast;
   return oblast;
 }
 
-void NacteniOblasti(benchmark::State& stav) {
-  const TVelkaOblast& velka = TVelkaOblast::Jedina();
+void CteniOblasti(benchmark::State& stav) {
+  const TVelkaOblast& vzor = Velka();
   for (auto _ : stav) {
-    std::unique_ptr<TOblast> oblast = Nactena();
-    benchmark::DoNotOptimize(oblast->Uzly.Pocet());
+    auto o = std::make_unique<TOblast>();
+    o->NastavSoubor(Nazev);
+    benchmark::DoNotOptimize(o->Nacti(true, true, QString(), nullptr, 85).Precteno);
     stav.PauseTiming();
-    oblast.reset();
+    o.reset();
     stav.ResumeTiming();
   }
-  stav.SetBytesProcessed(stav.iterations() * velka.Velikost());
+  stav.SetBytesProcessed(stav.iterations() * vzor.Bajty().size());
 }
 
 void UlozeniOblasti(benchmark::State& stav) {
-  const TVelkaOblast& velka = TVelkaOblast::Jedina();
-  std::unique_ptr<TOblast> oblast = Nactena();
-  for (auto _ : stav) benchmark::DoNotOptimize(oblast->Uloz());
-  stav.SetBytesProcessed(stav.iterations() * velka.Velikost());
+  const TVelkaOblast& vzor = Velka();
+  for (auto _ : stav) benchmark::DoNotOptimize(vzor.Oblast().Uloz());
+  stav.SetBytesProcessed(stav.iterations() * vzor.Bajty().size());
 }
 
-void CteniSouboru(benchmark::State& stav) {
-  const TVelkaOblast& velka = TVelkaOblast::Jedina();
+// The places of an area in the file's order or in none, put in order of their names at once.
+void RazeniMist(benchmark::State& stav) {
+  const TVelkaOblast& vzor = Velka();
+  QList<TUzel*> uzly;
+  for (TUzel* u = vzor.Oblast().Uzly.Prvni(); u; u = vzor.Oblast().Uzly.Dalsi()) uzly.append(u);
+  if (stav.range(0) == 0) std::reverse(uzly.begin(), uzly.end());
   for (auto _ : stav) {
-    QFile soubor(velka.Soubor());
-    soubor.open(QIODevice::ReadOnly);
-    const QByteArray bajty = soubor.readAll();
+    TUkazateleNaUzly seznam;
+    seznam.VlozVsePodleNazvu(uzly);
+    benchmark::DoNotOptimize(seznam.Pocet());
+  }
+}
+
+// Reading the file and counting its framing bytes: the floor any reader stands on.
+void PrujezdSouboru(benchmark::State& stav) {
+  const TVelkaOblast& vzor = Velka();
+  for (auto _ : stav) {
+    QFile f(TVelkaOblast::Soubor());
+    f.open(QIODevice::ReadOnly);
+    const QByteArray data = f.readAll();
     int ridicich = 0;
-    for (const char b : bajty) ridicich += quint8(b) < 4;
+    for (const char b : data) ridicich += quint8(b) < 4;
     benchmark::DoNotOptimize(ridicich);
   }
-  stav.SetBytesProcessed(stav.iterations() * velka.Velikost());
+  stav.SetBytesProcessed(stav.iterations() * vzor.Bajty().size());
+}
+
+// Every field of the file decoded and handed to no one: what the record readers add lies between
+// this and the reading of the area.
+void PrujezdPolozek(benchmark::State& stav) {
+  const TVelkaOblast& vzor = Velka();
+  for (auto _ : stav) {
+    TCtecPolozek ctec(vzor.Bajty());
+    TChybaCteni chyba;
+    qsizetype delka = 0;
+    quint8 typ;
+    while (ctec.CtiBajt(typ)) {
+      int ridici = KonecZaznamu;
+      while (ridici == KonecZaznamu && !ctec.Konec())
+        ridici = CtiZaznam(
+            ctec, [&](quint8, const QString& h) { return delka += h.size(), true; }, chyba);
+    }
+    benchmark::DoNotOptimize(delka);
+  }
+  stav.SetBytesProcessed(stav.iterations() * vzor.Bajty().size());
 }
 
 }  // namespace
 
-BENCHMARK(NacteniOblasti)->Unit(benchmark::kMillisecond);
+BENCHMARK(CteniOblasti)->Unit(benchmark::kMillisecond);
 BENCHMARK(UlozeniOblasti)->Unit(benchmark::kMillisecond);
-BENCHMARK(CteniSouboru)->Unit(benchmark::kMillisecond);
+BENCHMARK(RazeniMist)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrujezdPolozek)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrujezdSouboru)->Unit(benchmark::kMillisecond);

@@ -38,6 +38,13 @@ QString TEntita::NazevTypu(const TNazvyKonstant& nazvy) const {
   return QString();
 }
 
+TRadekEntity TEntita::VyplnPolozku(const TNazvyKonstant& nazvy) {
+  return {Nazev(),
+          {CeleNaText(Id), nazvy.Nazev(TTabulkaNazvu::NazevTypuEntity, Druh), NazevTypu(nazvy),
+           CeleNaText(Body->Pocet()), Text},
+          this};
+}
+
 bool TEntita::NastavPolozku(int tag, const QString& hodnota) {
   qint32 cele = 0;
   switch (tag) {

@@ -29,6 +29,16 @@ enum : quint8 {
 // The label mode of an object of this kind and type that nobody chose one for.
 quint8 VychoziZpusobPopisu(quint8 druh, qint32 typ);
 
+class TEntita;
+
+// One row of the administration's map-object list: the caption, the sub-item texts and the
+// object the row stands for.
+struct TRadekEntity {
+  QString Titulek;
+  QStringList Podpolozky;
+  TEntita* Entita = nullptr;
+};
+
 class TEntita : public TZakladniInfo {
  public:
   TEntita();
@@ -46,6 +56,9 @@ class TEntita : public TZakladniInfo {
   QString Nazev() const;
   // The type's name from the names table; empty when there is none.
   QString NazevTypu(const TNazvyKonstant& nazvy) const;
+
+  // The row: id, kind name, type name, number of points and text, under the display name.
+  TRadekEntity VyplnPolozku(const TNazvyKonstant& nazvy);
 
   // One field of the record; each coordinate arrives on its own, longitude and latitude in turn.
   // False for a number that does not convert.

@@ -1,5 +1,11 @@
 #include "model/HlavickaOblasti.h"
 
+#include <QFile>
+
+#include "model/NazevSouboruOblasti.h"
+#include "model/Slozky.h"
+#include "model/ZpravySouboru.h"
+
 namespace {
 
 struct THranice {
@@ -8,6 +14,11 @@ struct THranice {
 
 const THranice HraniceCeska = {12.2, 51.053763442, 18.8, 48.56223118};
 const THranice HraniceSlovenska = {16.834444, 49.615, 22.572222, 47.731944};
+
+bool Selhani(QString* chyba, const QString& zprava) {
+  if (chyba) *chyba = zprava;
+  return false;
+}
 
 }  // namespace
 
@@ -104,4 +115,24 @@ bool THlavickaOblasti::CtiHlavicku(QByteArrayView soubor, TChybaCteni& chyba) {
   quint8 typ = 0;
   if (!ctec.CtiBajt(typ) || typ != 0) return false;
   return Nacti(ctec, chyba) >= 0;
+}
+
+bool THlavickaOblasti::NactiHlavicku(const QString& nazev, QString* chyba) {
+  if (!JeNazevSouboruOblasti(nazev)) return Selhani(chyba, ChybaNazvuSouboru(nazev));
+  const QString cesta = SlozkaOblasti() + nazev + QStringLiteral(".obl");
+  QFile soubor(cesta);
+  if (!soubor.open(QIODevice::ReadOnly)) return Selhani(chyba, ZpravaNelzeOtevrit(cesta));
+  // The header is a small record at the start of a file of many megabytes: read as far as it
+  // goes.
+  QByteArray bajty;
+  TChybaCteni duvod;
+  bool precteno = false;
+  do {
+    bajty += soubor.read(qMax<qsizetype>(4096, bajty.size()));
+    precteno = CtiHlavicku(bajty, duvod);
+  } while (!precteno && duvod.Druh == TChybaCteni::Zkraceno && !soubor.atEnd());
+  if (!precteno)
+    return Selhani(chyba, duvod ? ZpravaChybyCteni(cesta, duvod) : ZpravaNeniOblast(cesta));
+  Soubor = nazev;
+  return true;
 }

@@ -57,4 +57,8 @@ class THlavickaOblasti : public TRozsireneInfo {
   // The header block that opens the bytes of an area file. False, with chyba clear, when the
   // data does not open with it, or with the reason in chyba when its record is broken.
   bool CtiHlavicku(QByteArrayView soubor, TChybaCteni& chyba);
+  // Only the header of the area file of that base name, which then becomes this header's file
+  // name. False, with the reason in chyba and the file name left empty, when the file cannot be
+  // opened or does not open with a whole header.
+  bool NactiHlavicku(const QString& nazev, QString* chyba = nullptr);
 };

@@ -58,7 +58,7 @@ bool TCtecPolozek::CtiPolozku(TPolozka& polozka) {
   qsizetype konec = zacatek;
   while (konec < data_.size() && quint8(data_[konec]) > DalsiHodnota) ++konec;
   polozka.Pozice = zacatek;
-  polozka.Hodnota = ZCp1250(data_.sliced(zacatek, konec - zacatek));
+  ZCp1250(data_.sliced(zacatek, konec - zacatek), polozka.Hodnota);
   pozice_ = konec;
   if (!CtiBajt(polozka.Ridici)) return false;
   tagSeznamu_ = polozka.Ridici == DalsiHodnota ? polozka.Tag : -1;

@@ -3,8 +3,11 @@
 #include <QCollator>
 #include <QLocale>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "model/SeznamUkazateluImpl.h"
 #include "model/Texty.h"
@@ -20,11 +23,13 @@ QCollator RazeniNazvu() {
 
 // The user's locale orders the names, case-sensitively, as the system's own lists do. Making a
 // collator is slow, so it is kept until the locale changes.
-int PorovnejNazvy(const QString& a, const QString& b) {
+const QCollator& Razeni() {
   thread_local QCollator razeni = RazeniNazvu();
   if (razeni.locale() != QLocale()) razeni = RazeniNazvu();
-  return razeni.compare(a, b);
+  return razeni;
 }
+
+int PorovnejNazvy(const QString& a, const QString& b) { return Razeni().compare(a, b); }
 
 QString NazevUzlu(const TUzel* uzel) { return uzel ? uzel->Nazev() : QString(); }
 
@@ -53,6 +58,67 @@ void TUkazateleNaUzly::Vloz(TUzel* uzel, bool zaRovne, Porovnej porovnej) {
 void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel) {
   const QString nazev = NazevUzlu(uzel);
   Vloz(uzel, false, [&](const TUzel* u) { return PorovnejNazvy(nazev, NazevUzlu(u)); });
+}
+
+void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
+  struct TPrvek {
+    QString Nazev;
+    TUzel* Uzel;
+    bool Zarazeny;       // listed before this call
+    bool JakoPredchozi;  // named as the element before it, once in order
+  };
+  const QCollator& razeni = Razeni();
+  std::vector<TPrvek> prvky;
+  prvky.reserve(size_t(uzly_.size() + uzly.size()));
+  for (TUzel* u : std::as_const(uzly_)) prvky.push_back({NazevUzlu(u), u, true, false});
+  const size_t zarazenych = prvky.size();
+  for (TUzel* u : uzly) prvky.push_back({NazevUzlu(u), u, false, false});
+
+  // An area file brings its places in order, which one comparison per place confirms.
+  size_t k = 1;
+  for (; k < prvky.size(); ++k) {
+    const int vysledek = razeni.compare(prvky[k - 1].Nazev, prvky[k].Nazev);
+    if (vysledek > 0) break;
+    prvky[k].JakoPredchozi = vysledek == 0;
+  }
+  if (k < prvky.size()) {
+    // Inserting one at a time means something else on a list out of order, so it gets that.
+    if (k < zarazenych) {
+      for (TUzel* u : uzly) VlozPodleNazvu(u);
+      kurzor_ = -1;
+      return;
+    }
+    // Keys made once turn each of the n log n comparisons into a comparison of bytes.
+    std::vector<std::pair<QCollatorSortKey, size_t>> klice;
+    klice.reserve(prvky.size());
+    for (size_t i = 0; i < prvky.size(); ++i) klice.emplace_back(razeni.sortKey(prvky[i].Nazev), i);
+    std::stable_sort(klice.begin(), klice.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::vector<TPrvek> serazene;
+    serazene.reserve(prvky.size());
+    for (size_t i = 0; i < klice.size(); ++i) {
+      serazene.push_back(std::move(prvky[klice[i].second]));
+      serazene.back().JakoPredchozi = i > 0 && klice[i - 1].first.compare(klice[i].first) == 0;
+    }
+    prvky = std::move(serazene);
+  }
+
+  // Each new place goes before the last equal name of the list, so a run of equal names keeps
+  // its order except for that last listed place, or the first new one when none was listed,
+  // which ends up last.
+  for (auto zacatek = prvky.begin(); zacatek != prvky.end();) {
+    auto konec = zacatek + 1;
+    while (konec != prvky.end() && konec->JakoPredchozi) ++konec;
+    auto posledni = zacatek;
+    while (posledni + 1 != konec && (posledni + 1)->Zarazeny) ++posledni;
+    std::rotate(posledni, posledni + 1, konec);
+    zacatek = konec;
+  }
+  uzly_.clear();
+  uzly_.reserve(qsizetype(prvky.size()));
+  for (const TPrvek& p : prvky) uzly_.append(p.Uzel);
+  index_.Zneplatni();
+  kurzor_ = -1;
 }
 
 void TUkazateleNaUzly::VlozPodleSouradnice(TUzel* uzel, bool sirka) {

@@ -12,6 +12,9 @@ class TUkazateleNaUzly : public TSeznamUkazatelu<TUzel> {
   // before an equal name it meets first from the end, but after an equal coordinate. The cursor
   // ends on the element after the new one, or cleared.
   void VlozPodleNazvu(TUzel* uzel);
+  // The places in the order that VlozPodleNazvu would give them one after another, sorted at
+  // once: for the many thousands of places of an area file. The cursor ends cleared.
+  void VlozVsePodleNazvu(const QList<TUzel*>& uzly);
   void VlozPodleSouradnice(TUzel* uzel, bool sirka);
 
   // These walk the whole list and leave the cursor cleared.

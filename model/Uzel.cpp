@@ -1,7 +1,7 @@
 #include "model/Uzel.h"
 
+#include "app/NazvyKonstant.h"
 #include "model/Data.h"
-
 #include "model/Polozky.h"
 #include "model/Souradnice.h"
 #include "model/Texty.h"
@@ -108,6 +108,18 @@ void TUzel::Uloz(QByteArray& soubor, quint8 ridici) const {
   ZapisOpakovanyTag(8, idMedii, soubor);
   ZapisPolozku(7, CeleNaText(Vyznam), ridici, soubor);
 }
+
+TRadekUzlu TUzel::DoPolozkySeznamu(const TNazvyKonstant& nazvy) {
+  return {Nazev(),
+          Druh,
+          {CeleNaText(Id), nazvy.Nazev(TTabulkaNazvu::NazevTypuMista, Druh), CeleNaText(Vyznam),
+           DesetinneNaText(Vyska), DesetinneNaText(Sirka), DesetinneNaText(Delka), Poznamka(),
+           CeleNaText(Media->PocetFotek()), CeleNaText(Media->PocetTextu()), Svy.NaText(),
+           CyklisteVitani},
+          this};
+}
+
+TRadekUzlu TUzel::DoPolozkyKese() { return {Jmeno, -1, {Text}, this}; }
 
 QString TUzel::NaRadek() const {
   const QString priznak[] = {QStringLiteral("0"), Jedna};

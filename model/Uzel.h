@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "model/Svy.h"
@@ -11,11 +12,22 @@
 #include "model/ZakladniInfo.h"
 
 class THrana;
+class TNazvyKonstant;
+class TUzel;
 
 // Place kinds with a fixed meaning in the model.
 enum : qint32 {
   DruhTuristickaZnamka = 81,
   DruhKes = 83,
+};
+
+// One row of a place list: the caption, its image (the place kind, -1 for none), the sub-item
+// texts and the place the row stands for.
+struct TRadekUzlu {
+  QString Titulek;
+  int Obrazek = -1;
+  QStringList Podpolozky;
+  TUzel* Uzel = nullptr;
 };
 
 class TUzel : public TRozsireneInfo {
@@ -43,6 +55,12 @@ class TUzel : public TRozsireneInfo {
   bool NastavPolozku(quint8 tag, const QString& hodnota);
   // The place record, its last field ended by the given control byte.
   void Uloz(QByteArray& soubor, quint8 ridici) const;
+
+  // The administration's row: id, kind name, importance, elevation, latitude, longitude, note,
+  // picture and text counts, seams and cyclists-welcome text.
+  TRadekUzlu DoPolozkySeznamu(const TNazvyKonstant& nazvy);
+  // A geocache list's row: the name and the base text.
+  TRadekUzlu DoPolozkyKese();
 
   // "UZEL|-1|name|elevation|...|web link|"; a "|" inside a text goes as "¦".
   QString NaRadek() const;

@@ -33,11 +33,16 @@ const TTabulky& Tabulky() {
 }  // namespace
 
 QString ZCp1250(QByteArrayView bajty) {
-  const auto& t = Tabulky();
-  QString text(bajty.size(), Qt::Uninitialized);
-  QChar* z = text.data();
-  for (const char b : bajty) *z++ = QChar(t.naZnak[quint8(b)]);
+  QString text;
+  ZCp1250(bajty, text);
   return text;
+}
+
+void ZCp1250(QByteArrayView bajty, QString& cil) {
+  const auto& t = Tabulky();
+  cil.resize(bajty.size());
+  QChar* z = cil.data();
+  for (const char b : bajty) *z++ = QChar(t.naZnak[quint8(b)]);
 }
 
 void PridejCp1250(QByteArray& cil, QStringView text) {

@@ -289,3 +289,19 @@ TEST(TEntita, CopiesAreIndependentAndGoEitherWay) {
   puvodni.Kopiruj(dalsi, false);
   OcekavejPopis(dalsi, popis);
 }
+
+TEST(TEntita, ListRowShowsIdKindTypePointsAndText) {
+  TEntita e;
+  e.Id = 17;
+  e.Druh = EntitaLinie;
+  e.Typ = 0;
+  e.Text = "t";
+  NastavBody(e, {{15, 49}, {15.1, 49.1}});
+  const TNazvyKonstant nazvy = TNazvyKonstant::Vestavene();
+  const TRadekEntity radek = e.VyplnPolozku(nazvy);
+  EXPECT_EQ(radek.Titulek, "(17)");
+  EXPECT_EQ(radek.Podpolozky,
+            QStringList({"17", nazvy.Nazev(TTabulkaNazvu::NazevTypuEntity, EntitaLinie),
+                         QString::fromUtf8("Státní hranice"), "2", "t"}));
+  EXPECT_EQ(radek.Entita, &e);
+}

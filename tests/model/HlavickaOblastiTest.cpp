@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/Slozky.h"
+
 namespace {
 
 QByteArray P(int tag, const QByteArray& hodnota, int ridici) {
@@ -150,5 +156,47 @@ TEST(THlavickaOblasti, HeaderOfAreaFileBytes) {
     EXPECT_EQ(h.CtiHlavicku(c.soubor, chyba), c.ok);
     EXPECT_EQ(chyba.Druh, c.chyba);
     EXPECT_EQ(h.Id, c.id);
+  }
+}
+
+TEST(THlavickaOblasti, NactiHlavickuReadsOnlyTheHeaderOfTheAreaFile) {
+  const QByteArray objekt = QByteArray(1, 4) + P(0, "1", 2) + P(5, "", 0);
+  const QByteArray dlouhy(10000, 'x');  // a description beyond the first read
+  struct Case {
+    const char* nazev;
+    const char* soubor;  // the base name asked for
+    QByteArray obsah;    // written as 110.obl; null for no file
+    bool precteno;
+    qint32 id;
+    const char* zprava;
+  };
+  const Case cases[] = {
+      {"header and map objects", "110", char(0) + ZaznamPlne + objekt, true, 110, ""},
+      {"a header longer than one read", "110",
+       char(0) + P(0, "110", 2) + P(5, dlouhy, 2) + P(17, "", 0), true, 110, ""},
+      {"no such file", "111", char(0) + ZaznamPlne, false, -1, "111.obl"},
+      {"not opening with the header", "110", QByteArray(1, 1) + ZaznamPlne, false, -1, "pozice 0"},
+      {"empty file", "110", "", false, -1, "pozice 0"},
+      {"a country that is no number", "110", char(0) + P(0, "110", 2) + P(1, "x", 0), false, 110,
+       "„x“ položky 1 na pozici 7"},
+      {"a header cut short", "110", char(0) + P(0, "110", 2) + P(1, "1", 2), false, 110,
+       "pozici 9"},
+      {"a name that is no area name", "../110", char(0) + ZaznamPlne, false, -1, "../110"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir slozka;
+    NastavSlozkuProgramu(slozka.path());
+    QDir().mkdir(SlozkaOblasti());
+    QFile soubor(SlozkaOblasti() + "110.obl");
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(c.obsah);
+    soubor.close();
+    THlavickaOblasti h;
+    QString chyba;
+    EXPECT_EQ(h.NactiHlavicku(QString::fromUtf8(c.soubor), &chyba), c.precteno) << c.nazev;
+    EXPECT_EQ(h.Soubor, c.precteno ? QString::fromUtf8(c.soubor) : QString()) << c.nazev;
+    EXPECT_EQ(h.Id, c.id) << c.nazev;
+    EXPECT_TRUE(chyba.contains(QString::fromUtf8(c.zprava))) << c.nazev << chyba.toStdString();
+    NastavSlozkuProgramu(QString());
   }
 }

@@ -136,6 +136,49 @@ TEST(TUkazateleNaUzly, VlozPodleNazvuFollowsTheLocaleInForce) {
   QLocale::setDefault(puvodni);
 }
 
+TEST(TUkazateleNaUzly, VlozVsePodleNazvuGivesTheOrderOfInsertingOneAtATime) {
+  struct Case {
+    QStringList pred;  // places 100, 101, ... already listed
+    QStringList nove;  // places 0, 1, ... inserted
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{}, {"B", "A", "C"}},
+      {{}, {"A", "A", "A"}},
+      {{"A", "B"}, {"B", "B", "C"}},  // in order already, as an area file brings them
+      {{"A", "C"}, {"B", "C", "A", "C"}},
+      {{"B", "B"}, {"B", "A", "B"}},
+      {{"a", "b"}, {"A", "b", "a", "B"}},
+      {{}, {"", "", "A", ""}},  // unnamed places sort by their ids in parentheses
+      {{"c", "d"}, {"č", "ch", "h", "Řevnice", "Rájec", "c", "č"}},
+      {{"D", "A", "C"}, {"B", "E", "A"}},  // a list out of order
+  };
+  for (const auto& c : cases) {
+    Mista m;
+    TUkazateleNaUzly postupne, najednou;
+    QList<TUzel*> nove;
+    for (qsizetype i = 0; i < c.pred.size(); ++i) {
+      TUzel* u = m.Nove(c.pred[i], qint32(100 + i));
+      postupne.Pridej(u);
+      najednou.Pridej(u);
+    }
+    for (qsizetype i = 0; i < c.nove.size(); ++i) nove.append(m.Nove(c.nove[i], qint32(i)));
+    for (TUzel* u : nove) postupne.VlozPodleNazvu(u);
+    najednou.VlozVsePodleNazvu(nove);
+    EXPECT_EQ(Idy(najednou), Idy(postupne)) << c.nove.join(',').toStdString();
+  }
+}
+
+TEST(TUkazateleNaUzly, VlozVsePodleNazvuPutsTheFirstOfEqualNamesLast) {
+  Mista m;
+  TUkazateleNaUzly seznam;
+  TUzel* prvni = m.Nove("B", 0);
+  seznam.Najdi(0);  // builds the id index before the insert
+  seznam.VlozVsePodleNazvu({prvni, m.Nove("A", 1), m.Nove("B", 2), m.Nove("B", 3)});
+  EXPECT_EQ(Idy(seznam), (std::vector<qint32>{1, 2, 3, 0}));
+  EXPECT_EQ(seznam.Najdi(0), prvni);
+}
+
 TEST(TUkazateleNaUzly, SortedInsertLeavesTheCursorAfterTheNewPlace) {
   struct Case {
     qint32 klic;

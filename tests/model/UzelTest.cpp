@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Zaznamy.h"
+#include "app/NazvyKonstant.h"
 #include "model/Data.h"
 #include "model/Polozky.h"
 
@@ -383,4 +384,22 @@ TEST(TUzel, KopirujIntoItselfKeepsItsFields) {
   u.Kopiruj(u, false, 7);
   EXPECT_EQ(Zaznam(u), pred);
   EXPECT_EQ((*u.Svy.begin())->IdVlastnika, 7);
+}
+
+TEST(TUzel, RowsOfThePlaceListsShowTheirFields) {
+  TUzel u;
+  VyplnVse(u);
+  const TNazvyKonstant nazvy = TNazvyKonstant::Vestavene();
+  const TRadekUzlu radek = u.DoPolozkySeznamu(nazvy);
+  EXPECT_EQ(radek.Titulek, QString::fromUtf8("Na Čihadle"));
+  EXPECT_EQ(radek.Obrazek, 59);
+  EXPECT_EQ(radek.Uzel, &u);
+  EXPECT_EQ(radek.Podpolozky,
+            QStringList({"42", nazvy.Nazev(TTabulkaNazvu::NazevTypuMista, 59), "2", "1234.5",
+                         "49.5", "15.123456789", QString::fromUtf8("poznámka"), "0", "0",
+                         "12-340;15-8;", "CV-17"}));
+  const TRadekUzlu kes = u.DoPolozkyKese();
+  EXPECT_EQ(kes.Titulek, u.Jmeno);
+  EXPECT_EQ(kes.Podpolozky, QStringList{u.Text});
+  EXPECT_EQ(kes.Uzel, &u);
 }

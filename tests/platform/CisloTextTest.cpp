@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(CisloText, GeneralFormWithFifteenDigits) {
   struct Case {
     double x;
@@ -52,5 +54,52 @@ TEST(CisloText, ReadsOnlyDotDecimalsAndIntegersInRange) {
     qint32 i = 0;
     EXPECT_EQ(TextNaCislo(QString::fromLatin1(c.text), d), c.cislo) << c.text;
     EXPECT_EQ(TextNaCele(QString::fromLatin1(c.text), i), c.cele) << c.text;
+  }
+}
+
+TEST(CisloText, WrittenFormsAndOtherFormsReadToTheSameValues) {
+  struct Case {
+    const char* text;
+    double cislo;  // NAN: refused
+  };
+  const Case cases[] = {
+      {"14.4187354", 14.4187354},
+      {"-0.5", -0.5},
+      {"1.5E-7", 1.5e-7},
+      {"1e+300", 1e300},
+      {"0.1", 0.1},
+      {"123456789012345", 123456789012345.0},
+      {" 2.5 ", 2.5},  // forms the program does not write still read as before
+      {"+2.5", 2.5},
+      {".5", 0.5},
+      {"1.", 1},
+      {"1e999", NAN},
+      {"1.5.5", NAN},
+      {"1-2", NAN},
+      {"-", NAN},
+      {"1e", NAN},
+  };
+  for (const auto& c : cases) {
+    double x = -1;
+    EXPECT_EQ(TextNaCislo(QString::fromLatin1(c.text), x), !std::isnan(c.cislo)) << c.text;
+    if (!std::isnan(c.cislo)) EXPECT_EQ(x, c.cislo) << c.text;
+  }
+}
+
+TEST(CisloText, IntegersReadInEveryForm) {
+  struct Case {
+    const char* text;
+    bool cele;
+    qint32 hodnota;
+  };
+  const Case cases[] = {
+      {"0", true, 0},    {"-0", true, 0}, {"007", true, 7},
+      {" 12", true, 12}, {"+3", true, 3}, {"99999999999", false, 0},
+      {"12a", false, 0}, {"-", false, 0}, {"1e3", false, 0},
+  };
+  for (const auto& c : cases) {
+    qint32 x = -1;
+    EXPECT_EQ(TextNaCele(QString::fromLatin1(c.text), x), c.cele) << c.text;
+    if (c.cele) EXPECT_EQ(x, c.hodnota) << c.text;
   }
 }

@@ -1,0 +1,137 @@
+#pragma once
+// A loaded map area: its header and everything it holds, the operations that keep that object
+// graph consistent, and its area file with the media file beside it.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "model/Entita.h"
+#include "model/HlavickaOblasti.h"
+#include "model/Hrana.h"
+#include "model/UkazateleNaData.h"
+#include "model/UkazateleNaEntity.h"
+#include "model/UkazateleNaHrany.h"
+#include "model/UkazateleNaUzly.h"
+#include "model/Uzel.h"
+
+class TData;
+class TNazvyKonstant;
+class TPrubeh;
+class TTrasa;
+class TUkazateleNaTrasy;
+
+// What reading a file into an area gave.
+struct TNacteniOblasti {
+  // False when the file could not be read: the area then holds what it held before.
+  bool Precteno = false;
+  // Why it failed, or what was passed over (an unfinished last record, a record type without a
+  // reader); names the file and the byte. Empty when all went well.
+  QString Zprava;
+  TTrasa* Trasa = nullptr;  // the route of a route file, owned by the caller
+};
+
+// One row of the media library's lists: the file name, then id, offset, size, type and note.
+struct TRadekDat {
+  QString Titulek;
+  QStringList Podpolozky;
+  TData* Data = nullptr;
+};
+
+struct TSeznamyDat {
+  QList<TRadekDat> Fotky;  // winter pictures
+  QList<TRadekDat> Texty;  // plain and rich texts
+};
+
+// Owns its places, paths, media items, map objects, media blob, stored routes and leg cache.
+// Once linked, every path's end places are places of the area with the path's end ids, each
+// listing the path, and every place lists the media items of its media ids.
+//
+// The progress bar may be null; a share is how far the operation moves it from where it stood.
+class TOblast : public THlavickaOblasti {
+ public:
+  TOblast();
+  ~TOblast() override;
+
+  // False, with the name unchanged, for a name that is no area file base name.
+  bool NastavSoubor(const QString& nazev);
+
+  // Reads the area file of the area's base name, or with soubor a route file, which then leaves
+  // the header alone. propojit links the area afterwards; sit reads places and paths, which are
+  // skipped without it. Nothing reaches the area unless the whole file could be read.
+  TNacteniOblasti Nacti(bool propojit, bool sit, const QString& soubor, TPrubeh* prubeh, int podil);
+  // Writes the area file whole or not at all, the old file staying until the new one is
+  // complete; then the backup and the media file. False, with the reason in chyba, when the area
+  // file or the media file could not be written; backups are not reported.
+  bool Uloz(QString* chyba = nullptr);
+
+  // The stored routes and route files: with neither a name nor an open file the area's own
+  // stored routes, else one route from a bare route file or from the records that follow in the
+  // open area file.
+  TTrasa* NactiTrasy(const QString& nazev, TCtecPolozek* soubor, TPrubeh* prubeh, int podil);
+
+  // The box of the places other than geocaches and of the paths' shapes; the country's default
+  // box for fewer than two places or no extent.
+  void SpoctiHranice();
+
+  // Links the paths to their end places, dropping and deleting the paths without both, and the
+  // places to their media items. Linking twice lists every path twice: unlink first.
+  void Propoj(TPrubeh* prubeh, int podil);
+  // Clears the end places of every path and every place's paths and media items.
+  void Rozpoj();
+
+  // The main window's place list: named places with paths, or with vse every place, neither
+  // geocaches nor special kinds.
+  QList<TRadekUzlu> NaplnSeznamMist(bool vse, TPrubeh* prubeh, int podil);
+  // The administration's lists: the places (geocaches left out) and map objects whose display
+  // name begins with the filter in any case; with an empty filter all of them with vse, none
+  // without.
+  QList<TRadekUzlu> NaplnSeznamUzlu(const QString& filtr, const TNazvyKonstant& nazvy, bool vse,
+                                    TPrubeh* prubeh, int podil);
+  QList<TRadekEntity> NaplnSeznamEntit(const QString& filtr, const TNazvyKonstant& nazvy, bool vse,
+                                       TPrubeh* prubeh, int podil);
+  // The paths one of whose ends begins with predponaA and the other with predponaB, in any
+  // case; with both empty every path with vse, none without.
+  QList<TRadekHrany> NaplnSeznamHran(const QString& predponaA, const QString& predponaB, bool vse,
+                                     TPrubeh* prubeh, int podil);
+  QList<TRadekUzlu> NaplnSeznamKesi();
+  TSeznamyDat NaplnSeznamDat();
+
+  // Closes the gap that the removed item's bytes left in the blob.
+  void PosunData(const TData& odebrana);
+  // Detaches the item from every place.
+  void OdeberDataZUzlu(const TData* data);
+
+  // Delete a place with its paths, or a path, after asking with the callers' texts: refused
+  // when the current route holds it, confirmed first when a stored route holds it (whose name
+  // replaces "#" in vUlozenych). False when refused or not confirmed.
+  bool SmazUzel(TUzel* uzel, TTrasa* trasa, TPrubeh* prubeh, const QString& vTrase,
+                const QString& vUlozenych, const QString& dotaz);
+  bool SmazHranu(THrana* hrana, TTrasa* trasa, TPrubeh* prubeh, const QString& vTrase,
+                 const QString& vUlozenych, const QString& dotaz);
+  bool SmazEntitu(TEntita* entita, const QString& dotaz);
+  // Splits the path at the place lying km from its end A; the new path, owned by the area,
+  // runs from the place to the old end B.
+  THrana* RozdelHranu(THrana* hrana, TUzel* uzel, double km);
+
+  std::unique_ptr<QByteArray> Data;  // the media file's bytes; null when there is none
+  // The legs the route search found, keyed by their first and last places.
+  std::unique_ptr<TUkazateleNaTrasy> Useky;
+  std::unique_ptr<TUkazateleNaTrasy> Trasy;  // the stored routes; null until read
+  TUkazateleNaUzly Uzly;                     // in display-name order
+  TUkazateleNaHrany Hrany;
+  TUkazateleNaData Media;
+  TUkazateleNaEntity Entity;
+  bool ZalohovatOblast = true;  // the area file and media file
+  bool ZalohovatTrasy = true;   // the stored-routes file
+
+ private:
+  QString Cesta(const QString& pripona) const;
+  QByteArray ObsahSouboru();
+  template <class TZaznam>
+  bool Smaz(TZaznam* zaznam, TTrasa* trasa, TPrubeh* prubeh, const QString& vTrase,
+            const QString& vUlozenych, const QString& dotaz);
+  void OdeberHranu(THrana* hrana);
+};

@@ -1,0 +1,48 @@
+#include "model/ZpravySouboru.h"
+
+#include <QDir>
+
+namespace {
+
+// Every message fills its placeholders in one call, so a "%1" inside a file name or a value
+// stays as it is.
+QString Nazev(const QString& soubor) { return QDir::toNativeSeparators(soubor); }
+
+// A value of a broken file may be long or hold line breaks; the message shows its start.
+QString Ukazka(const QString& hodnota) {
+  constexpr qsizetype Nejvic = 40;
+  QString ukazka = hodnota.left(Nejvic).simplified();
+  if (hodnota.size() > Nejvic) ukazka += QChar(0x2026);
+  return ukazka;
+}
+
+}  // namespace
+
+QString ZpravaNelzeOtevrit(const QString& soubor) {
+  return QString::fromUtf8("Soubor „%1“ nelze otevřít.").arg(Nazev(soubor));
+}
+
+QString ZpravaNelzeUlozit(const QString& soubor, const QString& duvod) {
+  return QString::fromUtf8("Soubor „%1“ nelze uložit: %2").arg(Nazev(soubor), duvod);
+}
+
+QString ZpravaChybyCteni(const QString& soubor, const TChybaCteni& chyba) {
+  if (chyba.Druh == TChybaCteni::Zkraceno)
+    return QString::fromUtf8("Soubor „%1“ končí uprostřed záznamu na pozici %2; ten nebyl načten.")
+        .arg(Nazev(soubor), QString::number(chyba.Pozice));
+  return QString::fromUtf8(
+             "Soubor „%1“ je poškozen: hodnotu „%2“ položky %3 na pozici %4 nelze "
+             "přečíst.")
+      .arg(Nazev(soubor), Ukazka(chyba.Hodnota), QString::number(chyba.Tag),
+           QString::number(chyba.Pozice));
+}
+
+QString ZpravaNeniOblast(const QString& soubor) {
+  return QString::fromUtf8("Soubor „%1“ není soubor oblasti: nezačíná hlavičkou (pozice 0).")
+      .arg(Nazev(soubor));
+}
+
+QString ZpravaNeznamyTyp(const QString& soubor, int typ, qsizetype pozice) {
+  return QString::fromUtf8("Soubor „%1“: záznamy neznámého typu %2 na pozici %3 byly přeskočeny.")
+      .arg(Nazev(soubor), QString::number(typ), QString::number(pozice));
+}
