@@ -69,8 +69,8 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
   };
   const QCollator& razeni = Razeni();
   std::vector<TPrvek> prvky;
-  prvky.reserve(size_t(uzly_.size() + uzly.size()));
-  for (TUzel* u : std::as_const(uzly_)) prvky.push_back({NazevUzlu(u), u, true, false});
+  prvky.reserve(size_t(prvky_.size() + uzly.size()));
+  for (TUzel* u : std::as_const(prvky_)) prvky.push_back({NazevUzlu(u), u, true, false});
   const size_t zarazenych = prvky.size();
   for (TUzel* u : uzly) prvky.push_back({NazevUzlu(u), u, false, false});
 
@@ -114,9 +114,9 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
     std::rotate(posledni, posledni + 1, konec);
     zacatek = konec;
   }
-  uzly_.clear();
-  uzly_.reserve(qsizetype(prvky.size()));
-  for (const TPrvek& p : prvky) uzly_.append(p.Uzel);
+  prvky_.clear();
+  prvky_.reserve(qsizetype(prvky.size()));
+  for (const TPrvek& p : prvky) prvky_.append(p.Uzel);
   index_.Zneplatni();
   kurzor_ = -1;
 }

@@ -14,6 +14,9 @@ class TJmenaMist {
   // A name for a place of the kind (an index into the place-kind names); once the word lists
   // run short, a number keeps it apart from the names given before.
   QString Nove(qint32 druh);
+  // A name given elsewhere, such as a place taken over from a neighbouring area, that no new
+  // name may repeat.
+  void Zaber(const QString& jmeno) { dane_.insert(jmeno); }
 
  private:
   QString Navrh(qint32 druh);

@@ -46,9 +46,9 @@ bool PridejMedia(TOblast& oblast, TUzel& misto, QString& chyba) {
     chyba = u"Obrázek nelze uložit jako JPEG: chybí zásuvný modul formátu."_s;
     return false;
   }
-  const QByteArray text = DoCp1250(
-      u"Výhled z místa " + misto.Jmeno +
-      u"\r\nZa jasného počasí je vidět celý hřeben i údolí pod ním.\r\n");
+  const QByteArray text =
+      DoCp1250(u"Výhled z místa "_s + misto.Jmeno +
+               u"\r\nZa jasného počasí je vidět celý hřeben i údolí pod ním.\r\n"_s);
 
   auto blob = std::make_unique<QByteArray>(jpeg + text);
   auto* foto = new TData;

@@ -289,6 +289,9 @@ TSit GenerujSit(const TZadaniSite& z, const TTeren& teren, TNahoda& n, TJmenaMis
   const bool okraj = zapadniOkraj.size() == R;
   const double dx = (z.Vychod - z.Zapad) / (C - 1);
   const double dy = (z.Sever - z.Jih) / (R - 1);
+  // Two places of one name would read back in either order.
+  if (okraj)
+    for (const TUzel* u : zapadniOkraj) jmena.Zaber(u->Jmeno);
   for (qint32 j = 0; j < R; ++j)
     for (qint32 i = 0; i < C; ++i) {
       const qint32 id = qint32(sit.Mista.size()) + 1;

@@ -68,7 +68,7 @@ void PridejTrasy(TOblast& oblast, const TSit& sit, TNahoda& n, qint32 pocet) {
     if (cesty.size() < 3) continue;
     auto trasa = std::make_unique<TTrasa>();
     trasa->Id = id;
-    trasa->Jmeno = a->Jmeno + u" – " + b->Jmeno;
+    trasa->Jmeno = a->Jmeno + u" – "_s + b->Jmeno;
     trasa->Narocnost = 1 + n.Pod(3);
     trasa->TypTrasy = n.Pod(4);
     if (id == 1) trasa->Text = u"Vhodná i pro začátečníky.\r\nZa mlhy dbejte na značení."_s;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <cstdio>
 
 #include "model/Slozky.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER  (writes FOLDER/Oblasti/110.obl, ...)\n", argv[0]);
     return 2;
   }
+  // Places are kept in order of their names, which the locale decides; the sample areas are
+  // Czech, and their files must not depend on the locale of whoever makes them.
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
   NastavSlozkuProgramu(QString::fromLocal8Bit(argv[1]));
   if (!QDir().mkpath(SlozkaOblasti())) {
     std::fprintf(stderr, "cannot create %s\n", qPrintable(SlozkaOblasti()));
