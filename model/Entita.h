@@ -8,9 +8,12 @@
 #include <memory>
 
 #include "app/NazvyKonstant.h"
+#include "model/Barva.h"
 #include "model/Body.h"
 #include "model/Polozky.h"
 #include "model/ZakladniInfo.h"
+
+class QPainter;
 
 // Kinds of map objects.
 enum : quint8 {
@@ -74,6 +77,13 @@ class TEntita : public TZakladniInfo {
   // Fills this new object from such a line, keeping the line's label mode. False when the line
   // lacks the prefix or a number does not convert.
   bool ZeSchranky(const QString& radek);
+
+  // Sets the painter's pen, and for an area object its brush, for drawing this object: pozadi is
+  // the map's background colour, which some area types take; z (the zoom term) and f (the size
+  // factor) scale the width of a line object. A type outside its kind's range leaves an area
+  // object only a one-pixel solid pen and a line object the painter unchanged, as does a kind
+  // other than area or line. Defined in model_kresba.
+  void NastavPero(QPainter& malir, TColor pozadi, double z, double f) const;
 
   // With opacne clear copies this object into druha, with it set druha into this one.
   void Kopiruj(TEntita& druha, bool opacne);

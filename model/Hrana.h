@@ -8,11 +8,13 @@
 #include <QStringList>
 #include <memory>
 
+#include "model/Barva.h"
 #include "model/Body.h"
 #include "model/Polozky.h"
 #include "model/ZakladniInfo.h"
 #include "model/Znaceni.h"
 
+class QPainter;
 class TUzel;
 class TUkazateleNaUzly;
 class THrana;
@@ -80,6 +82,22 @@ class THrana : public TZakladniInfo {
   TBod* BodSmeremKUzlu(qint32 i, const TBody& body, const TUzel* uzel) const;
   // Metres climbed walking the path toward the given end; never negative.
   double Stoupani(const TUzel* uzel) const;
+
+  // Path styles, defined in model_kresba.
+  // How the path's class is drawn in layer 1 (casing), 2 (filling) or 3 (centre line) at the
+  // scale factor f and base width w: the pen width and the dash step (0 for solid), both
+  // truncated, and the colour. False, the outputs untouched, when the class has nothing there.
+  bool StylCary(qint32 vrstva, double f, double w, qint32& sirka, qint32& krok,
+                TColor& barva) const;
+  // One segment of the family's main marking, its pattern carried on in faze; a value without a
+  // style draws nothing and resets faze. mapoveTony lightens the blue, purple and black of the
+  // markings that the map shows toned.
+  void KresliZnaceni(QPainter& malir, qint32 rodina, qint32 x1, qint32 y1, qint32 x2, qint32 y2,
+                     qint32 sirka, qint32& faze, bool mapoveTony) const;
+  // The black crosses of a pole marking along one segment; on a path of another kind nothing,
+  // and faze is reset.
+  void KresliTycoveZnaceni(QPainter& malir, qint32 x1, qint32 y1, qint32 x2, qint32 y2,
+                           qint32 sirka, qint32& faze) const;
 
   // This path's row in the administration's path list.
   TRadekHrany DoPolozkySeznamu();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/BarvaQt.h"
+#include "model/PeroGdi.h"
 
 namespace {
 
@@ -52,18 +53,7 @@ struct TKresba {
   qint32 sirka;
   QColor barva;
 
-  void NastavPero() const {
-    QPen pero(barva);
-    if (sirka > 1) {
-      pero.setWidth(sirka);
-      pero.setCapStyle(Qt::RoundCap);
-      pero.setJoinStyle(Qt::RoundJoin);
-    } else {
-      pero.setCosmetic(true);
-      pero.setCapStyle(Qt::FlatCap);
-    }
-    malir.setPen(pero);
-  }
+  void NastavPero() const { malir.setPen(PeroGdi(barva, sirka)); }
 
   void Cara(QPoint a, QPoint b) const {
     if (sirka <= 1) {
