@@ -199,7 +199,7 @@ TNacteniOblasti TOblast::Nacti(bool propojit, bool sit, const QString& soubor, T
     // Tried first against an empty area, so that a broken route leaves this one as it was.
     TCtecPolozek zkouska(bajty, obsah.ZacatekTrasy);
     const TNacteniOblasti cteni = TOblast().NactiTrasy(cesta, &zkouska, nullptr, 0);
-    delete cteni.Trasa;
+    const std::unique_ptr<TTrasa> zkusena(cteni.Trasa);
     if (!cteni.Precteno) return cteni;
   }
   // Only the area's own file brings its media: a route file read into the open area must not
@@ -217,6 +217,6 @@ TNacteniOblasti TOblast::Nacti(bool propojit, bool sit, const QString& soubor, T
   // sit the route's copies just read and linked.
   TCtecPolozek ctec(bajty, obsah.ZacatekTrasy);
   TNacteniOblasti cteni = NactiTrasy(cesta, &ctec, prubeh, 0);
-  cteni.Zprava = obsah.Zprava(cesta);
+  if (cteni.Precteno) cteni.Zprava = obsah.Zprava(cesta);
   return cteni;
 }

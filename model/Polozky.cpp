@@ -39,7 +39,11 @@ QString DesetinneNaText(double x) { return CisloNaText(x); }
 bool CtiCele(const QString& hodnota, qint32& cil) { return TextNaCele(hodnota, cil); }
 
 bool CtiDesetinne(const QString& hodnota, double& cil) {
-  return TextNaCislo(NahradPrvni(hodnota, QStringLiteral(","), QStringLiteral(".")), cil);
+  // A comma never converts, so the text is tried as it is first: nearly every value has none,
+  // and looking for it or building the replaced copy cost the area reader a tenth of its time.
+  if (TextNaCislo(hodnota, cil)) return true;
+  return hodnota.indexOf(u',') > 0 &&
+         TextNaCislo(NahradPrvni(hodnota, QStringLiteral(","), QStringLiteral(".")), cil);
 }
 
 bool TCtecPolozek::CtiBajt(quint8& bajt) {

@@ -1,10 +1,11 @@
 #include "platform/CisloText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 QString CisloNaText(double x) {
@@ -12,33 +13,59 @@ QString CisloNaText(double x) {
   if (std::isinf(x)) return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
   if (x == 0) return QStringLiteral("0");
 
-  // "%.14e" rounds to 15 significant digits correctly and tells the decimal exponent.
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.14e", x);
-  const char* p = buf;
+  // The digits rounded to 15 significant ones, as "%.14e" rounds them, and the decimal
+  // exponent; to_chars does it without printf's arbitrary precision, which made saving an area
+  // five times slower.
+  char vedecky[32];
+  const char* konec =
+      std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific, 14).ptr;
+  const char* e = std::find<const char*>(vedecky, konec, 'e');
+  const char* p = vedecky;
   const bool zaporne = *p == '-';
   if (zaporne) ++p;
-  QString cislice;
-  for (; *p != 'e'; ++p)
-    if (*p != '.') cislice.append(QLatin1Char(*p));
-  const int exponent = std::atoi(p + 1);
-  while (cislice.size() > 1 && cislice.endsWith(QLatin1Char('0'))) cislice.chop(1);
+  char cislice[16];
+  int pocet = 0;
+  for (; p < e; ++p)
+    if (*p != '.') cislice[pocet++] = *p;
+  // "e", the sign, then the digits.
+  int exponent = 0;
+  for (p = e + 2; p < konec; ++p) exponent = exponent * 10 + (*p - '0');
+  if (e[1] == '-') exponent = -exponent;
+  while (pocet > 1 && cislice[pocet - 1] == '0') --pocet;
 
-  QString text = zaporne ? QStringLiteral("-") : QString();
+  char text[48];
+  int n = 0;
+  const auto pridej = [&](const char* od, int kolik) {
+    std::memcpy(text + n, od, size_t(kolik));
+    n += kolik;
+  };
+  const auto nuly = [&](int kolik) {
+    std::memset(text + n, '0', size_t(kolik));
+    n += kolik;
+  };
+  if (zaporne) text[n++] = '-';
   if (exponent >= -5 && exponent < 15) {
     if (exponent < 0) {
-      text += QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + cislice;
-    } else if (cislice.size() <= exponent + 1) {
-      text += cislice + QString(exponent + 1 - cislice.size(), QLatin1Char('0'));
+      pridej("0.", 2);
+      nuly(-exponent - 1);
+      pridej(cislice, pocet);
+    } else if (pocet <= exponent + 1) {
+      pridej(cislice, pocet);
+      nuly(exponent + 1 - pocet);
     } else {
-      text += cislice.left(exponent + 1) + QLatin1Char('.') + cislice.mid(exponent + 1);
+      pridej(cislice, exponent + 1);
+      text[n++] = '.';
+      pridej(cislice + exponent + 1, pocet - exponent - 1);
     }
   } else {
-    text += cislice.left(1);
-    if (cislice.size() > 1) text += QLatin1Char('.') + cislice.mid(1);
-    text += QLatin1Char('E') + QString::number(exponent);
+    text[n++] = cislice[0];
+    if (pocet > 1) {
+      text[n++] = '.';
+      pridej(cislice + 1, pocet - 1);
+    }
+    n += std::snprintf(text + n, sizeof text - size_t(n), "E%d", exponent);
   }
-  return text;
+  return QString::fromLatin1(text, n);
 }
 
 namespace {

@@ -47,13 +47,18 @@ void ZCp1250(QByteArrayView bajty, QString& cil) {
 
 void PridejCp1250(QByteArray& cil, QStringView text) {
   const auto& t = Tabulky();
-  cil.reserve(cil.size() + text.size());
+  // Written in place rather than appended a byte at a time, which took a fifth of the time of
+  // saving an area.
+  const qsizetype zacatek = cil.size();
+  cil.resize(zacatek + text.size());
+  char* b = cil.data() + zacatek;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar z = text[i];
     // A character outside the basic plane is one "?", not one per surrogate half.
     if (z.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-    cil.append(char(t.naBajt[z.unicode()]));
+    *b++ = char(t.naBajt[z.unicode()]);
   }
+  cil.resize(b - cil.data());
 }
 
 QByteArray DoCp1250(QStringView text) {

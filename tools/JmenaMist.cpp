@@ -135,7 +135,11 @@ QString TJmenaMist::Nove(qint32 druh) {
     if (!dane_.contains(jmeno)) break;
   }
   const QString zaklad = jmeno;
-  for (qint32 n = 2; dane_.contains(jmeno); ++n) jmeno = zaklad + u' ' + QString::number(n);
+  // Counted on from the last number of the name, not from 2 again each time; the name alone is
+  // the first.
+  qint32& cislo = cisla_[zaklad];
+  if (cislo == 0) cislo = 1;
+  while (dane_.contains(jmeno)) jmeno = zaklad + u' ' + QString::number(++cislo);
   dane_.insert(jmeno);
   return jmeno;
 }

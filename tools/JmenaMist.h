@@ -2,6 +2,7 @@
 // Plausible Czech names of places ("Horní Lhota", "Na Vyhlídce", "Rozcestí u Buku"), made up
 // from word lists to suit the kind of place, each name given once.
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -23,5 +24,6 @@ class TJmenaMist {
 
   TNahoda& nahoda_;
   QSet<QString> dane_;
+  QHash<QString, qint32> cisla_;  // the last number given after each name
   qint32 cisloZnamky_ = 0;
 };

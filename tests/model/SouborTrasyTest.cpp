@@ -255,3 +255,20 @@ TEST(OblastiSouboruTrasy, SingleRouteFileThatCannotBeOpenedNamesNoAreas) {
   EXPECT_FALSE(oblasti.Nalezeny);
   EXPECT_FALSE(oblasti.Zprava.isEmpty());
 }
+
+TEST(TOblastTrasy, RouteFileUnderAHundredBytesReadsWithAProgressBar) {
+  TSlozkaTestu slozka;
+  const QByteArray soubor =
+      QByteArray(1, char(0)) + Pole(0, "110", KonecTypu) + char(5) + Pole(6, "12", KonecZaznamu);
+  ASSERT_LT(soubor.size(), 100);
+  ZapisSoubor(SouborTrasy(), soubor);
+  TOblast o;
+  NaplnMalouOblast(o);
+  TZaznamPrubehu prubeh(7);
+  const TNacteniOblasti cteni = o.Nacti(false, false, SouborTrasy(), &prubeh, 1);
+  const std::unique_ptr<TTrasa> t(cteni.Trasa);
+  ASSERT_TRUE(cteni.Precteno);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(Cesta(*t), std::vector<qint32>{12});
+  EXPECT_EQ(prubeh.Pozice(), 7);
+}

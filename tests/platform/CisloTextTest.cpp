@@ -24,6 +24,8 @@ TEST(CisloText, GeneralFormWithFifteenDigits) {
       {1e15, "1E15"},
       {-2.5e20, "-2.5E20"},
       {49.99999999999999, "50"},
+      {5e-324, "4.94065645841247E-324"},            // subnormal: fewer digits than it shows
+      {1234567890123455.0, "1.23456789012346E15"},  // an exact tie rounds to even
   };
   for (const auto& c : cases) EXPECT_EQ(CisloNaText(c.x).toStdString(), c.text) << c.x;
 }
