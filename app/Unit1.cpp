@@ -5,6 +5,6 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(NazevEdice + QLatin1Char(' ') + Verze);
+  setWindowTitle(TitulekOkna());
   resize(1000, 700);
 }

@@ -2,18 +2,12 @@
 
 #include <QFile>
 
+#include "app/Konstanty.h"
 #include "model/NazevSouboruOblasti.h"
 #include "model/Slozky.h"
 #include "model/ZpravySouboru.h"
 
 namespace {
-
-struct THranice {
-  double Zapad, Sever, Vychod, Jih;
-};
-
-const THranice HraniceCeska = {12.2, 51.053763442, 18.8, 48.56223118};
-const THranice HraniceSlovenska = {16.834444, 49.615, 22.572222, 47.731944};
 
 bool Selhani(QString* chyba, const QString& zprava) {
   if (chyba) *chyba = zprava;
@@ -23,9 +17,9 @@ bool Selhani(QString* chyba, const QString& zprava) {
 }  // namespace
 
 void THlavickaOblasti::VychoziHranice() {
-  const THranice* h = Zeme == ZemeCesko       ? &HraniceCeska
-                      : Zeme == ZemeSlovensko ? &HraniceSlovenska
-                                              : nullptr;
+  const THraniceZeme* h = Zeme == ZemeCesko       ? &HraniceCeska
+                          : Zeme == ZemeSlovensko ? &HraniceSlovenska
+                                                  : nullptr;
   if (!h) return;
   Zapad = h->Zapad;
   Sever = h->Sever;
