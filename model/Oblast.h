@@ -67,10 +67,23 @@ class TOblast : public THlavickaOblasti {
   // file or the media file could not be written; backups are not reported.
   bool Uloz(QString* chyba = nullptr);
 
-  // The stored routes and route files: with neither a name nor an open file the area's own
-  // stored routes, else one route from a bare route file or from the records that follow in the
-  // open area file.
-  TTrasa* NactiTrasy(const QString& nazev, TCtecPolozek* soubor, TPrubeh* prubeh, int podil);
+  // The stored routes and route files, their ids resolved in the area's places and paths. With
+  // neither a name nor an open file the area's own stored routes, which replace the list (empty
+  // for a missing file); with a name, a bare route file, all of whose records make one route;
+  // with an open file, the route records that follow in it, which nazev then only names in
+  // messages. False, with the reason, for a file that cannot be read whole: a route file then
+  // gives no route, the stored routes keep the routes before the broken record, and UlozTrasy
+  // refuses to write them until they have been read whole.
+  TNacteniOblasti NactiTrasy(const QString& nazev, TCtecPolozek* soubor, TPrubeh* prubeh,
+                             int podil);
+  // Writes the stored-routes file whole or not at all, then its backup. Refused while the stored
+  // routes have not been read, or were read only in part, since the file would lose the routes
+  // that did not read. False with the reason in chyba.
+  bool UlozTrasy(TPrubeh* prubeh, int podil, QString* chyba = nullptr);
+  // The single-route file, whole or not at all: the area list, the route's places and paths
+  // once each in travel order, the route record. False with the reason in chyba.
+  static bool UlozTrasu(const QString& soubor, const TTrasa& trasa, const QString& seznamOblasti,
+                        QString* chyba = nullptr);
 
   // The box of the places other than geocaches and of the paths' shapes; the country's default
   // box for fewer than two places or no extent.
@@ -134,4 +147,7 @@ class TOblast : public THlavickaOblasti {
   bool Smaz(TZaznam* zaznam, TTrasa* trasa, TPrubeh* prubeh, const QString& vTrase,
             const QString& vUlozenych, const QString& dotaz);
   void OdeberHranu(THrana* hrana);
+
+  // The stored routes were read only in part.
+  bool trasyNeuplne_ = false;
 };

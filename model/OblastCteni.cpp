@@ -7,19 +7,11 @@
 #include "model/NazevSouboruOblasti.h"
 #include "model/Oblast.h"
 #include "model/PosunPrubehu.h"
+#include "model/TypyZaznamu.h"
 #include "model/ZpravySouboru.h"
+#include "route/Trasa.h"
 
 namespace {
-
-// Record types of the area file.
-enum : quint8 {
-  TypHlavicka = 0,
-  TypMisto = 1,
-  TypCesta = 2,
-  TypMedium = 3,
-  TypEntita = 4,
-  TypTrasa = 5,
-};
 
 template <class T>
 int NactiPolozky(T& zaznam, TCtecPolozek& ctec, TChybaCteni& chyba) {
@@ -203,6 +195,13 @@ TNacteniOblasti TOblast::Nacti(bool propojit, bool sit, const QString& soubor, T
   TObsahSouboru obsah(bajty, sit, vlastni, prubeh, polovina);
   if (!obsah.Cti()) return {false, obsah.Zprava(cesta)};
   const bool trasa = obsah.ZacatekTrasy >= 0;
+  if (trasa) {
+    // Tried first against an empty area, so that a broken route leaves this one as it was.
+    TCtecPolozek zkouska(bajty, obsah.ZacatekTrasy);
+    const TNacteniOblasti cteni = TOblast().NactiTrasy(cesta, &zkouska, nullptr, 0);
+    delete cteni.Trasa;
+    if (!cteni.Precteno) return cteni;
+  }
   // Only the area's own file brings its media: a route file read into the open area must not
   // replace a blob holding changes not yet saved.
   std::unique_ptr<QByteArray> media;
@@ -213,5 +212,11 @@ TNacteniOblasti TOblast::Nacti(bool propojit, bool sit, const QString& soubor, T
   obsah.Predej(*this);
   if (propojit && (!trasa || sit)) Propoj(prubeh, polovina);
   if (vlastni && !trasa) Data = std::move(media);
-  return {true, obsah.Zprava(cesta), nullptr};
+  if (!trasa) return {true, obsah.Zprava(cesta), nullptr};
+  // The route's ids are resolved in the area as it now is: its own places and paths, or with
+  // sit the route's copies just read and linked.
+  TCtecPolozek ctec(bajty, obsah.ZacatekTrasy);
+  TNacteniOblasti cteni = NactiTrasy(cesta, &ctec, prubeh, 0);
+  cteni.Zprava = obsah.Zprava(cesta);
+  return cteni;
 }

@@ -158,6 +158,9 @@ bool TOblast::Smaz(TZaznam* zaznam, TTrasa* trasa, TPrubeh* prubeh, const QStrin
     FZprava.Zobraz(vTrase, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
     return false;
   }
+  // A stored route may hold it too; a stored-routes file that does not read whole still names
+  // the routes read before the fault.
+  if (!Trasy) NactiTrasy(QString(), nullptr, prubeh, 100);
   if (prubeh) prubeh->Nastav(0);
   QString jmena;
   if (Trasy)

@@ -1,58 +1,18 @@
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include "model/Data.h"
 #include "model/NazevSouboruOblasti.h"
 #include "model/Oblast.h"
 #include "model/Prvky.h"
-#include "model/Slozky.h"
-#include "model/ZpravySouboru.h"
+#include "model/TypyZaznamu.h"
+#include "model/ZapisSouboru.h"
 
 namespace {
-
-bool Selhani(QString* chyba, const QString& zprava) {
-  if (chyba) *chyba = zprava;
-  return false;
-}
-
-// The record-type byte and the records, control byte 1 between them and 0 after the last; no
-// block at all without records.
-template <class T, class FZapis>
-void ZapisBlok(quint8 typ, const QList<T*>& zaznamy, FZapis zapis, QByteArray& soubor) {
-  if (zaznamy.isEmpty()) return;
-  soubor.append(char(typ));
-  for (qsizetype i = 0; i < zaznamy.size(); ++i)
-    zapis(*zaznamy[i], i + 1 < zaznamy.size() ? KonecZaznamu : KonecTypu);
-}
 
 template <class T>
 QList<T*> BezPrazdnych(QList<T*> prvky) {
   prvky.removeAll(nullptr);
   return prvky;
-}
-
-// Whole or not at all: the old file stays until the new one is complete. Unbuffered, because a
-// full disk takes only part of a write, and a buffered write would report that part as the
-// whole and let the short file replace the old one.
-bool UlozCele(const QString& cesta, const QByteArray& obsah, QString& chyba) {
-  QSaveFile soubor(cesta);
-  if (soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-      soubor.write(obsah) == obsah.size() && soubor.commit())
-    return true;
-  chyba = ZpravaNelzeUlozit(cesta, soubor.error() == QFileDevice::NoError
-                                       ? QString::fromUtf8("zápis nebyl dokončen")
-                                       : soubor.errorString());
-  return false;
-}
-
-QString SlozkaZaloh() { return SlozkaOblasti() + QStringLiteral("Zaloha/"); }
-
-// Failures are not reported: the save itself has already happened.
-void Zalohuj(const QString& soubor, const QString& zaloha) {
-  QDir().mkdir(SlozkaZaloh());
-  QFile::remove(zaloha);
-  QFile::copy(soubor, zaloha);
 }
 
 }  // namespace
@@ -76,16 +36,16 @@ QByteArray TOblast::ObsahSouboru() {
   SpoctiHranice();
 
   QByteArray soubor;
-  soubor.append(char(0));
+  soubor.append(char(TypHlavicka));
   Zapis(soubor);
   ZapisBlok(
-      1, mista, [&](const TUzel& u, quint8 r) { u.Uloz(soubor, r); }, soubor);
+      TypMisto, mista, [&](const TUzel& u, quint8 r) { u.Uloz(soubor, r); }, soubor);
   ZapisBlok(
-      2, hrany, [&](const THrana& h, quint8 r) { h.Uloz(soubor, r); }, soubor);
+      TypCesta, hrany, [&](const THrana& h, quint8 r) { h.Uloz(soubor, r); }, soubor);
   ZapisBlok(
-      3, media, [&](const TData& d, quint8 r) { d.Zapis(soubor, r); }, soubor);
+      TypMedium, media, [&](const TData& d, quint8 r) { d.Zapis(soubor, r); }, soubor);
   ZapisBlok(
-      4, entity, [&](const TEntita& e, quint8 r) { e.Zapis(soubor, r); }, soubor);
+      TypEntita, entity, [&](const TEntita& e, quint8 r) { e.Zapis(soubor, r); }, soubor);
   return soubor;
 }
 

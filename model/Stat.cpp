@@ -7,27 +7,10 @@
 #include "model/HlavickaOblasti.h"
 #include "model/NazevSouboruOblasti.h"
 #include "model/ObrysSveta.h"
-#include "model/SeznamOblasti.h"
 #include "model/Slozky.h"
 #include "model/ZpravySouboru.h"
 
 namespace {
-
-QString Selhani(QString* chyba, const QString& zprava) {
-  if (chyba) *chyba = zprava;
-  return QString();
-}
-
-QString ZpravaNeniTrasa(const QString& soubor) {
-  return QString::fromUtf8("Soubor „%1“ není soubor trasy: nezačíná seznamem oblastí (pozice 0).")
-      .arg(QDir::toNativeSeparators(soubor));
-}
-
-QString ZpravaSeznamu(const QString& soubor, const QString& seznam, qsizetype pozice) {
-  return QString::fromUtf8(
-             "Soubor „%1“: seznam oblastí „%2“ na pozici %3 neuvádí jen čísla oblastí.")
-      .arg(QDir::toNativeSeparators(soubor), seznam.left(40), QString::number(pozice));
-}
 
 QString ZpravaObrysu(const QString& soubor, const TChybaCteni& chyba) {
   return QString::fromUtf8("Soubor „%1“ je poškozen: číslo „%2“ na pozici %3 nelze přečíst.")
@@ -86,33 +69,10 @@ bool TStat::NactiObrysSveta(QString* chyba) {
 }
 
 QString TStat::NajdiChybejiciOblast(const QString& seznam) {
-  for (const QString& nazev : NazvySeznamuOblasti(seznam)) {
+  for (const QString& nazev : seznam.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     if (!JeNazevSouboruOblasti(nazev) ||
         !QFile::exists(SlozkaOblasti() + nazev + QStringLiteral(".obl")))
       return nazev;
   }
   return QString();
-}
-
-QString TStat::NactiSeznamOblastiTrasy(const QString& soubor, QString* chyba) {
-  QFile f(soubor);
-  if (!f.open(QIODevice::ReadOnly)) return Selhani(chyba, ZpravaNelzeOtevrit(soubor));
-  const QByteArray bajty = f.readAll();
-  if (bajty.isEmpty() || bajty[0] != char(KonecTypu))
-    return Selhani(chyba, ZpravaNeniTrasa(soubor));
-  TCtecPolozek ctec(bajty, 1);
-  TPolozka p;
-  QString seznam;
-  qsizetype pozice = 1;
-  do {
-    if (!ctec.CtiPolozku(p))
-      return Selhani(chyba, ZpravaChybyCteni(
-                                soubor, {TChybaCteni::Zkraceno, ctec.Pozice(), p.Tag, p.Hodnota}));
-    if (p.Tag == 0) {
-      seznam = p.Hodnota;
-      pozice = p.Pozice;
-    }
-  } while (p.Ridici != KonecZaznamu && p.Ridici != KonecTypu);
-  if (!JeSeznamOblasti(seznam)) return Selhani(chyba, ZpravaSeznamu(soubor, seznam, pozice));
-  return seznam;
 }

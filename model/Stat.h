@@ -46,15 +46,13 @@ class TStat : public TRozsireneInfo {
   // The first name of the list whose area file is not in the area folder; the empty text when
   // all are. A name that is no area id counts as not installed.
   static QString NajdiChybejiciOblast(const QString& seznam);
-  // The area list in the header of a single-route file; the empty text, with the reason in
-  // chyba, when the file cannot be opened, does not open with that header, or lists anything
-  // but area ids.
+  // The areas a route file names: a single-route file (".t") in its header, a bare route file
+  // in the three digits that end its name. The empty text, with the reason in chyba, when it
+  // names none in the form of an area file base name.
   static QString NactiSeznamOblastiTrasy(const QString& soubor, QString* chyba = nullptr);
-  // Reads a route file into the target area together with the area it needs: a single-route
-  // file (".t") names its areas in its header, a bare route file by the last three characters
-  // of its name. The target is a new, empty area, or one this call filled before with the same
-  // areas. Nothing is loaded when an area is missing; a route that needs another area joined
-  // into the target is refused.
+  // Reads a route file into the target area together with the area it needs. The target is a
+  // new, empty area, or one this call filled before with the same areas. Nothing is loaded when
+  // an area is missing; a route that needs another area joined into the target is refused.
   TOtevrenaTrasa OtevriTrasu(const QString& soubor, TOblast& cil, TPrubeh* prubeh);
 
   THlavicky Hlavicky{true};

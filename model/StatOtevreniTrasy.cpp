@@ -1,16 +1,10 @@
 #include <QDir>
 
 #include "model/Oblast.h"
-#include "model/SeznamOblasti.h"
+#include "model/OblastiTrasy.h"
 #include "model/Stat.h"
 
 namespace {
-
-QString Nazev(const QString& soubor) { return QDir::toNativeSeparators(soubor); }
-
-QString ZpravaNazvuTrasy(const QString& soubor) {
-  return QString::fromUtf8("Název souboru trasy „%1“ nekončí číslem oblasti.").arg(Nazev(soubor));
-}
 
 QString ZpravaNenainstalovana(const QString& oblast) {
   return QString::fromUtf8("Oblast %1 není nainstalována.").arg(oblast);
@@ -18,23 +12,26 @@ QString ZpravaNenainstalovana(const QString& oblast) {
 
 QString ZpravaSpojeni(const QString& soubor, const QString& seznam) {
   return QString::fromUtf8("Trasu „%1“ nelze otevřít: potřebuje spojit oblasti %2.")
-      .arg(Nazev(soubor), seznam);
+      .arg(QDir::toNativeSeparators(soubor), seznam);
 }
 
 }  // namespace
 
-TOtevrenaTrasa TStat::OtevriTrasu(const QString& soubor, TOblast& cil, TPrubeh* prubeh) {
-  const bool jednaTrasa = soubor.right(2).toLower() == QStringLiteral(".t");
-  QString chyba;
-  const QString seznam = jednaTrasa ? NactiSeznamOblastiTrasy(soubor, &chyba) : soubor.right(3);
-  if (!JeSeznamOblasti(seznam))
-    return {nullptr, QString(), jednaTrasa ? chyba : ZpravaNazvuTrasy(soubor)};
+QString TStat::NactiSeznamOblastiTrasy(const QString& soubor, QString* chyba) {
+  const TOblastiTrasy oblasti = OblastiSouboruTrasy(soubor);
+  if (chyba) *chyba = oblasti.Zprava;
+  return oblasti.Seznam;
+}
 
-  // A list ending in ";" names the same areas as the target's file base name without it.
-  if (BezKoncovehoStredniku(seznam) != cil.Soubor) {
+TOtevrenaTrasa TStat::OtevriTrasu(const QString& soubor, TOblast& cil, TPrubeh* prubeh) {
+  QString chyba;
+  const QString seznam = NactiSeznamOblastiTrasy(soubor, &chyba);
+  if (seznam.isEmpty()) return {nullptr, QString(), chyba};
+
+  if (seznam != cil.Soubor) {
     const QString chybi = NajdiChybejiciOblast(seznam);
     if (!chybi.isEmpty()) return {nullptr, chybi, ZpravaNenainstalovana(chybi)};
-    const QStringList nazvy = NazvySeznamuOblasti(seznam);
+    const QStringList nazvy = seznam.split(QLatin1Char(';'));
     // Any further area would have to be joined into the target, which this reading cannot do.
     if (cil.Id != -1 || nazvy.size() > 1)
       return {nullptr, QString(), ZpravaSpojeni(soubor, seznam)};
@@ -44,7 +41,8 @@ TOtevrenaTrasa TStat::OtevriTrasu(const QString& soubor, TOblast& cil, TPrubeh* 
     if (!oblast.Precteno) return {nullptr, QString(), oblast.Zprava};
   }
 
-  if (!jednaTrasa) return {cil.NactiTrasy(soubor, nullptr, prubeh, 1), QString(), QString()};
-  const TNacteniOblasti trasa = cil.Nacti(false, false, soubor, prubeh, 1);
+  const bool jednaTrasa = soubor.right(2).toLower() == QStringLiteral(".t");
+  const TNacteniOblasti trasa = jednaTrasa ? cil.Nacti(false, false, soubor, prubeh, 1)
+                                           : cil.NactiTrasy(soubor, nullptr, prubeh, 1);
   return {trasa.Trasa, QString(), trasa.Precteno ? QString() : trasa.Zprava};
 }

@@ -46,3 +46,21 @@ QString ZpravaNeznamyTyp(const QString& soubor, int typ, qsizetype pozice) {
   return QString::fromUtf8("Soubor „%1“: záznamy neznámého typu %2 na pozici %3 byly přeskočeny.")
       .arg(Nazev(soubor), QString::number(typ), QString::number(pozice));
 }
+
+QString ZpravaTrasyNenacteny(const QString& soubor) {
+  return QString::fromUtf8("Uložené trasy nebyly načteny; soubor „%1“ se nepřepíše.")
+      .arg(Nazev(soubor));
+}
+
+QString ZpravaTrasyNeuplne(const QString& soubor) {
+  return QString::fromUtf8(
+             "Uložené trasy ze souboru „%1“ nebyly načteny celé. Aby se trasy, které se "
+             "nenačetly, neztratily, soubor se nepřepíše; opravte jej nebo odstraňte a oblast "
+             "otevřete znovu.")
+      .arg(Nazev(soubor));
+}
+
+QString ZpravaBezOblastiTrasy(const QString& soubor) {
+  return QString::fromUtf8("Soubor trasy „%1“ neuvádí oblasti, které potřebuje.")
+      .arg(Nazev(soubor));
+}

@@ -12,3 +12,8 @@ QString ZpravaNelzeUlozit(const QString& soubor, const QString& duvod);
 QString ZpravaChybyCteni(const QString& soubor, const TChybaCteni& chyba);
 QString ZpravaNeniOblast(const QString& soubor);
 QString ZpravaNeznamyTyp(const QString& soubor, int typ, qsizetype pozice);
+// The stored-routes file is not written over routes that were never read, or read only in part.
+QString ZpravaTrasyNenacteny(const QString& soubor);
+QString ZpravaTrasyNeuplne(const QString& soubor);
+// A route file that names no areas, or names them in no area file base name form.
+QString ZpravaBezOblastiTrasy(const QString& soubor);

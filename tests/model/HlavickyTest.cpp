@@ -44,7 +44,9 @@ TEST(THlavicky, OnlyTheOwningListDeletesItsHeadersEachOnce) {
       h.Pridej(a);  // listed twice, deleted once
       if (c.konec == SmazVse) h.SmazVse();
       if (c.konec == Vyprazdni) h.Vyprazdni();
-      if (c.konec != Destruktor) EXPECT_EQ(h.Pocet(), 0) << c.nazev;
+      if (c.konec != Destruktor) {
+        EXPECT_EQ(h.Pocet(), 0) << c.nazev;
+      }
     }
     EXPECT_EQ(smazano, c.smazano) << c.nazev;
     if (smazano == 0) {

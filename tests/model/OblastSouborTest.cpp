@@ -4,10 +4,12 @@
 #include <QDir>
 #include <algorithm>
 #include <csignal>
+#include <memory>
 
 #include "OblastPomucky.h"
 #include "Zaznamy.h"
 #include "model/Oblast.h"
+#include "route/Trasa.h"
 
 namespace {
 
@@ -246,6 +248,8 @@ TEST(TOblastSoubor, NoRunOfBytesCrashesTheReader) {
     if (pokus % 3 == 0) soubor.truncate(qsizetype(nahodne() % quint32(soubor.size())));
     TOblast o;
     const TNacteniOblasti vysledek = Precti(o, soubor);
+    // A framing byte turned into 5 makes the rest a route.
+    const std::unique_ptr<TTrasa> trasa(vysledek.Trasa);
     if (!vysledek.Precteno) {
       EXPECT_FALSE(vysledek.Zprava.isEmpty());
       EXPECT_EQ(o.Uzly.Pocet() + o.Hrany.Pocet() + o.Media.Pocet() + o.Entity.Pocet(), 0);
@@ -260,16 +264,18 @@ TEST(TOblastSoubor, RouteFileIntoTheOpenAreaChangesNothingButWhatItMayAdd) {
     const char* nazev;
     QByteArray soubor;
     bool precteno;
+    const char* trasa;  // the route's name; null for none
   };
   const Case cases[] = {
       {"a route file",
        Blok(0, Pole(0, "110", KonecTypu)) + Blok(1, misto) + Blok(2, cesta) +
            Blok(5, Pole(0, "1") + Pole(1, "Trasa", KonecZaznamu)),
-       true},
-      {"a route file without its route", Blok(0, Pole(0, "110", KonecTypu)) + Blok(1, misto), true},
+       true, "Trasa"},
+      {"a route file without its route", Blok(0, Pole(0, "110", KonecTypu)) + Blok(1, misto), true,
+       nullptr},
       {"a broken record after the places",
        Blok(0, Pole(0, "110", KonecTypu)) + Blok(1, misto) + Blok(4, Pole(0, "x", KonecTypu)),
-       false},
+       false, nullptr},
   };
   for (const auto& c : cases) {
     TSlozkaTestu slozka;
@@ -281,8 +287,10 @@ TEST(TOblastSoubor, RouteFileIntoTheOpenAreaChangesNothingButWhatItMayAdd) {
     const QString soubor = SlozkaOblasti() + "trasa.t";
     ZapisSoubor(soubor, c.soubor);
     const TNacteniOblasti vysledek = o.Nacti(false, false, soubor, nullptr, 1);
+    const std::unique_ptr<TTrasa> trasa(vysledek.Trasa);
     EXPECT_EQ(vysledek.Precteno, c.precteno) << c.nazev;
-    EXPECT_EQ(vysledek.Trasa, nullptr) << c.nazev;
+    ASSERT_EQ(trasa != nullptr, c.trasa != nullptr) << c.nazev;
+    if (trasa) EXPECT_EQ(trasa->Jmeno, c.trasa) << c.nazev;
     EXPECT_EQ(*o.Data, data + "neulozeno") << c.nazev;
     *o.Data = data;
     EXPECT_EQ(Ulozeny(o), pred) << c.nazev;
@@ -301,6 +309,7 @@ TEST(TOblastSoubor, RouteFileIntoANewAreaBringsItsLinkedPlacesAndPaths) {
   TOblast o;
   o.NastavSoubor("110");
   const TNacteniOblasti vysledek = o.Nacti(true, true, SlozkaOblasti() + "trasa.t", nullptr, 90);
+  const std::unique_ptr<TTrasa> trasa(vysledek.Trasa);
   ASSERT_TRUE(vysledek.Precteno);
   EXPECT_EQ(o.Id, -1);  // the area list is no header
   EXPECT_EQ(o.Uzly.Pocet(), 2);

@@ -150,37 +150,3 @@ TEST(TStat, MissingAreaIsTheFirstListedWithoutItsFile) {
   for (const auto& c : cases)
     EXPECT_EQ(TStat::NajdiChybejiciOblast(c.seznam), QString(c.chybejici)) << c.seznam;
 }
-
-TEST(TStat, AreaListOfSingleRouteFileComesFromItsHeader) {
-  const QByteArray zbytek = QByteArray(1, 1) + Pole(0, "12", KonecTypu);
-  struct Case {
-    const char* nazev;
-    QByteArray soubor;
-    const char* seznam;
-    const char* zprava;
-  };
-  const Case cases[] = {
-      {"two areas", QByteArray(1, 0) + Pole(0, "110;111;", KonecTypu) + zbytek, "110;111;", ""},
-      {"one area, the record closed by byte 1", QByteArray(1, 0) + Pole(0, "110", KonecZaznamu),
-       "110", ""},
-      {"another field before it", QByteArray(1, 0) + Pole(5, "x") + Pole(0, "110", KonecTypu),
-       "110", ""},
-      {"no header block", zbytek, "", "pozice 0"},
-      {"empty file", QByteArray(), "", "pozice 0"},
-      {"ends inside the list", QByteArray(1, 0) + QByteArray(1, 0) + "110", "", "pozici 5"},
-      {"a name outside the area folder",
-       QByteArray(1, 0) + Pole(0, "110;../../x", KonecTypu) + zbytek, "", "pozici 2"},
-      {"no list", QByteArray(1, 0) + Pole(5, "110", KonecTypu), "", "„“"},
-  };
-  for (const auto& c : cases) {
-    TSlozkaTestu slozka;
-    const QString soubor = SlozkaProgramu() + "trasa.t";
-    ZapisSoubor(soubor, c.soubor);
-    QString chyba;
-    EXPECT_EQ(TStat::NactiSeznamOblastiTrasy(soubor, &chyba), QString(c.seznam)) << c.nazev;
-    EXPECT_TRUE(chyba.contains(QString::fromUtf8(c.zprava))) << chyba.toStdString();
-  }
-  QString chyba;
-  EXPECT_EQ(TStat::NactiSeznamOblastiTrasy("/nonexistent/trasa.t", &chyba), QString());
-  EXPECT_FALSE(chyba.isEmpty());
-}

@@ -1,0 +1,29 @@
+#pragma once
+// What the writers of the area's files share: saving whole or not at all, the backup copies, the
+// failure result, and the block of a record-type byte and its records.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "model/Polozky.h"
+
+// Whole or not at all: the old file stays until the new one is complete. False with the reason.
+bool UlozCele(const QString& cesta, const QByteArray& obsah, QString& chyba);
+// The folder of the backups beside the area files.
+QString SlozkaZaloh();
+// Copies the saved file over the backup, making the backup's folder first. Failures are not
+// reported: the save itself has already happened.
+void Zalohuj(const QString& soubor, const QString& zaloha);
+// Sets chyba, when asked for, and gives false.
+bool Selhani(QString* chyba, const QString& zprava);
+
+// The record-type byte and the records, control byte 1 between them and 0 after the last; no
+// block at all without records.
+template <class T, class FZapis>
+void ZapisBlok(quint8 typ, const QList<T*>& zaznamy, FZapis zapis, QByteArray& soubor) {
+  if (zaznamy.isEmpty()) return;
+  soubor.append(char(typ));
+  for (qsizetype i = 0; i < zaznamy.size(); ++i)
+    zapis(*zaznamy[i], i + 1 < zaznamy.size() ? KonecZaznamu : KonecTypu);
+}
