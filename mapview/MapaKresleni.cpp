@@ -98,8 +98,9 @@ void TMapa::Vykresli(QPainter& malir, TTrasa* trasa, TUzel* vybrany, bool obnovi
   const qint32 p0 = Prubeh ? Prubeh->Pozice() : 0;
   const qint32 n = 9 - !symboly - !nazvy - !(z.PesiZnaceni || z.CykloZnaceni) - !z.CykloZnaceni -
                    !z.Objekty - !(z.Objekty && z.NazvyObjektu) - !(z.CykloZnaceni && z.CislaTras);
+  // With few steps left the later steps' fixed numbers would pass the span, and the bar.
   auto krok = [&](qint32 k) {
-    if (Prubeh) Prubeh->Nastav(p0 + rozpeti * k / n);
+    if (Prubeh) Prubeh->Nastav(p0 + std::min(rozpeti, rozpeti * k / n));
   };
 
   KresliPodklad(malir);

@@ -19,8 +19,9 @@ QString CisloNaText(double x) {
   const bool zaporne = *p == '-';
   if (zaporne) ++p;
   QString cislice;
+  // The C library writes the decimal point of the locale in force, "," in Czech.
   for (; *p != 'e'; ++p)
-    if (*p != '.') cislice.append(QLatin1Char(*p));
+    if (*p >= '0' && *p <= '9') cislice.append(QLatin1Char(*p));
   const int exponent = std::atoi(p + 1);
   while (cislice.size() > 1 && cislice.endsWith(QLatin1Char('0'))) cislice.chop(1);
 
