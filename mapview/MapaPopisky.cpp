@@ -79,7 +79,8 @@ void TMapa::KresliCislaTras(QPainter& malir, qint32 velikost) {
     auto uvnitr = [&](const THranaMapy& u) {
       return Uvnitr(u.X1, u.Y1, w, h) && Uvnitr(u.X2, u.Y2, w, h);
     };
-    if (hrana->Delka >= 10000 / MeritkoX) {
+    // A path without a designation would get a bare sliver of colour.
+    if (hrana->Delka >= 10000 / MeritkoX && !hrana->Oznaceni.isEmpty()) {
       qint32 celkem = 0;
       for (size_t i = zacatek; i < konec; ++i)
         if (uvnitr(Useky[i])) celkem += Delka(Useky[i].X1, Useky[i].Y1, Useky[i].X2, Useky[i].Y2);

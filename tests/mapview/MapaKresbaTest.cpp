@@ -247,6 +247,29 @@ TEST(MapaKresba, NamesAreWrittenOverPaths) {
   }
 }
 
+TEST(MapaKresba, RouteNumberSitsOnItsSportMarkingColour) {
+  struct Case {
+    const char* oznaceni;
+    double delka;  // km; below 10000 / scale x the path is too short
+    bool cislo;
+  };
+  const Case cases[] = {{"E3", 5, true}, {"E3", 1, false}, {"", 5, false}};
+  for (const auto& c : cases) {
+    TKresba k;
+    THrana* h = Vodorovna(k, 4);
+    h->Oznaceni = c.oznaceni;
+    h->Delka = c.delka;
+    h->NastavZnaceni(RodinaLyze, 3);
+    k.zobrazeni.NazvyMist = false;
+    k.mapa.NastavZobrazeni(k.zobrazeni);
+    k.Kresli();
+    qint32 zelene = 0;
+    for (qint32 y = 135; y < 165; ++y)
+      for (qint32 x = 170; x < 230; ++x) zelene += k.Bod(x, y) == TColor(0x00C60E);
+    EXPECT_EQ(zelene > 20, c.cislo) << c.oznaceni << " " << c.delka;
+  }
+}
+
 TEST(MapaKresba, SelectedPlaceIsLabelledOnTheHighlight) {
   TKresba k(2000);
   TUzel* u = k.Misto(1, 200, 150, "Chata");
