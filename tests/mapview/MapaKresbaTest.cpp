@@ -46,6 +46,27 @@ TEST(MapaKresba, RouteBandLiesUnderThePaths) {
   EXPECT_EQ(k.Bod(200, 162), Bila);
 }
 
+TEST(MapaKresba, RouteBandIsThinnerOnThePrinter) {
+  struct Case {
+    double meritko, faktor;
+    bool tisk;
+    qint32 sirka;  // trunc(20 × factor + trunc(scale x × 0.0001 printed, × 0.0002 on screen))
+  };
+  const Case cases[] = {{8000, 1, false, 21}, {20000, 2, true, 42}, {20000, 2, false, 44}};
+  for (const auto& c : cases) {
+    TKresba k(c.meritko);
+    k.faktor = c.faktor;
+    k.mapa.NaTiskarne = c.tisk;
+    THrana* h = Vodorovna(k, 0);  // class 0 is not drawn over the band
+    TTrasa trasa;
+    trasa.Hrany->Pridej(h);
+    k.Kresli(&trasa);
+    qint32 pas = 0;
+    for (qint32 y = 0; y < TKresba::Vyska; ++y) pas += k.Bod(200, y) == TColor(0xFFA6A6);
+    EXPECT_NEAR(pas, c.sirka, 1) << c.meritko << " " << c.tisk;
+  }
+}
+
 TEST(MapaKresba, LevelFilterDropsThinPathsUnlessOnTheRoute) {
   struct Case {
     qint32 trida;
