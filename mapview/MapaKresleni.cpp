@@ -129,7 +129,7 @@ void TMapa::Vykresli(QPainter& malir, TTrasa* trasa, TUzel* vybrany, bool obnovi
   KresliCesty(malir, UrovenDetailu, trasa);
   KresliMosty(malir, UrovenDetailu, trasa);
   krok(4);
-  KrokSymbolu = ::KrokSymbolu(s);
+  KrokSymbolu = SymbolovyKrok(s);
   if (KrokSymbolu > 0 && !NaTiskarne && symboly) {
     KresliPiktogramy(malir, KrokSymbolu);
     krok(5);

@@ -52,7 +52,7 @@ qint32 Stupen(const TStupen (&stupne)[N], double s) {
 
 }  // namespace
 
-qint32 KrokSymbolu(double s) {
+qint32 SymbolovyKrok(double s) {
   constexpr TStupen stupne[] = {{3500, 6}, {3000, 4}, {2500, 3}, {1800, 2}, {1400, 1}};
   return Stupen(stupne, s);
 }

@@ -9,7 +9,7 @@
 using TRadekVelikosti = std::array<qint32, 6>;
 
 // 0..6: places up to this importance get symbols; 0 for none.
-qint32 KrokSymbolu(double s);
+qint32 SymbolovyKrok(double s);
 // 0 when the layer is left out.
 qint32 VelikostCiselTras(double s2);
 qint32 VelikostNazvuObjektu(double s);

@@ -253,6 +253,31 @@ TEST(MapaKresba, PlaceLabelsFollowImportanceAndScale) {
   }
 }
 
+TEST(MapaKresba, NameAlongLineReadsLeftToRight) {
+  struct Case {
+    qint32 x1, x2;  // a horizontal line object at row 200
+  };
+  // Drawn right to left, the name starts at the far end and is turned by π.
+  const Case cases[] = {{100, 300}, {300, 100}};
+  for (const auto& c : cases) {
+    TKresba k;
+    TEntita* reka = PridejEntitu(k.oblast, 22, EntitaLinie, 3, "Labe");
+    reka->ZpusobPopisu = PopisPodelLinie;
+    reka->Body->SmazVse();
+    for (qint32 x : {c.x1, c.x2})
+      reka->Body->Pridej(new TBod{15 + (x + 0.5) / 8000, 50.25 - 200.5 / 12000, false});
+    k.Kresli();
+    auto tmave = [&](qint32 x0, qint32 x1) {
+      qint32 n = 0;
+      for (qint32 y = 204; y < 216; ++y)
+        for (qint32 x = x0; x < x1; ++x) n += qGray(k.obraz.pixel(x, y)) < 128;
+      return n;
+    };
+    EXPECT_GT(tmave(100, 140), 10) << c.x1;
+    EXPECT_EQ(tmave(260, 300), 0) << c.x1;
+  }
+}
+
 TEST(MapaKresba, NamesAreWrittenOverPaths) {
   for (bool nazvy : {false, true}) {
     TKresba k;

@@ -65,7 +65,7 @@ TEST(VelikostiMapy, StepsFollowTheScale) {
       {7001, 6, 8, 9}, {20001, 6, 12, 12}, {4000, 6, 0, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(KrokSymbolu(c.s), c.symboly) << c.s;
+    EXPECT_EQ(SymbolovyKrok(c.s), c.symboly) << c.s;
     EXPECT_EQ(VelikostCiselTras(c.s), c.cisla) << c.s;
     EXPECT_EQ(VelikostNazvuObjektu(c.s), c.objekty) << c.s;
   }
