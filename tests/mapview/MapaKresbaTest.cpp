@@ -278,6 +278,23 @@ TEST(MapaKresba, NameAlongLineReadsLeftToRight) {
   }
 }
 
+TEST(MapaKresba, ElevationIsDroppedWhenTheLabelMeetsTheTopEdge) {
+  struct Case {
+    qint32 y;
+    bool vyska;
+  };
+  // An unnamed place shows only its elevation, which the label above it pushes out at the top.
+  const Case cases[] = {{150, true}, {3, false}};
+  for (const auto& c : cases) {
+    TKresba k(12001);
+    TUzel* u = k.Misto(1, 200, c.y);
+    u->Vyska = 1603;
+    u->ZobrazitVysku = true;
+    k.Kresli();
+    EXPECT_EQ(!k.JenPozadi(), c.vyska) << c.y;
+  }
+}
+
 TEST(MapaKresba, NamesAreWrittenOverPaths) {
   for (bool nazvy : {false, true}) {
     TKresba k;
