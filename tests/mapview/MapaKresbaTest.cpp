@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <functional>
 
 #include "KresbaPomucky.h"
+#include "export/Track.h"
 #include "route/Trasa.h"
 
 namespace {
@@ -292,6 +294,56 @@ TEST(MapaKresba, ElevationIsDroppedWhenTheLabelMeetsTheTopEdge) {
     u->ZobrazitVysku = true;
     k.Kresli();
     EXPECT_EQ(!k.JenPozadi(), c.vyska) << c.y;
+  }
+}
+
+TEST(MapaKresba, GpsDataAndMarkerShowAtTheirPoints) {
+  auto plt = []<class T = TPlt>(qint32 x, qint32 y) {
+    auto* b = new T;
+    b->lon = 15 + (x + 0.5) / 8000;
+    b->lat = 50.25 - (y + 0.5) / 12000;
+    return b;
+  };
+  auto stopa = [&](std::initializer_list<qint32> xs) {
+    auto* t = new TTrack;
+    for (qint32 x : xs) t->push_back(plt(x, 150));
+    return t;
+  };
+  struct Case {
+    const char* co;
+    std::function<void(TKresba&)> priprav;
+    TColor barva;  // at the view's pixel 200, 150
+  };
+  const Case cases[] = {
+      {"track",
+       [&](TKresba& k) {
+         k.stat.Stopy.push_back(stopa({100, 300}));
+       },
+       0x719AF7},
+      {"one-point track", [&](TKresba& k) { k.stat.Stopy.push_back(stopa({200})); }, Bila},
+      {"selected track outside the list, black",
+       [&](TKresba& k) {
+         k.zobrazeni.BarvaStopy = 0;
+         k.mapa.VybranaStopa = stopa({100, 300});
+       },
+       Cerna},
+      {"waypoint", [&](TKresba& k) { k.stat.Waypointy.push_back(plt.operator()<TWpt>(200, 150)); },
+       0x00FFFF},
+      {"marker",
+       [&](TKresba& k) {
+         k.mapa.ZobrazitZnacku = true;
+         k.mapa.Znacka = {15 + 200.5 / 8000, 50.25 - 150.5 / 12000, false};
+       },
+       Cervena},
+  };
+  for (const auto& c : cases) {
+    TKresba k;
+    k.zobrazeni.NazvyMist = k.zobrazeni.NazvySamotnychMist = false;
+    c.priprav(k);
+    k.mapa.NastavZobrazeni(k.zobrazeni);
+    k.Kresli();
+    EXPECT_EQ(k.Bod(200, 150), c.barva) << c.co;
+    delete k.mapa.VybranaStopa;
   }
 }
 
