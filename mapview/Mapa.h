@@ -4,6 +4,7 @@
 // put where.
 
 #include <QtGlobal>
+#include <array>
 
 #include "mapview/PolozkyMapy.h"
 #include "mapview/ZobrazeniMapy.h"
@@ -11,6 +12,7 @@
 #include "model/Body.h"
 
 class QPaintDevice;
+class QPainter;
 class TEntita;
 class THrana;
 class TOblast;
@@ -83,6 +85,14 @@ class TMapa {
   TBod NastavZnacku(qint32 x, qint32 y);
   void PrepoctiZnacku();
 
+  // Draws the whole map onto the canvas, layer by layer, and rebuilds the drawn-item lists; the
+  // selected place's label is highlighted. The progress bar advances by at most rozpeti and is
+  // never set back. The visible places are rebuilt only when obnovitMista is set.
+  void Vykresli(TTrasa* trasa, TUzel* vybrany, bool obnovitMista, qint32 rozpeti);
+  // The same with a painter already open on the canvas, as printing has one.
+  void Vykresli(QPainter& malir, TTrasa* trasa, TUzel* vybrany, bool obnovitMista, qint32 rozpeti);
+  void ObnovZobrazenaMista();
+
   bool JeUzelZobrazen(const TUzel* uzel) const;
   void SmazZobrazenaMista() { Mista.clear(); }
   void SmazZobrazeneUseky() { Useky.clear(); }
@@ -134,7 +144,41 @@ class TMapa {
   TTrack* VybranaStopa = nullptr;
   THrana* VybranaHrana = nullptr;
   TEntita* VybranaEntita = nullptr;
+  // Set by printing: the layers then use thinner base widths and leave out the place symbols.
+  bool NaTiskarne = false;
 
  private:
   void Zobraz(double vychod, double sever, double zapad, double jih, bool okraje);
+
+  // The layers, in the order the draw calls them.
+  void KresliPodklad(QPainter& malir);
+  void KresliOblasti(QPainter& malir);
+  void KresliUzemi(QPainter& malir);
+  void KresliPlosneObjekty(QPainter& malir);
+  void KresliLinioveObjekty(QPainter& malir);
+  void OznacBodyEntity(QPainter& malir);
+  void KresliStopy(QPainter& malir);
+  void KresliStopu(QPainter& malir, const TTrack* stopa);
+  void KresliBody(QPainter& malir);
+  void KresliTrasu(QPainter& malir, TTrasa* trasa);
+  void KresliPruhyZnaceni(QPainter& malir);
+  void KresliTunely(QPainter& malir, qint32 uroven, TTrasa* trasa);
+  void KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa);
+  void KresliMosty(QPainter& malir, qint32 uroven, TTrasa* trasa);
+  void KresliPiktogramy(QPainter& malir, qint32 krok);
+  void KresliCislaTras(QPainter& malir, qint32 velikost);
+  void KresliNazvyObjektu(QPainter& malir, qint32 velikost);
+  void KresliNazvyMist(QPainter& malir, TUzel* vybrany, const std::array<qint32, 6>& radek);
+  void KresliMeritko(QPainter& malir);
+  void KresliZnacku(QPainter& malir);
+
+  // Records the object when it may show; null when it lies wholly outside the drawing.
+  TEntitaMapy* ZaznamenejObjekt(TEntita* entita);
+  // The path's segments in canvas pixels, those outside the view left out.
+  std::vector<std::array<qint32, 4>> ViditelneUseky(const THrana* hrana) const;
+  bool ProjdeFiltry(const THrana* hrana, qint32 uroven, TTrasa* trasa) const;
+  // The base width term of the route and GPS layers.
+  qint32 ZakladSirky() const;
+  // The label font at the size; returns its colour, black for the stand-in Arial.
+  TColor NastavPismo(QPainter& malir, qint32 velikost) const;
 };

@@ -22,6 +22,7 @@ struct TZobrazeniMapy {
   bool Certifikace = true;             // kept with the options; no layer reads it
   bool TuristickeZnamky = true;        // symbols of the tourist-stamp places
   const QFont* PismoPopisu = nullptr;  // labels and scale bar; null for Arial; borrowed
+  TColor BarvaPismaPopisu = 0;         // the colour of that font
   bool PodkladNazvu = true;            // halo or background behind labels
   bool CislaTras = true;               // path designation labels
   TColor BarvaPodkladu = 0xFFFFFF;     // of the halo and label background

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 TEST(CisloText, GeneralFormWithFifteenDigits) {
   struct Case {
@@ -28,6 +30,18 @@ TEST(CisloText, GeneralFormWithFifteenDigits) {
       {1234567890123455.0, "1.23456789012346E15"},  // an exact tie rounds to even
   };
   for (const auto& c : cases) EXPECT_EQ(CisloNaText(c.x).toStdString(), c.text) << c.x;
+}
+
+// A Qt application takes the user's C locale, whose decimal comma must not reach the text.
+TEST(CisloText, GeneralFormKeepsTheDotUnderACommaLocale) {
+  const std::string predtim = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8")) GTEST_SKIP() << "no Czech locale";
+  const struct {
+    double x;
+    const char* text;
+  } cases[] = {{1, "1"}, {0.5, "0.5"}, {-1234.5, "-1234.5"}, {2.5e20, "2.5E20"}};
+  for (const auto& c : cases) EXPECT_EQ(CisloNaText(c.x).toStdString(), c.text) << c.x;
+  std::setlocale(LC_NUMERIC, predtim.c_str());
 }
 
 TEST(CisloText, WrittenNumbersReadBack) {

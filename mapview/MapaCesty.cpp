@@ -1,0 +1,257 @@
+// The path network on the map: tunnels, paths by class and pass, bridges, marking stripes,
+// place symbols and the route band.
+
+#include <QPainter>
+#include <cmath>
+
+#include "mapview/Mapa.h"
+#include "mapview/Obrazce.h"
+#include "mapview/Usecky.h"
+#include "model/BarvaQt.h"
+#include "model/CelaCast.h"
+#include "model/Hrana.h"
+#include "model/KresliUsek.h"
+#include "model/Oblast.h"
+#include "model/PeroGdi.h"
+#include "model/Prvky.h"
+#include "route/IkonyMist.h"
+#include "route/Trasa.h"
+
+namespace {
+
+constexpr qint32 NejvicTrid = 10;
+// One dash phase per stripe; a path with more marking values draws only this many stripes.
+constexpr qint32 NejvicPruhu = 12;
+constexpr TColor SedaMostu = 0x808080;
+
+// End A, the shape points, end B; an end without its place is left out.
+std::vector<const TBod*> BodyCesty(const THrana* h, TBod& a, TBod& b) {
+  std::vector<const TBod*> body;
+  if (const TUzel* u = h->Uzel(1)) {
+    a = {u->Delka, u->Sirka, false};
+    body.push_back(&a);
+  }
+  for (const TBod* bod : Prvky(*h->Tvar)) body.push_back(bod);
+  if (const TUzel* u = h->Uzel(2)) {
+    b = {u->Delka, u->Sirka, false};
+    body.push_back(&b);
+  }
+  return body;
+}
+
+}  // namespace
+
+std::vector<std::array<qint32, 4>> TMapa::ViditelneUseky(const THrana* hrana) const {
+  const double zapad = PocatekDelky, sever = PocatekSirky;
+  const double vychod = PocatekDelky + SirkaKresby / MeritkoX;
+  const double jih = PocatekSirky - VyskaKresby / MeritkoY;
+  TBod a, b;
+  const auto body = BodyCesty(hrana, a, b);
+  std::vector<std::array<qint32, 4>> useky;
+  for (size_t i = 1; i < body.size(); ++i) {
+    const TBod* p = body[i - 1];
+    const TBod* q = body[i];
+    if (!UsekMuzeBytVidet(p->x, p->y, q->x, q->y, zapad, jih, vychod, sever)) continue;
+    std::array<qint32, 4> u;
+    SouradniceNaPixel(p->x, p->y, u[0], u[1]);
+    SouradniceNaPixel(q->x, q->y, u[2], u[3]);
+    useky.push_back(u);
+  }
+  return useky;
+}
+
+bool TMapa::ProjdeFiltry(const THrana* hrana, qint32 uroven, TTrasa* trasa) const {
+  const bool naTrase = trasa && trasa->Hrany && trasa->Hrany->Najdi(hrana->Id);
+  if (hrana->TypCesty < uroven && !naTrase) return false;
+  return hrana->TypCesty < 9 || uroven <= 3;
+}
+
+void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
+  malir.setBrush(Qt::NoBrush);
+  const auto hrany = Prvky(Oblast->Hrany);
+  const double w = MeritkoX * 0.0001;
+  for (qint32 vrstva = 1; vrstva <= 3; ++vrstva) {
+    for (qint32 trida = 0; trida <= NejvicTrid; ++trida) {
+      for (THrana* h : hrany) {
+        if (!h || h->TypCesty != trida || h->Druh == CestaTunel) continue;
+        if (h->Druh == CestaMost && vrstva != 1) continue;
+        if (!ProjdeFiltry(h, uroven, trasa)) continue;
+        qint32 sirka, krok;
+        TColor barva;
+        if (!h->StylCary(vrstva, Faktor, w, sirka, krok, barva)) continue;
+        const bool kreslit = trida > 0 || Zobrazeni.RezimAdmin;
+        qint32 faze = 0;
+        for (const auto& u : ViditelneUseky(h)) {
+          if (kreslit)
+            KresliUsek(malir, u[0], u[1], u[2], u[3], krok != 0 ? CaraCarkovana : CaraPlna, sirka,
+                       CelaCast(krok * 1.5), faze, barva);
+          // The hit test finds invisible class-0 paths too.
+          if (vrstva == 1) Useky.push_back({u[1], u[3], u[0], u[2], h});
+        }
+      }
+    }
+  }
+  if (!VybranaHrana) return;
+  for (const TBod* b : Prvky(*VybranaHrana->Tvar)) {
+    qint32 x, y;
+    SouradniceNaPixel(b->x, b->y, x, y);
+    OznacBod(malir, x, y);
+  }
+}
+
+void TMapa::KresliTunely(QPainter& malir, qint32 uroven, TTrasa* trasa) {
+  malir.setBrush(Qt::NoBrush);
+  const double w0 = MeritkoX * 0.0001;
+  const qint32 perioda = CelaCast(MeritkoX * 0.0002 * Faktor + 5);
+  for (THrana* h : Prvky(Oblast->Hrany)) {
+    if (!h || h->Druh != CestaTunel || !ProjdeFiltry(h, uroven, trasa)) continue;
+    if (h->TypCesty == 0 && !Zobrazeni.RezimAdmin) continue;
+    qint32 w, krok;
+    TColor barva;
+    if (!h->StylCary(1, Faktor, w0, w, krok, barva)) continue;
+    qint32 faze = 0;
+    for (const auto& u : ViditelneUseky(h)) {
+      const double a = UhelUsecky(u[2] - u[0], u[3] - u[1]);
+      const qint32 k = w / 2 + 1;
+      const qint32 i = CelaCast(std::sin(a) * k), m = CelaCast(std::cos(a) * k);
+      KresliUsek(malir, u[0] - i, u[1] + m, u[2] - i, u[3] + m, CaraCarkovana, CelaCast(Faktor),
+                 perioda, faze, 0);
+      KresliUsek(malir, u[0] + i, u[1] - m, u[2] + i, u[3] - m, CaraCarkovana, CelaCast(Faktor),
+                 perioda, faze, 0);
+      Useky.push_back({u[1], u[3], u[0], u[2], h});
+    }
+  }
+}
+
+void TMapa::KresliMosty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
+  malir.setBrush(Qt::NoBrush);
+  const qint32 t = CelaCast(3 * Faktor);
+  const double w0 = MeritkoX * 0.0001;
+  const bool obrysy = uroven <= 1 && MeritkoX > 2000;
+  for (THrana* h : Prvky(Oblast->Hrany)) {
+    if (!h || h->Druh != CestaMost || !ProjdeFiltry(h, uroven, trasa)) continue;
+    if (h->TypCesty == 0 && !Zobrazeni.RezimAdmin) continue;
+    for (qint32 vrstva = 1; vrstva <= 3; ++vrstva) {
+      qint32 w, d;
+      TColor c;
+      if (!h->StylCary(vrstva, Faktor, w0, w, d, c)) continue;
+      if (vrstva == 1 && !obrysy) continue;
+      qint32 faze = 0;
+      for (const auto& u : ViditelneUseky(h)) {
+        const qint32 x1 = u[0], y1 = u[1], x2 = u[2], y2 = u[3];
+        if (vrstva > 1) {
+          KresliUsek(malir, x1, y1, x2, y2, d != 0 ? CaraCarkovana : CaraPlna, w, CelaCast(d * 1.5),
+                     faze, c);
+          continue;
+        }
+        const double a = UhelUsecky(x2 - x1, y2 - y1);
+        qint32 sirka = w + t;
+        // Wide enough to clear the stripes beside a marked path.
+        if ((Zobrazeni.CykloZnaceni && h->Znaceni(RodinaLyze) != 0) ||
+            (Zobrazeni.PesiZnaceni && h->Znaceni(RodinaPesi) != 0))
+          sirka = CelaCast(sirka + 7 * Faktor);
+        const qint32 k = sirka / 2 + 1;
+        const qint32 i = CelaCast(std::sin(a) * k), m = CelaCast(std::cos(a) * k);
+        const double ell = (MeritkoX * 0.0002 + 3) * Faktor;
+        const qint32 p = CelaCast(std::cos(a) * ell), q = CelaCast(std::sin(a) * ell);
+        const qint32 cary[6][4] = {
+            {x1 + p - i, y1 + m + q, x2 - i - p, y2 + m - q},
+            {x1 + i + p, y1 + q - m, x2 + i - p, y2 - m - q},
+            {x1 + p - i, y1 + m + q, x1 - i - q, y1 + m + p},
+            {x1 + i + p, y1 + q - m, x1 + i + q, y1 - m - p},
+            {x2 - i - p, y2 + m - q, x2 - i - q, y2 + m + p},
+            {x2 + i - p, y2 - m - q, x2 + i + q, y2 - m - p},
+        };
+        for (const auto& c6 : cary) {
+          qint32 bezFaze = 0;
+          KresliUsek(malir, c6[0], c6[1], c6[2], c6[3], CaraPlna, t, 0, bezFaze, SedaMostu);
+        }
+      }
+    }
+  }
+}
+
+void TMapa::KresliPruhyZnaceni(QPainter& malir) {
+  const qint32 K = CelaCast(5 * Faktor);
+  const double w0 = MeritkoX * 0.0001;
+  const bool pesi = Zobrazeni.PesiZnaceni, sport = Zobrazeni.CykloZnaceni;
+  for (THrana* h : Prvky(Oblast->Hrany)) {
+    if (!h) continue;
+    const bool tycove = h->Druh == CestaTycoveZnaceni;
+    if (!((sport && h->Znaceni(RodinaLyze) != 0) || (pesi && h->Znaceni(RodinaPesi) != 0) ||
+          (tycove && sport)))
+      continue;
+    qint32 faze[NejvicPruhu] = {};
+    qint32 W = 0, krok;
+    TColor barva;
+    h->StylCary(1, Faktor, w0, W, krok, barva);
+    for (const auto& u : ViditelneUseky(h)) {
+      const qint32 x1 = u[0], y1 = u[1], x2 = u[2], y2 = u[3];
+      const double a = UhelUsecky(x2 - x1, y2 - y1);
+      qint32 s = 1;
+      // Stripes alternate between the two sides, each pair one stripe width minus one further out.
+      auto pruh = [&](auto&& kresli) {
+        if (s > NejvicPruhu) return;
+        const qint32 D = ((s - 1) / 2) * (K - 1) + (W + K + 1) / 2;
+        const qint32 du = CelaCast(std::sin(a) * D), dv = CelaCast(std::cos(a) * D);
+        const qint32 znam = s % 2 == 1 ? 1 : -1;
+        kresli(x1 - znam * du, y1 + znam * dv, x2 - znam * du, y2 + znam * dv, faze[s - 1]);
+        ++s;
+      };
+      for (qint32 rodina : {RodinaPesi, RodinaLyze}) {
+        if (!(rodina == RodinaPesi ? pesi : sport)) continue;
+        const qint32 hlavni = h->Znaceni(rodina);
+        for (qint32 hodnota : *h->SeznamZnaceni(rodina)) {
+          h->NastavZnaceni(rodina, hodnota);
+          pruh([&](qint32 ax, qint32 ay, qint32 bx, qint32 by, qint32& f) {
+            h->KresliZnaceni(malir, rodina, ax, ay, bx, by, K, f, true);
+          });
+        }
+        h->NastavZnaceni(rodina, hlavni);
+      }
+      if (tycove && sport)
+        pruh([&](qint32 ax, qint32 ay, qint32 bx, qint32 by, qint32& f) {
+          h->KresliTycoveZnaceni(malir, ax, ay, bx, by, K, f);
+        });
+    }
+  }
+}
+
+void TMapa::KresliPiktogramy(QPainter& malir, qint32 krok) {
+  if (!Ikony) return;
+  const qint32 iw = Ikony->Velikost.width(), ih = Ikony->Velikost.height();
+  const double zapad = PocatekDelky, sever = PocatekSirky;
+  const double vychod = PocatekDelky + SirkaKresby / MeritkoX;
+  const double jih = PocatekSirky - VyskaKresby / MeritkoY;
+  for (const TUzel* u : Prvky(Oblast->Uzly)) {
+    if (!u || u->Vyznam > krok) continue;
+    if (u->Druh == 21 && !Zobrazeni.RezimAdmin) continue;
+    if (!(u->PocetHran() > 0 ? Zobrazeni.SymbolyMist : Zobrazeni.SymbolySamotnychMist)) continue;
+    if (!(u->Delka > zapad && u->Delka < vychod && u->Sirka > jih && u->Sirka < sever)) continue;
+    if (u->JeZvlastniDruh()) continue;
+    if (u->Druh == DruhTuristickaZnamka && !Zobrazeni.TuristickeZnamky) continue;
+    // A kind without an icon shows nothing.
+    if (u->Druh < 0 || u->Druh >= Ikony->Ikony.size() || Ikony->Ikony[u->Druh].isNull()) continue;
+    qint32 x, y;
+    SouradniceNaPixel(u->Delka, u->Sirka, x, y);
+    malir.drawPixmap(x - iw / 2, y - ih / 2, Ikony->Ikony[u->Druh]);
+  }
+}
+
+void TMapa::KresliTrasu(QPainter& malir, TTrasa* trasa) {
+  if (!trasa || !trasa->Hrany) return;
+  const qint32 sirka = CelaCast(Zobrazeni.SirkaTrasy * Faktor + ZakladSirky());
+  malir.setPen(PeroGdi(BarvaZTColor(Zobrazeni.BarvaTrasy), sirka));
+  malir.setBrush(Qt::NoBrush);
+  for (const THrana* h : Prvky(*trasa->Hrany)) {
+    if (!h) continue;
+    TBod a, b;
+    QPolygon cara;
+    for (const TBod* bod : BodyCesty(h, a, b)) {
+      qint32 x, y;
+      SouradniceNaPixel(bod->x, bod->y, x, y);
+      cara.append(QPoint(x, y));
+    }
+    if (cara.size() >= 2) malir.drawPolyline(cara);
+  }
+}
