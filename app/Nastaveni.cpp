@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/NactiJazyk.h"
 #include "model/CelaCast.h"
 #include "model/Texty.h"
 
@@ -159,7 +160,6 @@ const TVolbaPisma VolbyPisem[] = {
 
 const QString VychoziPismo = QStringLiteral("Arial");
 constexpr qint32 VychoziVelikostPisma = 8;
-const QString VychoziJazyk = QStringLiteral("Česky");
 const QString VychoziSloupce = QStringLiteral("1110011111111111000000");
 const QString VychoziTypy = QStringLiteral("11111110001");
 const QString VychoziZnaceni = QStringLiteral("1111111111");
@@ -183,14 +183,6 @@ TColor CtiBarvu(const TRegistr& registr, const QString& sekce, const QString& kl
                 QStringList& opravene) {
   return TColor(
       CtiVRozsahu(registr, sekce, klic, qint32(vychozi), 0, qint32(NejvetsiBarva), opravene));
-}
-
-// The language name becomes part of a file path: it must stay a plain name in the folder.
-bool JeNazevSouboru(const QString& nazev) {
-  if (nazev.isEmpty() || nazev.count(u'.') == nazev.size()) return false;
-  return std::none_of(nazev.begin(), nazev.end(), [](QChar z) {
-    return z.unicode() < 32 || z == u'/' || z == u'\\' || z == u':';
-  });
 }
 
 template <std::size_t N>
@@ -273,7 +265,7 @@ QStringList TFNast::Nacti(const TRegistr& registr) {
                                        NejvetsiPreference, opravene));
 
   ProstrediJazyk = registr.CtiText(Prostredi, QStringLiteral("Jazyk"), VychoziJazyk);
-  if (!JeNazevSouboru(ProstrediJazyk)) {
+  if (!PlatnyJazyk(ProstrediJazyk)) {
     opravene += Prostredi + QStringLiteral("/Jazyk");
     ProstrediJazyk = VychoziJazyk;
   }

@@ -1,0 +1,26 @@
+#pragma once
+// Reading a language file: its location, and one reader per window for the texts it replaces.
+// The readers fill plain data; the windows that own it apply it.
+
+#include <QString>
+
+#include "app/NazvyKonstant.h"
+#include "app/TextyAdmin.h"
+#include "model/Zprava.h"
+#include "platform/IniSoubor.h"
+
+inline const QString VychoziJazyk = QString::fromUtf16(u"Česky");
+
+// False for a name that could lead out of the language folder: empty, or holding "/", "\", ":",
+// ".." or control characters.
+bool PlatnyJazyk(const QString& jazyk);
+// The language folder + the name + ".ini"; an empty name means the default language, and a
+// name that is not valid gives an empty path.
+QString SouborJazyka(const QString& jazyk);
+// The language's file, read once; a missing file, or a name that is not valid, reads as empty.
+TIniSoubor OtevriJazyk(const QString& jazyk);
+
+// A missing key gives the built-in text, a key with an empty value an empty text.
+void NactiNazvy(const TIniSoubor& jazyk, TNazvyKonstant& nazvy);
+void NactiTitulkyZprav(const TIniSoubor& jazyk, TFZprava& zprava);
+void NactiTextyAdmin(const TIniSoubor& jazyk, TTextyAdmin& texty);
