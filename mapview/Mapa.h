@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <memory>
 
 #include "mapview/PolozkyMapy.h"
 #include "mapview/ZobrazeniMapy.h"
@@ -14,6 +15,7 @@
 class QPaintDevice;
 class QPainter;
 class TEntita;
+class THlavicky;
 class THrana;
 class TOblast;
 class TPrubeh;
@@ -21,6 +23,9 @@ class TStat;
 class TTrack;
 class TTrasa;
 class TUzel;
+class TVektorEntit;
+class TVektorHran;
+class TVektorUzlu;
 struct TIkonyMist;
 struct TPlt;
 struct TPosuvnik;
@@ -93,7 +98,33 @@ class TMapa {
   void Vykresli(QPainter& malir, TTrasa* trasa, TUzel* vybrany, bool obnovitMista, qint32 rozpeti);
   void ObnovZobrazenaMista();
 
+  // What lies under a pixel, read from the drawn-item lists of the last draw. Squares are strict:
+  // (x, y) is within radius r of (cx, cy) when cx − r < x < cx + r and cy − r < y < cy + r, so a
+  // radius of 0 or less holds nothing. A maximum count of 0 or less sets no limit.
+  // The nearest visible place in the square; unnamed places, places whose importance exceeds
+  // the symbol step and places without paths (geocaches excepted) count only when their flag
+  // says so. Of equal distances the first in list order wins.
+  TUzel* NajdiUzel(qint32 x, qint32 y, qint32 polomer, bool iNepojmenovane, bool iBezCest,
+                   bool bezKroku) const;
+  // Visible places other than geocaches, paths and map objects near the pixel, in drawing
+  // order; the lists borrow what they hold.
+  std::unique_ptr<TVektorUzlu> MistaVOkoli(qint32 x, qint32 y, qint32 polomer, qint32 nejvic) const;
+  std::unique_ptr<TVektorHran> CestyVOkoli(qint32 x, qint32 y, qint32 polomer, qint32 nejvic) const;
+  std::unique_ptr<TVektorEntit> ObjektyVOkoli(qint32 x, qint32 y, qint32 polomer,
+                                              qint32 nejvic) const;
+  // The other areas whose drawn rectangle holds the pixel; a borrowing list.
+  std::unique_ptr<THlavicky> OblastiNaPozici(qint32 x, qint32 y) const;
+  // The point of the list nearest to the pixel within the square; null when none.
+  TBod* NajdiBod(qint32 x, qint32 y, const TBody* body, qint32 polomer) const;
+  // Where a point clicked at the pixel goes into the path's shape (before shape point i, end B
+  // being after the last) or into the object's points (before point i, the closing segment of
+  // an area giving the point count).
+  qint32 NajdiUsekHrany(qint32 x, qint32 y, const THrana* hrana) const;
+  qint32 NajdiUsekEntity(qint32 x, qint32 y, const TEntita* entita) const;
   bool JeUzelZobrazen(const TUzel* uzel) const;
+  // Strictly inside the attached area's box; on the marker drawn last.
+  bool JeVOblasti(qint32 x, qint32 y) const;
+  bool JeNaZnacce(qint32 x, qint32 y) const;
   void SmazZobrazenaMista() { Mista.clear(); }
   void SmazZobrazeneUseky() { Useky.clear(); }
   void SmazZobrazeneObjekty() { Objekty.clear(); }
