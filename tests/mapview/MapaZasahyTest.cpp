@@ -96,20 +96,23 @@ TEST_F(TZasahy, PlaceAboveTheSymbolStepIsFoundOnlyWhenTheStepIsIgnored) {
   EXPECT_EQ(k.mapa.NajdiUzel(100, 100, 5, false, false, true), a);
 }
 
-TEST_F(TZasahy, PlacesNearPixelLeaveOutGeocachesAndStopAtTheMaximum) {
-  TKresba kk;
-  for (qint32 i = 0; i < 4; ++i) kk.Misto(i + 1, 200 + i, 150, "M");
-  kk.Misto(9, 199, 150, "K")->Druh = DruhKes;
-  kk.Kresli();
+TEST(MapaZasahy, PlacesNearPixelLeaveOutGeocachesAndStopAtTheMaximum) {
+  TKresba k;
+  for (qint32 i = 0; i < 4; ++i) k.Misto(i + 1, 200 + i, 150, "M");
+  TUzel* kes = k.Misto(9, 201, 150, "K");
+  kes->Druh = DruhKes;
+  k.Kresli();
+  ASSERT_TRUE(k.mapa.JeUzelZobrazen(kes));
   struct Case {
     qint32 nejvic, pocet;
   };
   const Case cases[] = {{0, 4}, {3, 3}, {-1, 4}};
-  for (const auto& c : cases)
-    EXPECT_EQ(kk.mapa.MistaVOkoli(201, 150, 5, c.nejvic)->Uzel(c.pocet), nullptr) << c.nejvic;
-  auto mista = kk.mapa.MistaVOkoli(201, 150, 5, 3);
-  EXPECT_NE(mista->Uzel(2), nullptr);
-  EXPECT_EQ(mista->Uzel(0)->Druh, 0);
+  for (const auto& c : cases) {
+    auto mista = k.mapa.MistaVOkoli(201, 150, 5, c.nejvic);
+    qint32 pocet = 0;
+    for (; mista->Uzel(pocet); ++pocet) EXPECT_NE(mista->Uzel(pocet), kes);
+    EXPECT_EQ(pocet, c.pocet) << c.nejvic;
+  }
 }
 
 TEST_F(TZasahy, PathsNearPixelAreSampledEveryFivePixelsAndListedOnce) {
