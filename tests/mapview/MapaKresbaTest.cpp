@@ -48,6 +48,45 @@ TEST(MapaKresba, RouteBandLiesUnderThePaths) {
   EXPECT_EQ(k.Bod(200, 162), Bila);
 }
 
+TEST(MapaKresba, IncompleteRouteIsDrawnAndFittedWithoutItsMissingParts) {
+  struct Case {
+    const char* nazev;
+    bool mista;  // the first place and path are there
+    bool pas;    // the band shows on that path
+    bool vyrez;  // the fit moves the view
+  };
+  const Case cases[] = {{"a path and a place missing", true, true, true},
+                        {"nothing of it left in the area", false, false, false}};
+  for (const auto& c : cases) {
+    TKresba k;
+    TUzel* a = k.Misto(100, 50, 150, "A");
+    TUzel* b = k.Misto(101, 350, 150, "B");
+    TUzel* konec = k.Misto(102, 350, 250, "C");
+    THrana* h = k.Cesta(100, a, b, 7);
+    h->Oznaceni = "E3";
+    h->Delka = 5;
+    TTrasa trasa;
+    trasa.Zacni(c.mista ? a : nullptr);
+    trasa.PridejHranu(c.mista ? h : nullptr, c.mista ? b : nullptr);
+    trasa.PridejHranu(nullptr, c.mista ? konec : nullptr);
+    trasa.PridejHranu(nullptr, nullptr);
+    ASSERT_FALSE(trasa.Kompletni);
+    k.Kresli(&trasa);
+    EXPECT_EQ(k.Bod(100, 158) == TColor(0xFFA6A6), c.pas) << c.nazev;
+    k.mapa.ZobrazTrasu(&trasa);
+    EXPECT_EQ(k.mapa.MeritkoX != k.meritko, c.vyrez) << c.nazev;
+    k.mapa.Vykresli(&trasa, nullptr, true, 0);
+    if (!c.vyrez) continue;
+    // The places that are there, the far one included, all come into view.
+    for (const TUzel* u : {a, b, konec}) {
+      qint32 x, y;
+      k.mapa.SouradniceNaPixel(u->Delka, u->Sirka, x, y);
+      EXPECT_TRUE(x >= 0 && x < TKresba::Sirka && y >= 0 && y < TKresba::Vyska)
+          << u->Jmeno.toStdString();
+    }
+  }
+}
+
 TEST(MapaKresba, RouteBandIsThinnerOnThePrinter) {
   struct Case {
     double meritko, faktor;
