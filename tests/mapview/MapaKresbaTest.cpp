@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <functional>
 
@@ -485,23 +486,44 @@ TEST(MapaKresba, ProgressRunsByFixedStepsAndStopsAtItsSpan) {
 }
 
 TEST(MapaKresba, ScaleBarShowsOneTwoFiveStep) {
-  // At 50.25° N and 4000 px/°, a reference text 29 to 55 px wide spans 0.5 to 1 km: the bar
-  // shows 1 km, trunc(4000 / (cos 50.25° × 6378 × π / 180)) = 56 px.
-  TKresba k(4000);
-  k.zobrazeni.Meritko = true;
-  k.mapa.NastavZobrazeni(k.zobrazeni);
-  k.Kresli();
-  // The end ticks, between the frame's sides, rise from the bar's row.
-  const qint32 y = TKresba::Vyska - 10 - 5 - 2;
-  qint32 x = TKresba::Sirka - 10 - 1;
-  auto dalsiCara = [&] {
-    while (x > 0 && k.Bod(x, y) == Cerna) --x;
-    while (x > 0 && k.Bod(x, y) != Cerna) --x;
-    return x;
+  // At 4000 px/° a pixel spans about 0.0179 km of longitude at 50° N: a reference text of 28 to
+  // 55 px spans 0.5 to 1 km and the bar shows 1 km, a longer one 2 km. The bar is
+  // trunc(step / (cos φ × 6378) × 180/π × 4000) px, φ the top edge's latitude.
+  struct Case {
+    double sever;
+    qint32 vyskaPisma;  // pixels; 0 for the default label font
+    qint32 odkaz;       // the reference text "200 km" is at least this wide...
+    qint32 odkazDo;     // ...and at most this
+    qint32 delka;       // bar pixels
   };
-  dalsiCara();
-  const qint32 vpravo = x;
-  EXPECT_EQ(vpravo - dalsiCara(), 56);
+  const Case cases[] = {
+      {50, 0, 28, 55, 55},
+      {50.25, 0, 28, 55, 56},
+      {50, 24, 57, 111, 111},
+  };
+  for (const auto& c : cases) {
+    QFont pismo("Arial");
+    if (c.vyskaPisma > 0) pismo.setPixelSize(c.vyskaPisma);
+    const qint32 odkaz = QFontMetrics(pismo).horizontalAdvance(QStringLiteral("200 km"));
+    EXPECT_TRUE(odkaz >= c.odkaz && odkaz <= c.odkazDo) << odkaz;
+    TKresba k(4000);
+    k.sever = c.sever;
+    k.zobrazeni.Meritko = true;
+    k.zobrazeni.PismoPopisu = &pismo;
+    k.mapa.NastavZobrazeni(k.zobrazeni);
+    k.Kresli();
+    // The end ticks, between the frame's sides, rise from the bar's row.
+    const qint32 y = TKresba::Vyska - 10 - 5 - 2;
+    qint32 x = TKresba::Sirka - 10 - 1;
+    auto dalsiCara = [&] {
+      while (x > 0 && k.Bod(x, y) == Cerna) --x;
+      while (x > 0 && k.Bod(x, y) != Cerna) --x;
+      return x;
+    };
+    dalsiCara();
+    const qint32 vpravo = x;
+    EXPECT_EQ(vpravo - dalsiCara(), c.delka) << c.sever << " " << odkaz;
+  }
 }
 
 }  // namespace
