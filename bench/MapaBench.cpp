@@ -1,5 +1,5 @@
 // Drawing a generated area of 100,000 places into a 1920 × 1080 image, whole and zoomed in on
-// about a hundredth of it, beside the same path segments drawn as bare QPainter lines.
+// about a hundredth of it, beside the path segments each draw put there drawn as bare lines.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -9,10 +9,6 @@
 #include <QVector>
 
 #include "mapview/Mapa.h"
-#include "model/Body.h"
-#include "model/Hrana.h"
-#include "model/Prvky.h"
-#include "model/Uzel.h"
 #include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
 
@@ -69,24 +65,13 @@ void KresbaMapy(benchmark::State& stav) {
   stav.counters["useky"] = double(pohled.mapa.Useky.size());
 }
 
-// Every path's segments in pixels of the whole view, drawn in one plain pen: the floor of
-// drawing the network at all.
+// The path segments one draw of the same view put on the canvas, drawn as bare lines in one
+// plain pen: the floor of drawing that network at all.
 void ZakladCar(benchmark::State& stav) {
-  TPohled pohled(0);
+  TPohled pohled(qint32(stav.range(0)));
+  pohled.mapa.Vykresli(nullptr, nullptr, true, 0);
   QVector<QLine> cary;
-  for (const THrana* h : Prvky(Velka().Hrany)) {
-    if (!h) continue;
-    QVector<QPoint> body;
-    auto pridej = [&](double delka, double sirka) {
-      qint32 x, y;
-      pohled.mapa.SouradniceNaPixel(delka, sirka, x, y);
-      body.append(QPoint(x, y));
-    };
-    if (const TUzel* u = h->Uzel(1)) pridej(u->Delka, u->Sirka);
-    for (const TBod* b : Prvky(*h->Tvar)) pridej(b->x, b->y);
-    if (const TUzel* u = h->Uzel(2)) pridej(u->Delka, u->Sirka);
-    for (qsizetype i = 1; i < body.size(); ++i) cary.append(QLine(body[i - 1], body[i]));
-  }
+  for (const THranaMapy& u : pohled.mapa.Useky) cary.append(QLine(u.X1, u.Y1, u.X2, u.Y2));
   for (auto _ : stav) {
     QPainter malir(&pohled.obraz);
     malir.fillRect(pohled.obraz.rect(), Qt::white);
@@ -100,7 +85,7 @@ void ZakladCar(benchmark::State& stav) {
 
 }  // namespace
 
-BENCHMARK(ZakladCar)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZakladCar)->Arg(0)->Arg(Priblizeni)->Unit(benchmark::kMillisecond);
 BENCHMARK(KresbaMapy)->Arg(0)->Arg(Priblizeni)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
