@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "mapview/PolozkyMapy.h"
 #include "mapview/ZobrazeniMapy.h"
@@ -179,6 +180,14 @@ class TMapa {
   bool NaTiskarne = false;
 
  private:
+  struct TViditelnaCesta {
+    THrana* Hrana;
+    std::vector<std::array<qint32, 4>> Useky;
+  };
+  // The paths with a segment in view, in the area's order, with those segments; cut afresh by
+  // each draw.
+  std::vector<TViditelnaCesta> ViditelneCesty;
+
   void Zobraz(double vychod, double sever, double zapad, double jih, bool okraje);
 
   // The layers, in the order the draw calls them.
@@ -207,6 +216,11 @@ class TMapa {
   TEntitaMapy* ZaznamenejObjekt(TEntita* entita);
   // The path's segments in canvas pixels, those outside the view left out.
   std::vector<std::array<qint32, 4>> ViditelneUseky(const THrana* hrana) const;
+  // Cuts the paths that the level filter or the marking stripes let through to the view, once
+  // per draw for all the path layers.
+  void OrizniCesty(qint32 uroven, TTrasa* trasa, bool pruhy);
+  // Whether the marking switches give the path stripes.
+  bool MaPruhy(const THrana* hrana) const;
   bool ProjdeFiltry(const THrana* hrana, qint32 uroven, TTrasa* trasa) const;
   // The base width term of the route and GPS layers.
   qint32 ZakladSirky() const;

@@ -24,20 +24,29 @@ constexpr qint32 NejvicTrid = 10;
 constexpr qint32 NejvicPruhu = 12;
 constexpr TColor SedaMostu = 0x808080;
 
-// End A, the shape points, end B; an end without its place is left out.
-std::vector<const TBod*> BodyCesty(const THrana* h, TBod& a, TBod& b) {
-  std::vector<const TBod*> body;
-  if (const TUzel* u = h->Uzel(1)) {
-    a = {u->Delka, u->Sirka, false};
-    body.push_back(&a);
+// End A, the shape points, end B, walked by index without copying; an end without its place is
+// left out.
+class TBodyCesty {
+ public:
+  explicit TBodyCesty(const THrana* h)
+      : tvar_(*h->Tvar), a_(h->Uzel(1)), b_(h->Uzel(2)), prvni_(a_ ? 1 : 0) {}
+  qint32 Pocet() const { return prvni_ + tvar_.Pocet() + (b_ ? 1 : 0); }
+  void Bod(qint32 i, double& x, double& y) const {
+    const qint32 k = i - prvni_;
+    const TUzel* u = k < 0 ? a_ : k >= tvar_.Pocet() ? b_ : nullptr;
+    if (u) {
+      x = u->Delka, y = u->Sirka;
+    } else {
+      x = tvar_.BodNa(k)->x, y = tvar_.BodNa(k)->y;
+    }
   }
-  for (const TBod* bod : Prvky(*h->Tvar)) body.push_back(bod);
-  if (const TUzel* u = h->Uzel(2)) {
-    b = {u->Delka, u->Sirka, false};
-    body.push_back(&b);
-  }
-  return body;
-}
+
+ private:
+  const TBody& tvar_;
+  const TUzel* a_;
+  const TUzel* b_;
+  qint32 prvni_;
+};
 
 }  // namespace
 
@@ -45,19 +54,34 @@ std::vector<std::array<qint32, 4>> TMapa::ViditelneUseky(const THrana* hrana) co
   const double zapad = PocatekDelky, sever = PocatekSirky;
   const double vychod = PocatekDelky + SirkaKresby / MeritkoX;
   const double jih = PocatekSirky - VyskaKresby / MeritkoY;
-  TBod a, b;
-  const auto body = BodyCesty(hrana, a, b);
+  const TBodyCesty body(hrana);
   std::vector<std::array<qint32, 4>> useky;
-  for (size_t i = 1; i < body.size(); ++i) {
-    const TBod* p = body[i - 1];
-    const TBod* q = body[i];
-    if (!UsekMuzeBytVidet(p->x, p->y, q->x, q->y, zapad, jih, vychod, sever)) continue;
+  double px = 0, py = 0, qx, qy;
+  for (qint32 i = 0; i < body.Pocet(); ++i, px = qx, py = qy) {
+    body.Bod(i, qx, qy);
+    if (i == 0 || !UsekMuzeBytVidet(px, py, qx, qy, zapad, jih, vychod, sever)) continue;
     std::array<qint32, 4> u;
-    SouradniceNaPixel(p->x, p->y, u[0], u[1]);
-    SouradniceNaPixel(q->x, q->y, u[2], u[3]);
+    SouradniceNaPixel(px, py, u[0], u[1]);
+    SouradniceNaPixel(qx, qy, u[2], u[3]);
     useky.push_back(u);
   }
   return useky;
+}
+
+bool TMapa::MaPruhy(const THrana* hrana) const {
+  const bool sport = Zobrazeni.CykloZnaceni;
+  return (sport && hrana->Znaceni(RodinaLyze) != 0) ||
+         (Zobrazeni.PesiZnaceni && hrana->Znaceni(RodinaPesi) != 0) ||
+         (sport && hrana->Druh == CestaTycoveZnaceni);
+}
+
+void TMapa::OrizniCesty(qint32 uroven, TTrasa* trasa, bool pruhy) {
+  ViditelneCesty.clear();
+  for (THrana* h : Prvky(Oblast->Hrany)) {
+    if (!h || !(ProjdeFiltry(h, uroven, trasa) || (pruhy && MaPruhy(h)))) continue;
+    auto useky = ViditelneUseky(h);
+    if (!useky.empty()) ViditelneCesty.push_back({h, std::move(useky)});
+  }
 }
 
 bool TMapa::ProjdeFiltry(const THrana* hrana, qint32 uroven, TTrasa* trasa) const {
@@ -68,12 +92,11 @@ bool TMapa::ProjdeFiltry(const THrana* hrana, qint32 uroven, TTrasa* trasa) cons
 
 void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   malir.setBrush(Qt::NoBrush);
-  const auto hrany = Prvky(Oblast->Hrany);
   const double w = MeritkoX * 0.0001;
   for (qint32 vrstva = 1; vrstva <= 3; ++vrstva) {
     for (qint32 trida = 0; trida <= NejvicTrid; ++trida) {
-      for (THrana* h : hrany) {
-        if (!h || h->TypCesty != trida || h->Druh == CestaTunel) continue;
+      for (const auto& [h, useky] : ViditelneCesty) {
+        if (h->TypCesty != trida || h->Druh == CestaTunel) continue;
         if (h->Druh == CestaMost && vrstva != 1) continue;
         if (!ProjdeFiltry(h, uroven, trasa)) continue;
         qint32 sirka, krok;
@@ -81,7 +104,7 @@ void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
         if (!h->StylCary(vrstva, Faktor, w, sirka, krok, barva)) continue;
         const bool kreslit = trida > 0 || Zobrazeni.RezimAdmin;
         qint32 faze = 0;
-        for (const auto& u : ViditelneUseky(h)) {
+        for (const auto& u : useky) {
           if (kreslit)
             KresliUsek(malir, u[0], u[1], u[2], u[3], krok != 0 ? CaraCarkovana : CaraPlna, sirka,
                        CelaCast(krok * 1.5), faze, barva);
@@ -103,14 +126,14 @@ void TMapa::KresliTunely(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   malir.setBrush(Qt::NoBrush);
   const double w0 = MeritkoX * 0.0001;
   const qint32 perioda = CelaCast(MeritkoX * 0.0002 * Faktor + 5);
-  for (THrana* h : Prvky(Oblast->Hrany)) {
-    if (!h || h->Druh != CestaTunel || !ProjdeFiltry(h, uroven, trasa)) continue;
+  for (const auto& [h, useky] : ViditelneCesty) {
+    if (h->Druh != CestaTunel || !ProjdeFiltry(h, uroven, trasa)) continue;
     if (h->TypCesty == 0 && !Zobrazeni.RezimAdmin) continue;
     qint32 w, krok;
     TColor barva;
     if (!h->StylCary(1, Faktor, w0, w, krok, barva)) continue;
     qint32 faze = 0;
-    for (const auto& u : ViditelneUseky(h)) {
+    for (const auto& u : useky) {
       const double a = UhelUsecky(u[2] - u[0], u[3] - u[1]);
       const qint32 k = w / 2 + 1;
       const qint32 i = CelaCast(std::sin(a) * k), m = CelaCast(std::cos(a) * k);
@@ -128,8 +151,8 @@ void TMapa::KresliMosty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   const qint32 t = CelaCast(3 * Faktor);
   const double w0 = MeritkoX * 0.0001;
   const bool obrysy = uroven <= 1 && MeritkoX > 2000;
-  for (THrana* h : Prvky(Oblast->Hrany)) {
-    if (!h || h->Druh != CestaMost || !ProjdeFiltry(h, uroven, trasa)) continue;
+  for (const auto& [h, useky] : ViditelneCesty) {
+    if (h->Druh != CestaMost || !ProjdeFiltry(h, uroven, trasa)) continue;
     if (h->TypCesty == 0 && !Zobrazeni.RezimAdmin) continue;
     for (qint32 vrstva = 1; vrstva <= 3; ++vrstva) {
       qint32 w, d;
@@ -137,7 +160,7 @@ void TMapa::KresliMosty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
       if (!h->StylCary(vrstva, Faktor, w0, w, d, c)) continue;
       if (vrstva == 1 && !obrysy) continue;
       qint32 faze = 0;
-      for (const auto& u : ViditelneUseky(h)) {
+      for (const auto& u : useky) {
         const qint32 x1 = u[0], y1 = u[1], x2 = u[2], y2 = u[3];
         if (vrstva > 1) {
           KresliUsek(malir, x1, y1, x2, y2, d != 0 ? CaraCarkovana : CaraPlna, w, CelaCast(d * 1.5),
@@ -175,17 +198,14 @@ void TMapa::KresliPruhyZnaceni(QPainter& malir) {
   const qint32 K = CelaCast(5 * Faktor);
   const double w0 = MeritkoX * 0.0001;
   const bool pesi = Zobrazeni.PesiZnaceni, sport = Zobrazeni.CykloZnaceni;
-  for (THrana* h : Prvky(Oblast->Hrany)) {
-    if (!h) continue;
+  for (const auto& [h, useky] : ViditelneCesty) {
+    if (!MaPruhy(h)) continue;
     const bool tycove = h->Druh == CestaTycoveZnaceni;
-    if (!((sport && h->Znaceni(RodinaLyze) != 0) || (pesi && h->Znaceni(RodinaPesi) != 0) ||
-          (tycove && sport)))
-      continue;
     qint32 faze[NejvicPruhu] = {};
     qint32 W = 0, krok;
     TColor barva;
     h->StylCary(1, Faktor, w0, W, krok, barva);
-    for (const auto& u : ViditelneUseky(h)) {
+    for (const auto& u : useky) {
       const qint32 x1 = u[0], y1 = u[1], x2 = u[2], y2 = u[3];
       const double a = UhelUsecky(x2 - x1, y2 - y1);
       qint32 s = 1;
@@ -245,11 +265,13 @@ void TMapa::KresliTrasu(QPainter& malir, TTrasa* trasa) {
   malir.setBrush(Qt::NoBrush);
   for (const THrana* h : Prvky(*trasa->Hrany)) {
     if (!h) continue;
-    TBod a, b;
+    const TBodyCesty body(h);
     QPolygon cara;
-    for (const TBod* bod : BodyCesty(h, a, b)) {
+    for (qint32 i = 0; i < body.Pocet(); ++i) {
+      double bx, by;
+      body.Bod(i, bx, by);
       qint32 x, y;
-      SouradniceNaPixel(bod->x, bod->y, x, y);
+      SouradniceNaPixel(bx, by, x, y);
       cara.append(QPoint(x, y));
     }
     if (cara.size() >= 2) malir.drawPolyline(cara);

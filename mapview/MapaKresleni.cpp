@@ -120,8 +120,10 @@ void TMapa::Vykresli(QPainter& malir, TTrasa* trasa, TUzel* vybrany, bool obnovi
   KresliBody(malir);
   KresliTrasu(malir, trasa);
   krok(2);
+  const bool pruhy = (z.PesiZnaceni || z.CykloZnaceni) && UrovenDetailu <= 1 && MeritkoX > 2000;
+  OrizniCesty(UrovenDetailu, trasa, pruhy);
   if (z.PesiZnaceni || z.CykloZnaceni) {
-    if (UrovenDetailu <= 1 && MeritkoX > 2000) KresliPruhyZnaceni(malir);
+    if (pruhy) KresliPruhyZnaceni(malir);
     krok(3);
   }
   SmazZobrazeneUseky();

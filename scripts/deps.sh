@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
-  locales
+  locales fonts-liberation
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -26,7 +26,7 @@ struct TKresba {
   // A place at the pixel of the view, or as near as the truncation allows.
   TUzel* Misto(qint32 id, qint32 x, qint32 y, const char* jmeno = "") {
     return PridejMisto(oblast, id, jmeno, 15 + (x + 0.5) / meritko,
-                       50.25 - (y + 0.5) / (1.5 * meritko));
+                       sever - (y + 0.5) / (1.5 * meritko));
   }
   THrana* Cesta(qint32 id, TUzel* a, TUzel* b, qint32 trida, qint32 druh = CestaNormalni) {
     THrana* h = PridejCestu(oblast, id, a->Id, b->Id);
@@ -44,7 +44,7 @@ struct TKresba {
     mapa.MeritkoX = meritko;
     mapa.MeritkoY = 1.5 * meritko;
     mapa.PocatekDelky = 15;
-    mapa.PocatekSirky = 50.25;
+    mapa.PocatekSirky = sever;
     mapa.SpoctiUrovenDetailu();
     mapa.Vykresli(trasa, vybrany, true, rozpeti);
   }
@@ -63,6 +63,7 @@ struct TKresba {
   TMapa mapa;
   QImage obraz;
   double meritko;
+  double sever = 50.25;  // latitude of the view's top edge
   double faktor = 1;
   bool propojena = false;
 };

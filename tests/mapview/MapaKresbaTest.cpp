@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <functional>
 
@@ -46,6 +47,45 @@ TEST(MapaKresba, RouteBandLiesUnderThePaths) {
   // The band is 21 px wide: route width 20 plus trunc(8000 × 0.0002).
   EXPECT_EQ(k.Bod(200, 158), TColor(0xFFA6A6));
   EXPECT_EQ(k.Bod(200, 162), Bila);
+}
+
+TEST(MapaKresba, IncompleteRouteIsDrawnAndFittedWithoutItsMissingParts) {
+  struct Case {
+    const char* nazev;
+    bool mista;  // the first place and path are there
+    bool pas;    // the band shows on that path
+    bool vyrez;  // the fit moves the view
+  };
+  const Case cases[] = {{"a path and a place missing", true, true, true},
+                        {"nothing of it left in the area", false, false, false}};
+  for (const auto& c : cases) {
+    TKresba k;
+    TUzel* a = k.Misto(100, 50, 150, "A");
+    TUzel* b = k.Misto(101, 350, 150, "B");
+    TUzel* konec = k.Misto(102, 350, 250, "C");
+    THrana* h = k.Cesta(100, a, b, 7);
+    h->Oznaceni = "E3";
+    h->Delka = 5;
+    TTrasa trasa;
+    trasa.Zacni(c.mista ? a : nullptr);
+    trasa.PridejHranu(c.mista ? h : nullptr, c.mista ? b : nullptr);
+    trasa.PridejHranu(nullptr, c.mista ? konec : nullptr);
+    trasa.PridejHranu(nullptr, nullptr);
+    ASSERT_FALSE(trasa.Kompletni);
+    k.Kresli(&trasa);
+    EXPECT_EQ(k.Bod(100, 158) == TColor(0xFFA6A6), c.pas) << c.nazev;
+    k.mapa.ZobrazTrasu(&trasa);
+    EXPECT_EQ(k.mapa.MeritkoX != k.meritko, c.vyrez) << c.nazev;
+    k.mapa.Vykresli(&trasa, nullptr, true, 0);
+    if (!c.vyrez) continue;
+    // The places that are there, the far one included, all come into view.
+    for (const TUzel* u : {a, b, konec}) {
+      qint32 x, y;
+      k.mapa.SouradniceNaPixel(u->Delka, u->Sirka, x, y);
+      EXPECT_TRUE(x >= 0 && x < TKresba::Sirka && y >= 0 && y < TKresba::Vyska)
+          << u->Jmeno.toStdString();
+    }
+  }
 }
 
 TEST(MapaKresba, RouteBandIsThinnerOnThePrinter) {
@@ -446,23 +486,44 @@ TEST(MapaKresba, ProgressRunsByFixedStepsAndStopsAtItsSpan) {
 }
 
 TEST(MapaKresba, ScaleBarShowsOneTwoFiveStep) {
-  // At 50.25° N and 4000 px/°, a reference text 29 to 55 px wide spans 0.5 to 1 km: the bar
-  // shows 1 km, trunc(4000 / (cos 50.25° × 6378 × π / 180)) = 56 px.
-  TKresba k(4000);
-  k.zobrazeni.Meritko = true;
-  k.mapa.NastavZobrazeni(k.zobrazeni);
-  k.Kresli();
-  // The end ticks, between the frame's sides, rise from the bar's row.
-  const qint32 y = TKresba::Vyska - 10 - 5 - 2;
-  qint32 x = TKresba::Sirka - 10 - 1;
-  auto dalsiCara = [&] {
-    while (x > 0 && k.Bod(x, y) == Cerna) --x;
-    while (x > 0 && k.Bod(x, y) != Cerna) --x;
-    return x;
+  // At 4000 px/° a pixel spans about 0.0179 km of longitude at 50° N: a reference text of 28 to
+  // 55 px spans 0.5 to 1 km and the bar shows 1 km, a longer one 2 km. The bar is
+  // trunc(step / (cos φ × 6378) × 180/π × 4000) px, φ the top edge's latitude.
+  struct Case {
+    double sever;
+    qint32 vyskaPisma;  // pixels; 0 for the default label font
+    qint32 odkaz;       // the reference text "200 km" is at least this wide...
+    qint32 odkazDo;     // ...and at most this
+    qint32 delka;       // bar pixels
   };
-  dalsiCara();
-  const qint32 vpravo = x;
-  EXPECT_EQ(vpravo - dalsiCara(), 56);
+  const Case cases[] = {
+      {50, 0, 28, 55, 55},
+      {50.25, 0, 28, 55, 56},
+      {50, 24, 57, 111, 111},
+  };
+  for (const auto& c : cases) {
+    QFont pismo("Arial");
+    if (c.vyskaPisma > 0) pismo.setPixelSize(c.vyskaPisma);
+    const qint32 odkaz = QFontMetrics(pismo).horizontalAdvance(QStringLiteral("200 km"));
+    EXPECT_TRUE(odkaz >= c.odkaz && odkaz <= c.odkazDo) << odkaz;
+    TKresba k(4000);
+    k.sever = c.sever;
+    k.zobrazeni.Meritko = true;
+    k.zobrazeni.PismoPopisu = &pismo;
+    k.mapa.NastavZobrazeni(k.zobrazeni);
+    k.Kresli();
+    // The end ticks, between the frame's sides, rise from the bar's row.
+    const qint32 y = TKresba::Vyska - 10 - 5 - 2;
+    qint32 x = TKresba::Sirka - 10 - 1;
+    auto dalsiCara = [&] {
+      while (x > 0 && k.Bod(x, y) == Cerna) --x;
+      while (x > 0 && k.Bod(x, y) != Cerna) --x;
+      return x;
+    };
+    dalsiCara();
+    const qint32 vpravo = x;
+    EXPECT_EQ(vpravo - dalsiCara(), c.delka) << c.sever << " " << odkaz;
+  }
 }
 
 }  // namespace
