@@ -5,21 +5,12 @@
 
 #include "model/Hrana.h"
 #include "model/Polozky.h"
+#include "model/Prvky.h"
 #include "model/Texty.h"
 #include "model/Uzel.h"
 #include "platform/Cp1250.h"
 
 namespace {
-
-// Walked by count, because a null entry reads the same as the end of a cursor walk.
-template <class TSeznam>
-auto Prvky(TSeznam& seznam) {
-  QList<decltype(seznam.Prvni())> prvky;
-  for (qint32 i = 0; i < seznam.Pocet(); ++i)
-    prvky.append(i == 0 ? seznam.Prvni() : seznam.Dalsi());
-  seznam.Dalsi();  // steps off the end, clearing the cursor
-  return prvky;
-}
 
 // A place or path that the route lacks is written as an id that none has, so the route reads
 // back incomplete instead of failing.
