@@ -65,7 +65,8 @@ class TOblast : public THlavickaOblasti {
   TNacteniOblasti Nacti(bool propojit, bool sit, const QString& soubor, TPrubeh* prubeh, int podil);
   // Writes the area file whole or not at all, the old file staying until the new one is
   // complete; then the backup and the media file. False, with the reason in chyba, when the area
-  // file or the media file could not be written; backups are not reported.
+  // file or the media file could not be written; backups are not reported. Only a whole save
+  // clears Zmenena.
   bool Uloz(QString* chyba = nullptr);
 
   // The stored routes and route files, their ids resolved in the area's places and paths. With
@@ -147,6 +148,8 @@ class TOblast : public THlavickaOblasti {
   TUkazateleNaHrany Hrany;
   TUkazateleNaData Media;
   TUkazateleNaEntity Entity;
+  // Changed since it was read or last saved whole; the area commands offer to save it.
+  bool Zmenena = false;
   bool ZalohovatOblast = true;  // the area file and media file
   bool ZalohovatTrasy = true;   // the stored-routes file
 

@@ -55,11 +55,13 @@ bool TOblast::Uloz(QString* chyba) {
   const QString cesta = Cesta(QStringLiteral(".obl"));
   if (!UlozCele(cesta, ObsahSouboru(), duvod)) return Selhani(chyba, duvod);
   if (ZalohovatOblast) Zalohuj(cesta, SlozkaZaloh() + Soubor + QStringLiteral(".obl"));
-  if (!Data) return true;
-  if (!UlozCele(Cesta(QStringLiteral(".dat")), *Data, duvod)) return Selhani(chyba, duvod);
-  if (ZalohovatOblast) {
-    QDir().mkdir(SlozkaZaloh());
-    UlozCele(SlozkaZaloh() + Soubor + QStringLiteral(".dat"), *Data, duvod);
+  if (Data) {
+    if (!UlozCele(Cesta(QStringLiteral(".dat")), *Data, duvod)) return Selhani(chyba, duvod);
+    if (ZalohovatOblast) {
+      QDir().mkdir(SlozkaZaloh());
+      UlozCele(SlozkaZaloh() + Soubor + QStringLiteral(".dat"), *Data, duvod);
+    }
   }
+  Zmenena = false;
   return true;
 }

@@ -363,6 +363,31 @@ TEST(TOblastSoubor, SaveMakesBackupsOfTheAreaAndMediaFilesWhenAsked) {
   }
 }
 
+TEST(TOblastSoubor, OnlyAWholeSaveClearsTheChangedFlag) {
+  struct Case {
+    const char* nazev;
+    bool data;
+    bool datNelzeZapsat;  // a folder stands where the media file goes
+    bool ulozeno;
+  };
+  const Case cases[] = {
+      {"area and media file written", true, false, true},
+      {"area without media written", false, false, true},
+      {"media file not written", true, true, false},
+  };
+  for (const auto& c : cases) {
+    TSlozkaTestu slozka;
+    TOblast o;
+    NaplnOblast(o);
+    if (!c.data) o.Data.reset();
+    o.ZalohovatOblast = false;
+    if (c.datNelzeZapsat) QDir().mkdir(SouborOblasti(".dat"));
+    o.Zmenena = true;
+    EXPECT_EQ(o.Uloz(), c.ulozeno) << c.nazev;
+    EXPECT_EQ(o.Zmenena, !c.ulozeno) << c.nazev;
+  }
+}
+
 TEST(TOblastSoubor, FileNamesThatAreNoAreaNamesBuildNoPath) {
   TSlozkaTestu slozka;
   ZapisSoubor(SlozkaOblasti() + "../x.obl", Hlavicka);
@@ -412,6 +437,7 @@ TEST(TOblastSoubor, FailedSaveLeavesTheOldFileWhole) {
     if (c.bezSlozky) QDir(SlozkaOblasti()).removeRecursively();
     TOblast o;
     NaplnOblast(o);
+    o.Zmenena = true;
     // Files may grow only a little beyond the old one, so the new one cannot be written whole.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit puvodni;
@@ -423,6 +449,7 @@ TEST(TOblastSoubor, FailedSaveLeavesTheOldFileWhole) {
     const bool ulozeno = o.Uloz(&chyba);
     setrlimit(RLIMIT_FSIZE, &puvodni);
     EXPECT_FALSE(ulozeno) << c.nazev;
+    EXPECT_TRUE(o.Zmenena) << c.nazev;
     EXPECT_TRUE(chyba.contains(QDir::toNativeSeparators(SouborOblasti(".obl"))))
         << c.nazev << chyba.toStdString();
     EXPECT_EQ(CtiSoubor(SouborOblasti(".obl")), c.stary ? Hlavicka : QByteArray()) << c.nazev;
