@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "model/Prubeh.h"
 #include "route/IkonyMist.h"
@@ -51,20 +52,22 @@ TFCesty::TFCesty(QWidget* parent) : QDialog(parent) {
   connect(BOK, &QPushButton::clicked, this, &TFCesty::BOKClick);
   connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 
+  auto* rozlozeni = new QVBoxLayout(this);
+  rozlozeni->setSizeConstraint(QLayout::SetFixedSize);
+  // A little space closes each caption with its field.
+  for (const auto& [popisek, pole] : {std::pair<QWidget*, QWidget*>{Label1, CVlastnosti},
+                                      {LCislaTras, ECislaTras},
+                                      {Label2, EPoznamka}}) {
+    popisek->setFixedWidth(Sirka);
+    pole->setFixedWidth(Sirka);
+    rozlozeni->addWidget(popisek);
+    rozlozeni->addWidget(pole);
+    rozlozeni->addSpacing(6);
+  }
   auto* tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
   tlacitka->addWidget(BOK);
   tlacitka->addWidget(BStorno);
-  auto* rozlozeni = new QVBoxLayout(this);
-  rozlozeni->setSizeConstraint(QLayout::SetFixedSize);
-  for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(CVlastnosti),
-                     static_cast<QWidget*>(LCislaTras), static_cast<QWidget*>(ECislaTras),
-                     static_cast<QWidget*>(Label2), static_cast<QWidget*>(EPoznamka)}) {
-    w->setFixedWidth(Sirka);
-    rozlozeni->addWidget(w);
-    // Each field closes its group of caption and field.
-    if (qobject_cast<QLabel*>(w) == nullptr) rozlozeni->addSpacing(6);
-  }
   rozlozeni->addLayout(tlacitka);
 }
 

@@ -30,11 +30,11 @@ bool PripojText(QString& cil, const QString& text) {
 
 bool PridejDoRodiny(THrana& hrana, qint32 rodina, qint32 hodnota) {
   TZnaceni& seznam = *hrana.SeznamZnaceni(rodina);
-  const TZnaceni pred = seznam;
+  const qsizetype pocet = seznam.size();
   const qint32 hlavni = hrana.Znaceni(rodina);
   PridejZnaceni(seznam, hodnota);
   hrana.NastavZnaceni(rodina, seznam.first());
-  return seznam != pred || hrana.Znaceni(rodina) != hlavni;
+  return seznam.size() != pocet || hrana.Znaceni(rodina) != hlavni;
 }
 
 bool BezZnaceni(THrana& hrana, qint32 rodina) {

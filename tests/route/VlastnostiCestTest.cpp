@@ -23,9 +23,9 @@ namespace {
 // What the bulk edit may change on a path.
 struct TStav {
   qint32 typ = 0;
-  QList<qint32> pesi = {};
+  std::vector<qint32> pesi = {};
   qint32 hlavniPesi = 0;
-  QList<qint32> lyze = {};
+  std::vector<qint32> lyze = {};
   qint32 hlavniLyze = 0;
   QString oznaceni = {};
   QString poznamka = {};
@@ -33,7 +33,7 @@ struct TStav {
 };
 
 void PrintTo(const TStav& s, std::ostream* os) {
-  const auto seznam = [](const QList<qint32>& l) {
+  const auto seznam = [](const std::vector<qint32>& l) {
     QStringList t;
     for (qint32 v : l) t << QString::number(v);
     return t.join(',').toStdString();
@@ -43,23 +43,28 @@ void PrintTo(const TStav& s, std::ostream* os) {
       << s.oznaceni.toStdString() << "\", note \"" << s.poznamka.toStdString() << "\"}";
 }
 
+std::vector<qint32> Hodnoty(const TZnaceni& seznam) { return {seznam.begin(), seznam.end()}; }
+
 TStav Stav(const THrana& h) {
   return {h.TypCesty,
-          *h.SeznamZnaceni(RodinaPesi),
+          Hodnoty(*h.SeznamZnaceni(RodinaPesi)),
           h.Znaceni(RodinaPesi),
-          *h.SeznamZnaceni(RodinaLyze),
+          Hodnoty(*h.SeznamZnaceni(RodinaLyze)),
           h.Znaceni(RodinaLyze),
           h.Oznaceni,
           h.Poznamka};
 }
 
+void NastavSeznam(TZnaceni& seznam, const std::vector<qint32>& hodnoty) {
+  seznam.clear();
+  for (qint32 v : hodnoty) seznam.append(v);
+}
+
 void Nastav(THrana& h, const TStav& s) {
   h.TypCesty = s.typ;
-  *h.SeznamZnaceni(RodinaPesi) = TZnaceni();
-  h.SeznamZnaceni(RodinaPesi)->append(s.pesi);
+  NastavSeznam(*h.SeznamZnaceni(RodinaPesi), s.pesi);
   h.NastavZnaceni(RodinaPesi, s.hlavniPesi);
-  *h.SeznamZnaceni(RodinaLyze) = TZnaceni();
-  h.SeznamZnaceni(RodinaLyze)->append(s.lyze);
+  NastavSeznam(*h.SeznamZnaceni(RodinaLyze), s.lyze);
   h.NastavZnaceni(RodinaLyze, s.hlavniLyze);
   h.Oznaceni = s.oznaceni;
   h.Poznamka = s.poznamka;
@@ -133,9 +138,9 @@ TEST(VlastnostiCest, PropertyListTakesTheNamesOfTheTableItIsGiven) {
 
 TEST(VlastnostiCest, MarkingGoesIntoTheListInAscendingOrderWithoutRepeats) {
   struct Case {
-    QList<qint32> seznam;
+    std::vector<qint32> seznam;
     qint32 hodnota;
-    QList<qint32> vysledek;
+    std::vector<qint32> vysledek;
   };
   const Case cases[] = {
       {{}, 3, {3}},           {{5}, 3, {3, 5}},       {{3}, 3, {3}},
@@ -143,9 +148,9 @@ TEST(VlastnostiCest, MarkingGoesIntoTheListInAscendingOrderWithoutRepeats) {
   };
   for (const auto& c : cases) {
     TZnaceni seznam;
-    seznam.append(c.seznam);
+    NastavSeznam(seznam, c.seznam);
     PridejZnaceni(seznam, c.hodnota);
-    EXPECT_EQ(QList<qint32>(seznam), c.vysledek) << c.hodnota;
+    EXPECT_EQ(Hodnoty(seznam), c.vysledek) << c.hodnota;
   }
 }
 
