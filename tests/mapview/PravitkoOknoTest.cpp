@@ -179,4 +179,22 @@ TEST_F(TOknoPravitka, CompletionStepMayCloseTheWindowFromInsideAClick) {
   EXPECT_EQ(Seznam()->topLevelItemCount(), 0);
 }
 
+TEST_F(TOknoPravitka, StandsAtTheTopRightOfTheMap) {
+  QWidget hlavni;
+  hlavni.setGeometry(100, 80, 900, 700);
+  QWidget mapa(&hlavni);
+  struct Case {
+    QRect mapa;
+  };
+  const Case cases[] = {{{0, 40, 600, 500}}, {{150, 0, 750, 700}}};
+  hlavni.show();
+  for (const auto& c : cases) {
+    mapa.setGeometry(c.mapa);
+    okno.UmistiKMape(&mapa);
+    const QPoint pravyHorni = mapa.mapToGlobal(QPoint(mapa.width(), 0));
+    EXPECT_EQ(okno.frameGeometry().left() + okno.frameGeometry().width(), pravyHorni.x());
+    EXPECT_EQ(okno.frameGeometry().top(), pravyHorni.y());
+  }
+}
+
 }  // namespace
