@@ -7,6 +7,7 @@
 #include "export/Wpts.h"
 #include "mapview/Mapa.h"
 #include "mapview/Obrazce.h"
+#include "mapview/TypyObjektu.h"
 #include "mapview/Usecky.h"
 #include "mapview/VelikostiMapy.h"
 #include "model/BarvaQt.h"
@@ -18,35 +19,12 @@
 #include "model/Prubeh.h"
 #include "model/Prvky.h"
 #include "model/Stat.h"
-#include "route/IkonyMist.h"
 
 namespace {
 
 constexpr qint32 NejvicBoduObjektu = 10000;
 constexpr TColor BarvaJinychOblasti = 0x008080;
 constexpr TColor Seda = 0x808080;
-
-constexpr qint32 PoradiPlosnych[] = {0, 5, 8,  9,  10, 1,  2,  16, 15, 6,
-                                     7, 3, 11, 17, 4,  18, 12, 13, 14, 19};
-constexpr qint32 PoradiLiniovych[] = {7, 3, 2, 1, 0, 5, 6, 11, 9, 4, 10, 8};
-
-// The pattern bitmap an area type is filled with, as an index of the symbol list.
-qint32 IndexVzoru(qint32 typ) {
-  switch (typ) {
-    case 5:
-      return 139;
-    case 8:
-      return 135;
-    case 9:
-      return 136;
-    case 10:
-      return 137;
-    case 15:
-      return 138;
-    default:
-      return -1;
-  }
-}
 
 // A line type's pattern drawn over its pen, segment by segment.
 struct TVzorLinie {
@@ -270,12 +248,7 @@ void TMapa::KresliPlosneObjekty(QPainter& malir) {
         body.append(QPoint(x, y));
       }
       e->NastavPero(malir, BarvaPozadi, z, Faktor);
-      const qint32 vzor = IndexVzoru(typ);
-      if (vzor >= 0 && Ikony && vzor < Ikony->Ikony.size() && !Ikony->Ikony[vzor].isNull()) {
-        QBrush stetec = malir.brush();
-        stetec.setTexture(Ikony->Ikony[vzor]);
-        malir.setBrush(stetec);
-      }
+      NastavVzorPlochy(malir, Ikony, typ);
       malir.drawPolygon(body);
       malir.setBrush(Qt::NoBrush);
     }
