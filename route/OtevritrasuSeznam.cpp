@@ -186,6 +186,7 @@ void TFTrasa::VymazNahled() { IProfil->clear(); }
 void TFTrasa::ZobrazNahled(const TTrasa& trasa) {
   const int sirka = IProfil->width();
   const int vyska = IProfil->height();
+  if (sirka <= 0 || vyska <= 0) return VymazNahled();
   QImage obraz(sirka, vyska, QImage::Format_RGB32);
   obraz.fill(Qt::white);
   {

@@ -82,7 +82,6 @@ TFViceCest::~TFViceCest() = default;
 THrana* TFViceCest::VyberCestu(TOblast* oblast, TStat* stat, TUkazateleNaHrany* kandidati,
                                const TIkonyMist* ikony) {
   if (!kandidati || kandidati->Pocet() == 0) return nullptr;
-  Oblast = oblast;
   Kandidati = kandidati;
   Cesta = kandidati->Prvni();
   {

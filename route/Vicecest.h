@@ -52,7 +52,6 @@ class TFViceCest : public QDialog {
 
  private:
   std::unique_ptr<TMapa> Nahled;
-  TOblast* Oblast = nullptr;
   THrana* Cesta = nullptr;
   TUkazateleNaHrany* Kandidati = nullptr;
 
