@@ -184,6 +184,7 @@ bool TFTrasa::Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TIkonyMist
   exec();
   BOdstranit->setVisible(true);
   BDetaily->setVisible(true);
+  Uvolni();
   return Potvrzeno;
 }
 
@@ -202,8 +203,19 @@ bool TFTrasa::UlozJako(TOblast* oblast, TUkazateleNaTrasy* trasy, TTrasa* trasa,
   trasa->Id = DalsiVolneId(*trasy);
   exec();
   trasa->Jmeno = ENazev->text();
-  UkladanaTrasa = nullptr;
+  Uvolni();
   return Potvrzeno;
+}
+
+void TFTrasa::Uvolni() {
+  const QSignalBlocker tichySeznam(LVTrasy);
+  const QSignalBlocker tichyFiltr(CUzel);
+  LVTrasy->clear();
+  CUzel->clear();
+  VymazNahled();
+  Trasy = nullptr;
+  Oblast = nullptr;
+  UkladanaTrasa = nullptr;
 }
 
 void TFTrasa::NactiStav(const TRegistr& registr) {
@@ -233,7 +245,7 @@ void TFTrasa::FormShow() {
     const QSignalBlocker ticho(CUzel);
     CUzel->clear();
     CUzel->addItem(Texty.FiltrNeniAktivni, QVariant::fromValue<void*>(nullptr));
-    if (Rezim == RezimOtevrit)
+    if (Rezim == RezimOtevrit && Oblast)
       for (TUzel* u : MistaFiltru(*Oblast, Administrace)) {
         const QPixmap ikona = Ikony ? Ikony->Ikony.value(u->Druh) : QPixmap();
         CUzel->addItem(QIcon(ikona), u->Nazev(), QVariant::fromValue<void*>(u));

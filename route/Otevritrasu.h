@@ -28,7 +28,7 @@ class TUkazateleNaTrasy;
 class TUzel;
 struct TIkonyMist;
 
-// Borrows the caller's area, route list and routes for one run; rows point into the list.
+// Borrows the caller's area, route list and routes for one run only; rows point into the list.
 class TFTrasa : public QDialog {
   Q_OBJECT
 
@@ -119,6 +119,9 @@ class TFTrasa : public QDialog {
   void ZobrazNahled(const TTrasa& trasa);
   // Writes the area's stored routes after a change; a failure is shown.
   void UlozTrasy();
+  // After a run: the rows and filter entries point into what the caller may delete before the
+  // next run, so they go; VybranaTrasa stays for the caller.
+  void Uvolni();
 };
 
 extern TFTrasa* FTrasa;

@@ -503,3 +503,20 @@ TEST(TFTrasa, ViewAndSortOrderGoToTheRegistryAndBack) {
     EXPECT_EQ(zpet.CtiBool("FTrasa", "TrasyRaditVzestupne", !c.vzestupne), c.vzestupne);
   }
 }
+
+TEST(TFTrasa, RunLetsGoOfTheRoutesSoTheCallerMayDeleteThem) {
+  TBeh b;
+  b.Otevri([&] {
+    b.Vyber(Druha);
+    Prvek<QPushButton>(b.okno, "BOK")->click();
+  });
+  EXPECT_EQ(b.okno.VybranaTrasa, b.s.Trasa(2));
+  b.s.oblast.Trasy.reset();
+  QTemporaryDir slozka;
+  TRegistr registr(QStringLiteral("Software\\Test"), slozka.filePath("r.ini"));
+  registr.ZapisCele("FTrasa", "TrasyRaditSloupec", 1);
+  // Sorting again reads no route that is gone.
+  b.okno.NactiStav(registr);
+  EXPECT_EQ(b.Seznam()->topLevelItemCount(), 0);
+  EXPECT_EQ(Prvek<QComboBox>(b.okno, "CUzel")->count(), 0);
+}
