@@ -33,16 +33,22 @@ void TUkazateleNaTrasy::Odeber(const TTrasa* trasa) {
   if (!trasa) return;
   // Read before anything is deleted: the given route may be the listed one.
   const qint32 id = trasa->Id;
-  for (qsizetype i = 0; i < Pocet(); ++i) {
-    if (trasy_[size_t(i)]->Id != id) continue;
-    trasy_.erase(trasy_.begin() + i);
-    // The cursor keeps its route when another one goes.
-    if (kurzor_ == i)
-      kurzor_ = -1;
-    else if (kurzor_ > i)
-      --kurzor_;
-    return;
-  }
+  for (qsizetype i = 0; i < Pocet(); ++i)
+    if (trasy_[size_t(i)]->Id == id) return OdeberNa(i);
+}
+
+void TUkazateleNaTrasy::SmazTrasu(const TTrasa* trasa) {
+  for (qsizetype i = 0; i < Pocet(); ++i)
+    if (trasy_[size_t(i)].get() == trasa) return OdeberNa(i);
+}
+
+void TUkazateleNaTrasy::OdeberNa(qsizetype i) {
+  trasy_.erase(trasy_.begin() + i);
+  // The cursor keeps its route when another one goes.
+  if (kurzor_ == i)
+    kurzor_ = -1;
+  else if (kurzor_ > i)
+    --kurzor_;
 }
 
 void TUkazateleNaTrasy::SmazVse() {

@@ -89,6 +89,36 @@ TEST(TUkazateleNaTrasy, OdeberOfTheListedRouteItselfDeletesIt) {
   EXPECT_EQ(Idy(seznam), std::vector<qint32>{2});
 }
 
+TEST(TUkazateleNaTrasy, SmazTrasuDeletesThatRouteAmongRoutesOfOneId) {
+  struct Case {
+    const char* nazev;
+    int index;  // of the route given, -1 for one not listed
+    qint32 kurzorNa;
+    std::vector<qint32> zbyleIndexy;
+    qint32 dalsiIndex;  // the route Dalsi returns after the removal, -1 for none
+  };
+  const Case cases[] = {
+      {"the second of two equal ids", 2, 0, {0, 1, 3}, 1},
+      {"the first of two equal ids under the cursor", 1, 1, {0, 2, 3}, -1},
+      {"a route not listed", -1, 0, {0, 1, 2, 3}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    TUkazateleNaTrasy seznam;
+    const auto t = Napln(seznam, {1, 2, 2, 3});
+    seznam.Prvni();
+    for (qint32 i = 0; i < c.kurzorNa; ++i) seznam.Dalsi();
+    const std::unique_ptr<TTrasa> cizi(Nova(2));
+    seznam.SmazTrasu(c.index < 0 ? cizi.get() : t[c.index]);
+    TTrasa* dalsi = seznam.Dalsi();
+    EXPECT_EQ(dalsi, c.dalsiIndex < 0 ? nullptr : t[c.dalsiIndex]);
+    std::vector<TTrasa*> zbyle, ocekavane;
+    for (TTrasa* r = seznam.Prvni(); r; r = seznam.Dalsi()) zbyle.push_back(r);
+    for (const int i : c.zbyleIndexy) ocekavane.push_back(t[i]);
+    EXPECT_EQ(zbyle, ocekavane);
+  }
+}
+
 TEST(TUkazateleNaTrasy, SmazVseEmptiesTheListAndTheDestructorDeletesWhatIsLeft) {
   TUkazateleNaTrasy seznam;
   Napln(seznam, {1, 2});

@@ -1,0 +1,18 @@
+#pragma once
+// A window's progress bar as the model's TPrubeh: the model reads and sets it as it works.
+
+#include "model/Prubeh.h"
+
+class QProgressBar;
+
+// Positions outside the bar's range are held at its ends; a bar without a value reads as its
+// minimum.
+class TPrubehOkna : public TPrubeh {
+ public:
+  explicit TPrubehOkna(QProgressBar* pruh) : pruh_(pruh) {}
+  int Pozice() const override;
+  void Nastav(int pozice) override;
+
+ private:
+  QProgressBar* pruh_;
+};

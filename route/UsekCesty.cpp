@@ -1,0 +1,14 @@
+#include "route/UsekCesty.h"
+
+#include "model/Oblast.h"
+#include "route/Trasa.h"
+#include "route/UkazateleNaTrasy.h"
+
+TTrasa* UlozUsek(TOblast& oblast, TUzel* a, THrana* cesta, TUzel* b) {
+  if (!a || !cesta || !b) return nullptr;
+  auto* usek = new TTrasa;
+  usek->Zacni(a);
+  usek->PridejHranu(cesta, b);
+  oblast.Useky->Pridej(usek);
+  return usek;
+}
