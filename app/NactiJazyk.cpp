@@ -38,6 +38,117 @@ constexpr TKlicTextu<TTextyAdmin> KliceAdmin[] = {
     {"OdstranCestuVNoveTrase", &TTextyAdmin::OdstranCestuVNoveTrase},
 };
 
+constexpr TKlicTextu<TTextyForm1> KliceForm1[] = {
+    {"UlozitTrasu", &TTextyForm1::UlozitTrasu},
+    {"SpojeniNenalezeno", &TTextyForm1::SpojeniNenalezeno},
+    {"MistaVTrase", &TTextyForm1::MistaVTrase},
+    {"PrepsatOblast", &TTextyForm1::PrepsatOblast},
+    {"UlozitOblast", &TTextyForm1::UlozitOblast},
+    {"ChybaTrasy", &TTextyForm1::ChybaTrasy},
+    {"ExportTrasyUspesny", &TTextyForm1::ExportTrasyUspesny},
+    {"OblastNenainstalovana", &TTextyForm1::OblastNenainstalovana},
+};
+
+constexpr TKlicTextu<TTextyMisto> KliceMisto[] = {
+    {"IDExistuje", &TTextyMisto::IDExistuje},   {"IDNevyplneno", &TTextyMisto::IDNevyplneno},
+    {"ChybnaVyska", &TTextyMisto::ChybnaVyska}, {"ChybnaSirka", &TTextyMisto::ChybnaSirka},
+    {"ChybnaDelka", &TTextyMisto::ChybnaDelka}, {"ChybnyNazev", &TTextyMisto::ChybnyNazev},
+    {"ChybnyDruh", &TTextyMisto::ChybnyDruh},
+};
+
+constexpr TKlicTextu<TTextyCesta> KliceCesta[] = {
+    {"IDExistuje", &TTextyCesta::IDExistuje},
+    {"IDNevyplneno", &TTextyCesta::IDNevyplneno},
+    {"NezvolenaMista", &TTextyCesta::NezvolenaMista},
+    {"StejnaMista", &TTextyCesta::StejnaMista},
+    {"ChybnaDelka", &TTextyCesta::ChybnaDelka},
+    {"ChybnyProfil", &TTextyCesta::ChybnyProfil},
+    {"OdstranitBod", &TTextyCesta::OdstranitBod},
+    {"UpravCestuVarovani", &TTextyCesta::UpravCestuVarovani},
+    {"MistoJeTZ", &TTextyCesta::MistoJeTZ},
+};
+
+constexpr TKlicTextu<TTextyObjekt> KliceObjekt[] = {
+    {"IDExistuje", &TTextyObjekt::IDExistuje},
+    {"IDNevyplneno", &TTextyObjekt::IDNevyplneno},
+    {"OdstranitBod", &TTextyObjekt::OdstranitBod},
+};
+
+constexpr TKlicTextu<TTextyTrasa> KliceTrasa[] = {
+    {"OdstranitTrasu", &TTextyTrasa::OdstranitTrasu},
+    {"PrepsatTrasu", &TTextyTrasa::PrepsatTrasu},
+    {"FormUlozitTrasu", &TTextyTrasa::FormUlozitTrasu},
+    {"FormOtevritTrasu", &TTextyTrasa::FormOtevritTrasu},
+    {"FormZnaceneTrasy", &TTextyTrasa::FormZnaceneTrasy},
+    {"FiltrNeniAktivni", &TTextyTrasa::FiltrNeniAktivni},
+};
+
+constexpr TKlicTextu<TTextyMedia> KliceMedia[] = {
+    {"OdstranitMedium", &TTextyMedia::OdstranitMedium},
+    {"NahraditMedium", &TTextyMedia::NahraditMedium},
+};
+
+constexpr TKlicTextu<TTextyDenik> KliceDenik[] = {
+    {"OblastOdstranena", &TTextyDenik::OblastOdstranena},
+    {"TrasaOdstranena", &TTextyDenik::TrasaOdstranena},
+    {"OdstranitVylet", &TTextyDenik::OdstranitVylet},
+    {"NesvazanyVylet", &TTextyDenik::NesvazanyVylet},
+    {"UlozitDenik", &TTextyDenik::UlozitDenik},
+    {"OdstranitDenik", &TTextyDenik::OdstranitDenik},
+    {"ExportUspesny", &TTextyDenik::ExportUspesny},
+    {"FDenik", &TTextyDenik::FDenik},
+};
+
+constexpr TKlicTextu<TTextyServis> KliceServis[] = {
+    {"OdstranitZaznam", &TTextyServis::OdstranitZaznam},
+    {"UlozitServis", &TTextyServis::UlozitServis},
+    {"OdstranitServis", &TTextyServis::OdstranitServis},
+};
+
+constexpr TKlicTextu<TTextyVylet> KliceVylet[] = {
+    {"ZvolteOblast", &TTextyVylet::ZvolteOblast},
+    {"ZvolteTrasu", &TTextyVylet::ZvolteTrasu},
+    {"ZvolteSoubor", &TTextyVylet::ZvolteSoubor},
+};
+
+constexpr TKlicTextu<TTextyExportObr> KliceExportObr[] = {
+    {"ExportUspesny", &TTextyExportObr::ExportUspesny},
+};
+
+constexpr TKlicTextu<TTextyExportHtml> KliceExportHtml[] = {
+    {"ExportUspesny", &TTextyExportHtml::ExportUspesny},
+    {"Mapa", &TTextyExportHtml::Mapa},
+    {"Itinerar", &TTextyExportHtml::Itinerar},
+    {"Statistika", &TTextyExportHtml::Statistika},
+    {"VyskovyProfil", &TTextyExportHtml::VyskovyProfil},
+    {"Gpx1", &TTextyExportHtml::Gpx1},
+    {"Gpx2", &TTextyExportHtml::Gpx2},
+};
+
+constexpr TKlicTextu<TTextyExport> KliceExport[] = {
+    {"ExportUspesny", &TTextyExport::ExportUspesny},
+};
+
+constexpr TKlicTextu<TTextyNast> KliceNast[] = {
+    {"Prednastavene", &TTextyNast::Prednastavene},
+};
+
+constexpr TKlicTextu<TTextyProfilTvar> KliceProfilTvar[] = {
+    {"UpravaBoduProfilu", &TTextyProfilTvar::UpravaBoduProfilu},
+    {"NovyBodProfilu", &TTextyProfilTvar::NovyBodProfilu},
+    {"Vzdalenost", &TTextyProfilTvar::Vzdalenost},
+    {"Vyska", &TTextyProfilTvar::Vyska},
+    {"UpravaBoduTvaru", &TTextyProfilTvar::UpravaBoduTvaru},
+    {"NovyBodTvaru", &TTextyProfilTvar::NovyBodTvaru},
+    {"Sirka", &TTextyProfilTvar::Sirka},
+    {"Delka", &TTextyProfilTvar::Delka},
+};
+
+constexpr TKlicTextu<TTextyRozdeleni> KliceRozdeleni[] = {
+    {"DelkaCesty", &TTextyRozdeleni::DelkaCesty},
+    {"NezadanaDelka", &TTextyRozdeleni::NezadanaDelka},
+};
+
 }  // namespace
 
 bool PlatnyJazyk(const QString& jazyk) {
@@ -70,4 +181,64 @@ void NactiTitulkyZprav(const TIniSoubor& jazyk, TFZprava& zprava) {
 
 void NactiTextyAdmin(const TIniSoubor& jazyk, TTextyAdmin& texty) {
   NactiTexty(jazyk, QStringLiteral("FAdmin"), KliceAdmin, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyForm1& texty) {
+  NactiTexty(jazyk, QStringLiteral("Form1"), KliceForm1, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyMisto& texty) {
+  NactiTexty(jazyk, QStringLiteral("FMisto"), KliceMisto, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyCesta& texty) {
+  NactiTexty(jazyk, QStringLiteral("FCesta"), KliceCesta, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyObjekt& texty) {
+  NactiTexty(jazyk, QStringLiteral("FObjekt"), KliceObjekt, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyTrasa& texty) {
+  NactiTexty(jazyk, QStringLiteral("FTrasa"), KliceTrasa, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyMedia& texty) {
+  NactiTexty(jazyk, QStringLiteral("FMedia"), KliceMedia, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyDenik& texty) {
+  NactiTexty(jazyk, QStringLiteral("FDenik"), KliceDenik, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyServis& texty) {
+  NactiTexty(jazyk, QStringLiteral("FServis"), KliceServis, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyVylet& texty) {
+  NactiTexty(jazyk, QStringLiteral("FVylet"), KliceVylet, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyExportObr& texty) {
+  NactiTexty(jazyk, QStringLiteral("FExportObr"), KliceExportObr, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyExportHtml& texty) {
+  NactiTexty(jazyk, QStringLiteral("FExportHtml"), KliceExportHtml, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyExport& texty) {
+  NactiTexty(jazyk, QStringLiteral("FExport"), KliceExport, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyNast& texty) {
+  NactiTexty(jazyk, QStringLiteral("FNast"), KliceNast, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyProfilTvar& texty) {
+  NactiTexty(jazyk, QStringLiteral("FProfilTvar"), KliceProfilTvar, texty);
+}
+
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyRozdeleni& texty) {
+  NactiTexty(jazyk, QStringLiteral("FRozdeleni"), KliceRozdeleni, texty);
 }

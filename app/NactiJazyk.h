@@ -6,6 +6,7 @@
 
 #include "app/NazvyKonstant.h"
 #include "app/TextyAdmin.h"
+#include "app/TextyOken.h"
 #include "model/Zprava.h"
 #include "platform/IniSoubor.h"
 
@@ -24,3 +25,19 @@ TIniSoubor OtevriJazyk(const QString& jazyk);
 void NactiNazvy(const TIniSoubor& jazyk, TNazvyKonstant& nazvy);
 void NactiTitulkyZprav(const TIniSoubor& jazyk, TFZprava& zprava);
 void NactiTextyAdmin(const TIniSoubor& jazyk, TTextyAdmin& texty);
+// Each window's message texts from the section named after the window.
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyForm1& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyMisto& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyCesta& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyObjekt& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyTrasa& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyMedia& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyDenik& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyServis& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyVylet& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyExportObr& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyExportHtml& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyExport& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyNast& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyProfilTvar& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyRozdeleni& texty);

@@ -1,20 +1,84 @@
 #include "app/Unit1.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
 #include "app/Konstanty.h"
-#include "app/NactiJazyk.h"
-#include "app/Nastaveni.h"
-#include "model/Zprava.h"
+#include "app/RegistrProgramu.h"
+#include "mapview/Mapa.h"
+#include "model/Entita.h"
+#include "model/Hlavicky.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Stat.h"
+#include "model/VektorEntit.h"
+#include "model/VektorHran.h"
+#include "model/VektorUzlu.h"
+#include "route/Profil.h"
+#include "route/Trasa.h"
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(TitulekOkna());
+TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
+    : QMainWindow(parent),
+      Stat(new TStat),
+      VybraneUzly(new TVektorUzlu),
+      VybraneHrany(new TVektorHran),
+      VybraneEntity(new TVektorEntit),
+      OblastiPodMysi(new THlavicky(false)),
+      ParametrTrasy(argumenty.value(1)) {
+  setObjectName(QStringLiteral("Form1"));
+  VytvorNabidky();
+  VytvorNastrojovouListu();
+  VytvorPanely();
   resize(1000, 700);
+  TBublina = new QTimer(this);
+  TBublina->setObjectName(QStringLiteral("TBublina"));
+  TBublina->setInterval(500);
+  TUvod = new QTimer(this);
+  TUvod->setObjectName(QStringLiteral("TUvod"));
+  TUvod->setInterval(1000);
+  connect(TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
+  FormCreate(TRegistrProgramu());
 }
 
-void TForm1::NactiJazyk() {
-  const TIniSoubor jazyk = OtevriJazyk(FNast ? FNast->ProstrediJazyk : VychoziJazyk);
-  NactiNazvy(jazyk, NazvyKonstant);
-  NactiTitulkyZprav(jazyk, FZprava);
-  NactiTextyAdmin(jazyk, TextyAdmin);
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::FormCreate(const TRegistr& registr) {
+  // This edition offers neither the service log nor the library of marked routes.
+  for (QAction* a : {MServis, MOtevritZnacene}) a->setVisible(false);
+  for (QToolButton* b : {BServis, BOtevritZnacene}) b->setVisible(false);
+  IOrvenda->setVisible(true);
+  const QString koren;
+  MZobrazovatOznaceni->setVisible(registr.CtiBool(koren, QStringLiteral("Administrator"), false));
+  MExportOblastiDoWPT->setVisible(registr.CtiBool(koren, QStringLiteral("Administrator"), false));
+  setWindowTitle(TitulekOkna());
+}
+
+void TForm1::FormDestroy() {
+  delete VybraneUzly;
+  VybraneUzly = nullptr;
+  delete VybraneHrany;
+  VybraneHrany = nullptr;
+  delete VybraneEntity;
+  VybraneEntity = nullptr;
+  delete Stat;
+  Stat = nullptr;
+  // The headers belong to the catalogue.
+  if (OblastiPodMysi) OblastiPodMysi->Vyprazdni();
+  delete OblastiPodMysi;
+  OblastiPodMysi = nullptr;
+  delete Trasa;
+  Trasa = nullptr;
+  delete Mapa;
+  Mapa = nullptr;
+  delete Oblast;
+  Oblast = nullptr;
+  delete NovaHrana;
+  NovaHrana = nullptr;
+  delete NovaEntita;
+  NovaEntita = nullptr;
 }

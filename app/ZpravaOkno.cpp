@@ -9,6 +9,12 @@
 
 #include "app/Unit1.h"
 
+TFZpravaOkno* FZpravaOkno = nullptr;
+
+TFZpravaOkno::TFZpravaOkno(TFZprava& zprava) : Zprava(zprava) {
+  setObjectName(QStringLiteral("FZprava"));
+}
+
 namespace {
 
 constexpr int Okraj = 10;

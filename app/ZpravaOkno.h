@@ -34,5 +34,16 @@ class TZpravaOkno : public QDialog {
   void Rozloz();
 };
 
+// The message box among the program's windows, named so that the language file's section
+// "FZprava" is found; the captions it reads go to the message object, and every message is
+// shown in a TZpravaOkno of its own.
+class TFZpravaOkno : public QWidget {
+ public:
+  explicit TFZpravaOkno(TFZprava& zprava);
+  TFZprava& Zprava;
+};
+
+extern TFZpravaOkno* FZpravaOkno;
+
 // The answerer that the program installs into FZprava: shows the window modally.
 int ZobrazOknoZpravy(const TDotaz& dotaz);

@@ -1,14 +1,7 @@
-#include <QApplication>
-
-#include "app/Unit1.h"
-#include "app/ZpravaOkno.h"
-#include "model/Zprava.h"
+#include "app/Aplikace.h"
+#include "app/Okna.h"
 
 int main(int argc, char* argv[]) {
-  QApplication aplikace(argc, argv);
-  FZprava.NastavOdpovidace(ZobrazOknoZpravy);
-  TForm1 okno;
-  Form1 = &okno;
-  okno.show();
-  return aplikace.exec();
+  TAplikace aplikace(argc, argv);
+  return SpustProgram(aplikace);
 }

@@ -1,0 +1,115 @@
+#pragma once
+// The administration's windows until their work is built: named, captioned and holding the
+// controls and message texts that the language file and the window state reach.
+
+#include "app/TextyOken.h"
+#include "app/Zastupce.h"
+
+class QComboBox;
+class QSpinBox;
+class QTreeWidget;
+
+class TFAdmin : public TZastupce {
+ public:
+  TFAdmin();
+  QTreeWidget* LVUzly;
+  QTreeWidget* LVHrany;
+  QTreeWidget* LVEntity;
+  QTreeWidget* LVOblasti;
+};
+
+// The notation of typed coordinates: decimal degrees, minutes or seconds, a panel for each.
+class TFProfilTvar : public TZastupce {
+ public:
+  TFProfilTvar();
+  TTextyProfilTvar Texty;
+  QComboBox* CZapis;
+  QWidget* PDesetiny;
+  QWidget* PMinuty;
+  QWidget* PVteriny;
+};
+
+class TFMedia : public TZastupce {
+ public:
+  TFMedia();
+  TTextyMedia Texty;
+};
+
+class TFSev : public TZastupce {
+ public:
+  TFSev();
+};
+
+class TFSpojenaOblast : public TZastupce {
+ public:
+  TFSpojenaOblast();
+};
+
+class TFDetailMedia : public TZastupce {
+ public:
+  TFDetailMedia();
+};
+
+class TFKontrolor : public TZastupce {
+ public:
+  TFKontrolor();
+  QTreeWidget* LVChyby;
+  QSpinBox* SEMaxSklon;
+  QSpinBox* SEMinVyska;
+  QSpinBox* SEMaxVyska;
+  QSpinBox* SEMaxDelka;
+};
+
+class TFImportObj : public TZastupce {
+ public:
+  TFImportObj();
+};
+
+class TFMisto : public TZastupce {
+ public:
+  TFMisto();
+  TTextyMisto Texty;
+  QComboBox* CZapis;
+  QWidget* PDesetiny;
+  QWidget* PMinuty;
+  QWidget* PVteriny;
+};
+
+class TFObjekt : public TZastupce {
+ public:
+  TFObjekt();
+  TTextyObjekt Texty;
+};
+
+class TFCesta : public TZastupce {
+ public:
+  TFCesta();
+  TTextyCesta Texty;
+  QSpinBox* SEKoeficientDelky;
+};
+
+class TFRozdeleni : public TZastupce {
+ public:
+  TFRozdeleni();
+  TTextyRozdeleni Texty;
+};
+
+class TFImportCest : public TZastupce {
+ public:
+  TFImportCest();
+  QSpinBox* SEKoeficientDelky;
+};
+
+extern TFAdmin* FAdmin;
+extern TFProfilTvar* FProfilTvar;
+extern TFMedia* FMedia;
+extern TFSev* FSev;
+extern TFSpojenaOblast* FSpojenaOblast;
+extern TFDetailMedia* FDetailMedia;
+extern TFKontrolor* FKontrolor;
+extern TFImportObj* FImportObj;
+extern TFMisto* FMisto;
+extern TFObjekt* FObjekt;
+extern TFCesta* FCesta;
+extern TFRozdeleni* FRozdeleni;
+extern TFImportCest* FImportCest;
