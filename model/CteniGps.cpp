@@ -1,6 +1,5 @@
 #include "model/CteniGps.h"
 
-#include <QDir>
 #include <QFile>
 #include <limits>
 
@@ -9,14 +8,6 @@
 #include "model/UkazateleNaUzly.h"
 #include "model/Uzel.h"
 #include "model/ZpravySouboru.h"
-
-namespace {
-
-QString Nazev(const QString& soubor) { return QDir::toNativeSeparators(soubor); }
-
-QString NicNepridano() { return QString::fromUtf8(" Nic nebylo přidáno."); }
-
-}  // namespace
 
 bool NactiSouborGps(const QString& soubor, QByteArray& obsah, QString& chyba) {
   QFile f(soubor);
@@ -29,28 +20,7 @@ bool NactiSouborGps(const QString& soubor, QByteArray& obsah, QString& chyba) {
 }
 
 QString ZpravaChybyGps(const QString& soubor, const TChybaGps& chyba) {
-  QString misto = QString::fromUtf8("řádek %1").arg(chyba.Radek);
-  if (chyba.Sloupec > 0) misto += QString::fromUtf8(", sloupec %1").arg(chyba.Sloupec);
-  QString popis = chyba.Popis;
-  if (popis.endsWith(u'.')) popis.chop(1);
-  return QString::fromUtf8("Soubor „%1“ nelze načíst, %2: %3.").arg(Nazev(soubor), misto, popis) +
-         NicNepridano();
-}
-
-QString ZpravaBezBodu(const QString& soubor) {
-  return QString::fromUtf8("Soubor „%1“ neobsahuje žádné body.").arg(Nazev(soubor)) +
-         NicNepridano();
-}
-
-QString ZpravaBezStop(const QString& soubor) {
-  return QString::fromUtf8("Soubor „%1“ neobsahuje žádnou stopu ani trasu s body.")
-             .arg(Nazev(soubor)) +
-         NicNepridano();
-}
-
-QString ZpravaBezSouradnic(const QString& soubor) {
-  return QString::fromUtf8("V souboru „%1“ nejsou žádné dvojice souřadnic.").arg(Nazev(soubor)) +
-         NicNepridano();
+  return ZpravaChybyGps(soubor, chyba.Radek, chyba.Sloupec, chyba.Popis);
 }
 
 QString NazevSirky() { return QString::fromUtf8("zeměpisná šířka"); }
@@ -92,9 +62,7 @@ bool PridejNoveHrany(TUkazateleNaHrany& seznam, std::vector<std::unique_ptr<THra
     return false;
   }
   if (qint64(prvniId) + qint64(hrany.size()) - 1 > std::numeric_limits<qint32>::max()) {
-    chyba = QString::fromUtf8("Cesty ze souboru „%1“ by dostaly čísla nad největší možné.")
-                .arg(Nazev(soubor)) +
-            NicNepridano();
+    chyba = ZpravaDosloId(soubor);
     return false;
   }
   for (size_t k = 0; k < hrany.size(); ++k) {

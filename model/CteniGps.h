@@ -1,12 +1,14 @@
 #pragma once
-// What the readers of GPS files share: the file's bytes, the messages of a file that cannot be
-// taken, and appending what was read once the whole file has been read.
+// What the readers of GPS files share: the file's bytes, where and why a file could not be read,
+// and appending what was read once the whole file has been read.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <memory>
 #include <vector>
+
+#include "model/ZpravySouboru.h"
 
 class THrana;
 class TNazvyKonstant;
@@ -25,11 +27,8 @@ struct TChybaGps {
 // The whole file; false with the message when it cannot be read.
 bool NactiSouborGps(const QString& soubor, QByteArray& obsah, QString& chyba);
 
-// The file, the line and the reason, and that nothing of the file was added.
+// The file, the place in it and the reason (ZpravySouboru.h).
 QString ZpravaChybyGps(const QString& soubor, const TChybaGps& chyba);
-QString ZpravaBezBodu(const QString& soubor);
-QString ZpravaBezStop(const QString& soubor);
-QString ZpravaBezSouradnic(const QString& soubor);
 
 // Reasons for TChybaGps::Popis; co names the value, such as NazevSirky.
 QString NazevSirky();
