@@ -54,26 +54,22 @@ void TCtenarGpx::Trk() {
   Stopy.append(stopa);
 }
 
-void TCtenarGpx::Trkseg(TStopaGpx& stopa) {
-  while (xml_.readNextStartElement()) {
-    TBodGpx bod;
-    if (!Je(u"trkpt"))
-      xml_.skipCurrentElement();
-    else if (Bod(bod))
-      stopa.append(bod);
-  }
-}
+void TCtenarGpx::Trkseg(TStopaGpx& stopa) { CtiBody(u"trkpt", stopa); }
 
 void TCtenarGpx::Rte() {
   TStopaGpx stopa;
+  CtiBody(u"rtept", stopa);
+  Stopy.append(stopa);
+}
+
+void TCtenarGpx::CtiBody(QStringView prvek, TStopaGpx& stopa) {
   while (xml_.readNextStartElement()) {
     TBodGpx bod;
-    if (!Je(u"rtept"))
+    if (!Je(prvek))
       xml_.skipCurrentElement();
     else if (Bod(bod))
       stopa.append(bod);
   }
-  Stopy.append(stopa);
 }
 
 bool TCtenarGpx::Bod(TBodGpx& bod) {

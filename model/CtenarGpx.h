@@ -45,6 +45,8 @@ class TCtenarGpx {
   void Trk();
   void Trkseg(TStopaGpx& stopa);
   void Rte();
+  // The child elements named prvek, as points appended to the list.
+  void CtiBody(QStringView prvek, TStopaGpx& stopa);
   // The point whose element the reader stands on: its position and its own child elements.
   bool Bod(TBodGpx& bod);
   // The attribute lat (sirka) or lon.
