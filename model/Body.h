@@ -1,6 +1,7 @@
 #pragma once
 // A point and an owning point list with one cursor: shapes, outlines, profiles and tracks.
 
+#include <QString>
 #include <QtGlobal>
 #include <memory>
 #include <vector>
@@ -35,6 +36,15 @@ class TBody {
   TBody* Kopie();
 
   TBod* BodNa(qint32 index) const { return body_[size_t(index)].get(); }
+
+  // Appends a point for every coordinate pair found anywhere in a text file, latitude first, in
+  // file order: x the second number, y the first, as written. Without krajni the first and the
+  // last pair are left out. False, with the reason and nothing appended, when the file cannot be
+  // read or gives no point.
+  // Pairs such as "49.500000,16.250000," in OziExplorer and shape text files.
+  bool NactiBodyZeSouboru(const QString& soubor, bool krajni, QString& chyba);
+  // Pairs such as "N49,500000 E016,250000 " in GPS-utility files; S and W are negative.
+  bool NactiBodyZeSouboru2(const QString& soubor, bool krajni, QString& chyba);
 
  private:
   std::vector<std::unique_ptr<TBod>> body_;

@@ -15,6 +15,22 @@ class TUkazateleNaHrany : public TSeznamUkazatelu<THrana> {
   qint32 NejvyssiId(const THrana* ignorovana);
   // The same pointers in a new list owned by the caller.
   TUkazateleNaHrany* Kopie();
+
+  // GPS tracks as new paths appended to this list, owned by the caller, with consecutive ids from
+  // prvniId in file order. A path holds its shape (longitude, latitude to 6 decimals) and, where
+  // the file gives them, its profile (km from its start to 3 decimals, whole metres) and its
+  // length in km times the length factor; all else keeps the path's defaults. All or nothing:
+  // false, with the reason naming the file and the line, and the list as it was, when the file
+  // cannot be read whole or gives no point.
+  // An OziExplorer track file: a path for every track segment, length 1.0.
+  bool ImportPlt(const QString& soubor, qint32 prvniId, QString& chyba);
+  // A coordinate text track: a path for every segment, its length the sum of the leg distances.
+  bool ImportSouradnic(const QString& soubor, double faktor, qint32 prvniId, QString& chyba);
+  // A GPX file: a path for every track (its segments joined) and every route, its length the sum
+  // of the steps between its points in space.
+  bool ImportGpx(const QString& soubor, double faktor, qint32 prvniId, QString& chyba);
+  // A GPS-utility file: one path, its shape the pairs of TBody::NactiBodyZeSouboru2, length 1.0.
+  bool ImportGps(const QString& soubor, qint32 prvniId, QString& chyba);
 };
 
 extern template class TSeznamUkazatelu<THrana>;

@@ -4,7 +4,9 @@
 
 #include "model/SeznamUkazatelu.h"
 
+class TNazvyKonstant;
 class TUzel;
+struct TRadekUzlu;
 
 class TUkazateleNaUzly : public TSeznamUkazatelu<TUzel> {
  public:
@@ -26,6 +28,20 @@ class TUkazateleNaUzly : public TSeznamUkazatelu<TUzel> {
   TUzel* NejblizsiUzel(double x, double y);
   // The same pointers in a new list owned by the caller.
   TUkazateleNaUzly* Kopie();
+
+  // GPS waypoints as new places at the end of this list, each with the next id (NoveId): those
+  // of an OziExplorer waypoint file, whose descriptions name place kinds of the names table, and
+  // those of a GPX file. radky gets the administration's row of every new place. All or nothing:
+  // false, with the reason naming the file and the line, and the list as it was, when the file
+  // cannot be read whole or holds no waypoint.
+  bool ImportWpt(const QString& soubor, const TNazvyKonstant& nazvy, QList<TRadekUzlu>& radky,
+                 QString& chyba);
+  bool ImportGpx(const QString& soubor, const TNazvyKonstant& nazvy, QList<TRadekUzlu>& radky,
+                 QString& chyba);
+  // Every listed place, in list order, as a line of an OziExplorer waypoint file; ".wpt" is
+  // added to a name that does not end with it. Written whole or not at all: false with the
+  // reason. The cursor stays.
+  bool ExportWpt(const QString& soubor, QString& chyba);
 
  private:
   template <class Porovnej>

@@ -16,6 +16,8 @@ QString Ukazka(const QString& hodnota) {
   return ukazka;
 }
 
+QString NicNepridano() { return QString::fromUtf8(" Nic nebylo přidáno."); }
+
 }  // namespace
 
 QString ZpravaNelzeOtevrit(const QString& soubor) {
@@ -63,4 +65,35 @@ QString ZpravaTrasyNeuplne(const QString& soubor) {
 QString ZpravaBezOblastiTrasy(const QString& soubor) {
   return QString::fromUtf8("Soubor trasy „%1“ neuvádí oblasti, které potřebuje.")
       .arg(Nazev(soubor));
+}
+
+QString ZpravaChybyGps(const QString& soubor, qint64 radek, qint64 sloupec, const QString& duvod) {
+  QString misto = QString::fromUtf8("řádek %1").arg(radek);
+  if (sloupec > 0) misto += QString::fromUtf8(", sloupec %1").arg(sloupec);
+  QString popis = duvod;
+  if (popis.endsWith(u'.')) popis.chop(1);
+  return QString::fromUtf8("Soubor „%1“ nelze načíst, %2: %3.").arg(Nazev(soubor), misto, popis) +
+         NicNepridano();
+}
+
+QString ZpravaBezBodu(const QString& soubor) {
+  return QString::fromUtf8("Soubor „%1“ neobsahuje žádné body.").arg(Nazev(soubor)) +
+         NicNepridano();
+}
+
+QString ZpravaBezStop(const QString& soubor) {
+  return QString::fromUtf8("Soubor „%1“ neobsahuje žádnou stopu ani trasu s body.")
+             .arg(Nazev(soubor)) +
+         NicNepridano();
+}
+
+QString ZpravaBezSouradnic(const QString& soubor) {
+  return QString::fromUtf8("V souboru „%1“ nejsou žádné dvojice souřadnic.").arg(Nazev(soubor)) +
+         NicNepridano();
+}
+
+QString ZpravaDosloId(const QString& soubor) {
+  return QString::fromUtf8("Cesty ze souboru „%1“ by dostaly čísla nad největší možné.")
+             .arg(Nazev(soubor)) +
+         NicNepridano();
 }

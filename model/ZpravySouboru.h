@@ -17,3 +17,13 @@ QString ZpravaTrasyNenacteny(const QString& soubor);
 QString ZpravaTrasyNeuplne(const QString& soubor);
 // A route file that names no areas, or names them in no area file base name form.
 QString ZpravaBezOblastiTrasy(const QString& soubor);
+
+// A GPS file that could not be read whole: the line, the column when it is above 0, and the
+// reason; nothing of the file was added.
+QString ZpravaChybyGps(const QString& soubor, qint64 radek, qint64 sloupec, const QString& duvod);
+// A GPS file without waypoints, without a track or route with points, without coordinate pairs.
+QString ZpravaBezBodu(const QString& soubor);
+QString ZpravaBezStop(const QString& soubor);
+QString ZpravaBezSouradnic(const QString& soubor);
+// New paths of a GPS file whose ids would pass the largest id.
+QString ZpravaDosloId(const QString& soubor);

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   locales fonts-liberation
+  gpsbabel
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,60 @@
+#pragma once
+// The reader of GPX 1.0 and 1.1 files: their waypoints, and their tracks and routes as lists of
+// points.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QXmlStreamReader>
+#include <optional>
+
+#include "model/CteniGps.h"
+
+// A waypoint, a track point or a route point: decimal degrees as written, the elevation in
+// metres when the file gives one.
+struct TBodGpx {
+  double Delka = 0;
+  double Sirka = 0;
+  std::optional<double> Vyska;
+  QString Jmeno;
+  QString Komentar;
+};
+
+// One track, its segments joined, or one route; in file order.
+using TStopaGpx = QList<TBodGpx>;
+
+// Elements of other namespaces than the document's own and elements it does not know are
+// skipped with all they hold.
+class TCtenarGpx {
+ public:
+  explicit TCtenarGpx(const QByteArray& bajty)
+      : xml_(bajty), prazdny_(QByteArrayView(bajty).trimmed().isEmpty()) {}
+
+  // The whole document; false with the line and the reason when it is no well-formed GPX, or
+  // when a point lacks its position or a value is no number.
+  bool Cti();
+  const TChybaGps& Chyba() const { return chyba_; }
+
+  QList<TBodGpx> Body;  // waypoints
+  QList<TStopaGpx> Stopy;
+
+ private:
+  void Gpx();
+  void Wpt();
+  void Trk();
+  void Trkseg(TStopaGpx& stopa);
+  void Rte();
+  // The child elements named prvek, as points appended to the list.
+  void CtiBody(QStringView prvek, TStopaGpx& stopa);
+  // The point whose element the reader stands on: its position and its own child elements.
+  bool Bod(TBodGpx& bod);
+  // The attribute lat (sirka) or lon.
+  bool Souradnice(bool sirka, double& x);
+  bool Je(QStringView jmeno) const;
+
+  QXmlStreamReader xml_;
+  const bool prazdny_;
+  QString jmennyProstor_;
+  TChybaGps chyba_;
+};
