@@ -140,22 +140,22 @@ class TOblast : public THlavickaOblasti {
   THrana* RozdelHranu(THrana* hrana, TUzel* uzel, double km);
 
   // Joins the neighbouring area jina, read with its places and paths but not linked, into this
-  // linked area, so that routes run across the seams: the ids of each area's places, paths and
-  // map objects move into that area's range (area id × 100000 on), each pair of seam places
-  // becomes this area's place, what lies beyond the seams is cut away on both sides, and the
-  // links to the joined areas give way to the joined area's other links. spojene, the caller's
-  // list of the joined ids, is empty before the first join. The current route, when given,
-  // keeps its places and paths; the leg cache and the stored routes are dropped. False, with
-  // the reason in chyba and nothing changed, when the areas cannot be joined: an area joined
-  // already, an area id of more than three digits, an id that leaves its range, media beyond
-  // 2 GB. jina is left cut, for the caller to delete.
+  // linked area, so that routes run across the seams: the places, paths and map objects of area
+  // k move to ids from k × 100000 on (this area's own at its first join), each pair of seam
+  // places becomes this area's place, what lies beyond the seams is cut away on both sides,
+  // jina's links replace the links between the joined areas, and the file base name takes ";"
+  // and jina's id. spojene is the caller's list of the joined ids, empty before the first join.
+  // The current route, when given, keeps its places and paths; the leg cache and the stored
+  // routes are dropped. The bar moves 70. False, with the reason in chyba and nothing changed,
+  // for an area joined already, an area id of more than three digits, an id beyond its range
+  // or media beyond 2 GB. jina is left cut, for the caller to delete.
   bool Pripoj(TOblast& jina, QList<qint32>& spojene, TTrasa* trasa, TPrubeh* prubeh,
               QString* chyba = nullptr);
   // Deletes what lies beyond one seam against the neighbour: the places, with their paths, and
   // the map objects, line objects cut at the seam when the seam says so. The seam runs through
-  // mista, sorted along it (by latitude for west and east), from the area's box edge or the
-  // seam's stretch, whichever is nearer, to the other. A seam limited to one area's ids also
-  // deletes the paths along it that the neighbour brings again.
+  // mista, sorted along it (by latitude for west and east), over the part of its stretch that
+  // lies within the area's box. A seam limited to one area's ids also deletes the paths along it
+  // that the neighbour brings again. What chranene names is never deleted.
   void OrizniZaSvem(const QList<TUzel*>& mista, TOblast& soused, const TSevOblasti& sev,
                     const TChranene& chranene);
 

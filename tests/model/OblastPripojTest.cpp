@@ -34,7 +34,7 @@ std::vector<qint32> Mista(TOblast& o) {
   return idy;
 }
 
-// Linked: each end place carries the end id and lists the path.
+// Linked: each end place carries the end id and lists the path once.
 std::vector<TCesta> Cesty(TOblast& o) {
   std::vector<TCesta> cesty;
   for (THrana* h : Prvky(o.Hrany)) {
@@ -42,9 +42,9 @@ std::vector<TCesta> Cesty(TOblast& o) {
     for (qint32 konec = 1; konec <= 2; ++konec) {
       const TUzel* u = h->Uzel(konec);
       EXPECT_TRUE(u && u->Id == (konec == 1 ? h->IdUzluA : h->IdUzluB)) << h->Id;
-      bool listuje = false;
-      for (qint32 i = 1; u && i <= u->PocetHran(); ++i) listuje |= u->Hrana(i) == h;
-      EXPECT_TRUE(listuje) << h->Id;
+      int kolikrat = 0;
+      for (qint32 i = 1; u && i <= u->PocetHran(); ++i) kolikrat += u->Hrana(i) == h;
+      EXPECT_EQ(kolikrat, 1) << h->Id;
     }
   }
   std::sort(cesty.begin(), cesty.end(), [](auto& x, auto& y) { return x.id < y.id; });
