@@ -30,9 +30,9 @@ TEST(PripojeniVzorovychOblasti, EasternSampleAreaJoinsTheWesternOneAtTheirSeam) 
   TSlozkaTestu slozka;
   ZkopirujVzor("110");
   ZkopirujVzor("111");
-  const std::unique_ptr<TOblast> zapad = NactiVzor("110", true);
-  const std::unique_ptr<TOblast> vychod = NactiVzor("111", false);
-  const std::unique_ptr<TOblast> puvodni = NactiVzor("111", false);
+  const std::unique_ptr<TOblast> zapad = CtiVzor("110", true);
+  const std::unique_ptr<TOblast> vychod = CtiVzor("111", false);
+  const std::unique_ptr<TOblast> puvodni = CtiVzor("111", false);
   // A line of 111 running west across the seam, and one of 110 running east beyond its own box.
   PridejObjekt(*vychod, 9000, EntitaLinie, {{15.65, 50.65}, {15.58, 50.65}, {15.5, 50.65}});
   PridejObjekt(*zapad, 9000, EntitaLinie, {{15.55, 50.62}, {15.7, 50.62}});

@@ -21,7 +21,7 @@ inline void ZkopirujVzor(const char* nazev) {
 
 // A sample area copied before, read as the main window reads it: linked when it is opened, not
 // linked when it is to be joined into the open one.
-inline std::unique_ptr<TOblast> NactiVzor(const char* nazev, bool propojit) {
+inline std::unique_ptr<TOblast> CtiVzor(const char* nazev, bool propojit) {
   auto o = std::make_unique<TOblast>();
   o->NastavSoubor(nazev);
   const TNacteniOblasti cteni = o->Nacti(propojit, true, QString(), nullptr, 85);

@@ -41,9 +41,9 @@ TEST(TrasaPresSev, RouteSearchRunsAcrossTheSeamOfJoinedSampleAreasAndOpensAgain)
   TSlozkaTestu slozka;
   ZkopirujVzor("110");
   ZkopirujVzor("111");
-  const std::unique_ptr<TOblast> t = NactiVzor("110", true);
+  const std::unique_ptr<TOblast> t = CtiVzor("110", true);
   {
-    const std::unique_ptr<TOblast> vychod = NactiVzor("111", false);
+    const std::unique_ptr<TOblast> vychod = CtiVzor("111", false);
     QList<qint32> spojene;
     ASSERT_TRUE(t->Pripoj(*vychod, spojene, nullptr, nullptr));
   }
