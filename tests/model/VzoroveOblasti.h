@@ -1,6 +1,8 @@
 #pragma once
 // The sample areas that the program ships with, copied into a test's area folder.
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <memory>
 
