@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -109,6 +110,10 @@ TEST_F(JazykOken, LanguageFileRetextsTheWindowsByTheirRules) {
       {"a list column",
        {"[Form1]", "LVItinerar0=Name"},
        [] { return Form1->LVItinerar->headerItem()->text(0); },
+       QStringLiteral("Name")},
+      {"the settings' column list takes the translated caption",
+       {"[Form1]", "LVItinerar0=Name"},
+       [] { return FNastOkno->CLBItinerar->item(0)->text(); },
        QStringLiteral("Name")},
       {"a column without a key keeps its caption",
        {"[Form1]", "LVItinerar0=Name", "LVItinerar99=Nothing"},
