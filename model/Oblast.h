@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -21,6 +22,7 @@ class TData;
 struct TFiltrHledani;
 class TNazvyKonstant;
 class TPrubeh;
+struct TSevOblasti;
 class TTrasa;
 class TUkazateleNaTrasy;
 
@@ -44,6 +46,13 @@ struct TRadekDat {
 struct TSeznamyDat {
   QList<TRadekDat> Fotky;  // winter pictures
   QList<TRadekDat> Texty;  // plain and rich texts
+};
+
+// What cutting an area at a seam must leave in place: the current route's places and paths, and
+// the seam places that a join still works with.
+struct TChranene {
+  QSet<const TUzel*> Uzly;
+  QSet<const THrana*> Hrany;
 };
 
 // Owns its places, paths, media items, map objects, media blob, stored routes and leg cache.
@@ -130,6 +139,26 @@ class TOblast : public THlavickaOblasti {
   // Splits the path at the place lying km from its end A; the new path, owned by the area,
   // runs from the place to the old end B.
   THrana* RozdelHranu(THrana* hrana, TUzel* uzel, double km);
+
+  // Joins the neighbouring area jina, read with its places and paths but not linked, into this
+  // linked area, so that routes run across the seams: the places, paths and map objects of area
+  // k move to ids from k × 100000 on (this area's own at its first join), each pair of seam
+  // places becomes this area's place, what lies beyond the seams is cut away on both sides,
+  // jina's links replace the links between the joined areas, and the file base name takes ";"
+  // and jina's id. spojene is the caller's list of the joined ids, empty before the first join.
+  // The current route, when given, keeps its places and paths; the leg cache and the stored
+  // routes are dropped. The bar moves 70. False, with the reason in chyba and nothing changed,
+  // for an area joined already, an area id of more than three digits, an id beyond its range
+  // or media beyond 2 GB. jina is left cut, for the caller to delete.
+  bool Pripoj(TOblast& jina, QList<qint32>& spojene, TTrasa* trasa, TPrubeh* prubeh,
+              QString* chyba = nullptr);
+  // Deletes what lies beyond one seam against the neighbour: the places, with their paths, and
+  // the map objects, line objects cut at the seam when the seam says so. The seam runs through
+  // mista, sorted along it (by latitude for west and east), over the part of its stretch that
+  // lies within the area's box. A seam limited to one area's ids also deletes the paths along it
+  // that the neighbour brings again. What chranene names is never deleted.
+  void OrizniZaSvem(const QList<TUzel*>& mista, TOblast& soused, const TSevOblasti& sev,
+                    const TChranene& chranene);
 
   // The route search, built in library route: one leg from a to b (never the same place). A leg
   // kept in Useky is that very route, or its reversal when it runs from b to a over more than

@@ -24,7 +24,7 @@ void OdeberVsude(TUzel* uzel, THrana* hrana) {
     if (uzel->Hrana(i) == hrana) uzel->OdeberHranu(hrana);
 }
 
-void Pripoj(THrana* hrana, qint32 konec, TUzel* uzel) {
+void PripojKonec(THrana* hrana, qint32 konec, TUzel* uzel) {
   hrana->NastavUzel(konec, uzel);
   uzel->PridejHranu(hrana);
 }
@@ -103,8 +103,8 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
       // A path from a place back to itself never finds a second end.
       TUzel* b = h->IdUzluA == h->IdUzluB ? nullptr : podleId.value(h->IdUzluB);
       if (a && b) {
-        Pripoj(h, 1, a);
-        Pripoj(h, 2, b);
+        PripojKonec(h, 1, a);
+        PripojKonec(h, 2, b);
       } else {
         // Linked before, it is still listed at the places it ended at then, if they are still
         // places of the area.

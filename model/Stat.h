@@ -50,9 +50,11 @@ class TStat : public TRozsireneInfo {
   // in the three digits that end its name. The empty text, with the reason in chyba, when it
   // names none in the form of an area file base name.
   static QString NactiSeznamOblastiTrasy(const QString& soubor, QString* chyba = nullptr);
-  // Reads a route file into the target area together with the area it needs. The target is a
-  // new, empty area, or one this call filled before with the same areas. Nothing is loaded when
-  // an area is missing; a route that needs another area joined into the target is refused.
+  // Reads a route file into the target area together with the areas it needs: the first one
+  // read into the target, each further one joined into it. The target is a new, empty area, or
+  // one this call filled before with the same areas. Nothing is loaded when an area is missing
+  // or named twice, or when the target holds other areas; an area that cannot be read or
+  // joined leaves the target with the areas before it.
   TOtevrenaTrasa OtevriTrasu(const QString& soubor, TOblast& cil, TPrubeh* prubeh);
 
   THlavicky Hlavicky{true};

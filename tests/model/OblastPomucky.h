@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "model/Data.h"
 #include "model/Oblast.h"
@@ -84,6 +85,14 @@ inline TEntita* PridejEntitu(TOblast& o, qint32 id, quint8 druh, qint32 typ, con
   e->Body->Pridej(new TBod{15.1, 50.1, false});
   e->Body->Pridej(new TBod{15.2, 50.2, false});
   o.Entity.Pridej(e);
+  return e;
+}
+
+// A map object of these points, replacing the two that PridejEntitu gives.
+inline TEntita* PridejObjekt(TOblast& o, qint32 id, quint8 druh, const std::vector<TBod>& body) {
+  TEntita* e = PridejEntitu(o, id, druh, 0, "");
+  e->Body->SmazVse();
+  for (const TBod& b : body) e->Body->Pridej(new TBod(b));
   return e;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "SousedniOblasti.h"
 #include "TrasyPomucky.h"
 #include "model/Stat.h"
 
@@ -71,15 +72,15 @@ TEST(TStat, RouteFileOpensWithTheOneAreaItNeeds) {
        -1,
        "112",
        "112"},
-      {"two areas would need a join: refused before loading",
+      {"an area named twice: refused before loading",
        "trasa.t",
        Jediny,
-       "110;111",
+       "110;110",
        nullptr,
        {},
        -1,
        "",
-       "spojit oblasti 110;111"},
+       "dvakrát"},
       {"a target holding another area: refused",
        "trasa.t110",
        Holy,
@@ -88,7 +89,7 @@ TEST(TStat, RouteFileOpensWithTheOneAreaItNeeds) {
        {},
        111,
        "",
-       "spojit"},
+       "do oblastí 111"},
       {"a name that does not end in an area id",
        "trasa.txt",
        Holy,
@@ -124,5 +125,41 @@ TEST(TStat, RouteFileOpensWithTheOneAreaItNeeds) {
     EXPECT_EQ(otevrena.Chybejici, QString(c.chybejici)) << c.nazev;
     EXPECT_TRUE(otevrena.Zprava.contains(c.zprava))
         << c.nazev << ": " << otevrena.Zprava.toStdString();
+  }
+}
+
+TEST(TStat, RouteFileOfJoinedAreasOpensThemJoinedInItsOrder) {
+  TSlozkaTestu slozka;
+  TOblast zapad, vychod;
+  NaplnZapad(zapad);
+  NaplnVychod(vychod);
+  for (TOblast* o : {&zapad, &vychod}) {
+    o->ZalohovatOblast = false;
+    ASSERT_TRUE(o->Uloz());
+  }
+  // Across the seam, with the ids of the joined areas: Západ -20- Jih -40- Východ.
+  const std::vector<qint32> cesta = {11000001, 11000020, 11000002, 11100040, 11100014};
+  QList<qint32> spojene;
+  ASSERT_TRUE(zapad.Pripoj(vychod, spojene, nullptr, nullptr));
+  const std::unique_ptr<TTrasa> puvodni(
+      NovaTrasa(zapad, 3, "Přes šev", {11000001, 11000020, 11000002, 11100040, 11100014}));
+  ASSERT_EQ(Cesta(*puvodni), cesta);
+  const QString soubor = SlozkaProgramu() + "pres.t";
+  ASSERT_TRUE(TOblast::UlozTrasu(soubor, *puvodni, zapad.Soubor));
+
+  TStat stat;
+  TOblast cil;
+  for (int kolikrat = 1; kolikrat <= 2; ++kolikrat) {
+    TZaznamPrubehu prubeh;
+    const TOtevrenaTrasa otevrena = stat.OtevriTrasu(soubor, cil, &prubeh);
+    const std::unique_ptr<TTrasa> t(otevrena.Trasa);
+    ASSERT_NE(t, nullptr) << kolikrat << otevrena.Zprava.toStdString();
+    EXPECT_EQ(Cesta(*t), cesta) << kolikrat;
+    EXPECT_TRUE(t->Kompletni) << kolikrat;
+    EXPECT_EQ(cil.Soubor, "110;111") << kolikrat;
+    EXPECT_EQ(cil.Id, 110) << kolikrat;
+    // Both areas' places but the seam places that 111 shares with 110.
+    EXPECT_EQ(cil.Uzly.Pocet(), 5 + 1) << kolikrat;
+    EXPECT_EQ(t->Uzly->Prvni(), cil.Uzly.Najdi(11000001)) << kolikrat;
   }
 }

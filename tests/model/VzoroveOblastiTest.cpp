@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "OblastPomucky.h"
+#include "VzoroveOblasti.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "route/Trasa.h"
@@ -10,16 +10,9 @@
 
 namespace {
 
-const char* const Pripony[] = {".obl", ".dat", ".lzk"};
-
-QString Vzor(const char* nazev, const char* pripona) {
-  return QStringLiteral(VZOROVE_OBLASTI "/") + nazev + pripona;
-}
-
 // The sample area copied into the test's area folder and read there as the program opens it.
 std::unique_ptr<TOblast> Otevri(const char* nazev) {
-  for (const char* pripona : Pripony)
-    ZapisSoubor(SouborOblasti(pripona, nazev), CtiSoubor(Vzor(nazev, pripona)));
+  ZkopirujVzor(nazev);
   auto o = std::make_unique<TOblast>();
   o->NastavSoubor(nazev);
   const TNacteniOblasti cteni = o->Nacti(true, true, QString(), nullptr, 85);
@@ -59,7 +52,7 @@ TEST(VzoroveOblasti, SampleAreasLoadWholeAndSaveBackTheSameBytes) {
     o->ZalohovatTrasy = false;
     ASSERT_TRUE(o->Uloz()) << c.nazev;
     ASSERT_TRUE(o->UlozTrasy(nullptr, 100)) << c.nazev;
-    for (const char* pripona : Pripony)
+    for (const char* pripona : PriponyVzoru)
       EXPECT_EQ(CtiSoubor(SouborOblasti(pripona, c.nazev)), CtiSoubor(Vzor(c.nazev, pripona)))
           << c.nazev << pripona;
   }
