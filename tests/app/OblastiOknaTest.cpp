@@ -150,6 +150,21 @@ TEST_F(OblastiOkna, JoiningAnAreaThatCannotBeReadSaysSoAndKeepsTheOpenArea) {
   EXPECT_EQ(Tagy(Form1->MStrankaOblasti), QList<int>{110});
 }
 
+TEST_F(OblastiOkna, OpeningAnAreaThatCannotBeReadSaysSoAndLeavesItEmpty) {
+  ASSERT_TRUE(QFile::remove(Soubor("111.obl")));
+  TScenarZprav scenar(FZprava);
+  Form1->ZavriOblast();
+  Form1->OtevriOblast(QStringLiteral("111"));
+  ASSERT_EQ(scenar.Dotazy().size(), 1);
+  EXPECT_EQ(scenar.Dotazy()[0].Titulek, FZprava.TitulekChyby);
+  ASSERT_NE(Form1->Oblast, nullptr);
+  EXPECT_EQ(Form1->Oblast->Uzly.Pocet(), 0);
+  EXPECT_EQ(Form1->LVMista->topLevelItemCount(), 0);
+  ASSERT_NE(Form1->Mapa, nullptr);
+  Tahni(Qt::LeftButton, Qt::ControlModifier, {100, 100}, {300, 300});
+  Form1->BCelaMapa->click();
+}
+
 TEST_F(OblastiOkna, AreaListKeepsTheAreasOpenAtItsStartAndJoinsOrReopensTheRest) {
   struct Case {
     const char* seznam;
