@@ -17,6 +17,7 @@
 #include "app/Otevrioblast.h"
 #include "app/PosuvnikMapy.h"
 #include "mapview/Pravitko.h"
+#include "mapview/Vysvetlivky.h"
 #include "model/Hlavicky.h"
 #include "model/ScenarZprav.h"
 #include "model/Stat.h"
@@ -296,6 +297,34 @@ TEST_F(OblastiOkna, ClosingTheAreaLetsGoOfEverythingAndTheMapNoLongerAnswersTheM
   EXPECT_EQ(Form1->MysNad, 0);
   EXPECT_FALSE(FPravitko->Zahajeno());
   FPravitko->close();
+}
+
+using ZnovuOtevreni = SpustenyProgram;
+
+TEST_F(ZnovuOtevreni, LastJoinedAreasAreOpenedAndJoinedAgainAtStart) {
+  Nainstaluj(QStringLiteral("110"));
+  Nainstaluj(QStringLiteral("111"));
+  ZapisRegistr(QStringLiteral("Form1"), QStringLiteral("OtevrenaOblast"),
+               QStringLiteral("110;111"));
+  SpustAAktivuj();
+  ASSERT_NE(Form1->Oblast, nullptr);
+  EXPECT_EQ(Form1->Oblast->Soubor, QStringLiteral("110;111"));
+  EXPECT_TRUE(Form1->SpojeneOblasti);
+  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Lyzotrak 2.14"));
+  Form1->UlozNastaveni();
+  EXPECT_EQ(CtiRegistr(QStringLiteral("Form1"), QStringLiteral("OtevrenaOblast")),
+            QStringLiteral("110;111"));
+}
+
+TEST_F(OblastiOkna, LegendCommandShowsTheLegendWindow) {
+  bool zobrazena = false;
+  QTimer::singleShot(0, FVysvetlivky, [&] {
+    zobrazena = FVysvetlivky->isVisible();
+    FVysvetlivky->reject();
+  });
+  Form1->MVysvtlivky->trigger();
+  EXPECT_TRUE(zobrazena);
+  EXPECT_FALSE(FVysvetlivky->isVisible());
 }
 
 }  // namespace

@@ -203,6 +203,12 @@ TEST_F(PanelMapy, RulerSumsTheClickedSegmentsAndAnyViewChangeEndsTheMeasurement)
   ASSERT_EQ(FPravitko->Mereni().Radky().size(), 4u);
   EXPECT_EQ(FPravitko->Mereni().Radky()[1].Vzdalenost, QString::number(ab));
   EXPECT_EQ(Form1->focusWidget(), Form1->EMisto);
+  QTest::mouseMove(Form1->PBMapa, {600, 420});
+  // The rubber band runs over the map through the points and on to the mouse.
+  const QImage obrazovka = Form1->PBMapa->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint naCare = (b + c) / 2;
+  EXPECT_EQ(obrazovka.pixel(naCare) & 0xFFFFFF, ~Form1->PBMapa->Bitmapa().pixel(naCare) & 0xFFFFFF);
+  Form1->grab().save(QDir::temp().filePath(QStringLiteral("panel_pravitko.png")));
 
   // While it measures, drags neither pan nor zoom.
   const auto pred = Pohled();
