@@ -18,6 +18,8 @@
 #include "app/ZastupciJadra.h"
 #include "app/ZastupciNastaveni.h"
 #include "app/ZpravaOkno.h"
+#include "mapview/Pravitko.h"
+#include "mapview/Vysvetlivky.h"
 #include "model/Zprava.h"
 
 namespace {
@@ -94,6 +96,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FGeocaching);
   Vytvor(FImportCest);
   Vytvor(FPravitko);
+  Form1->PripojPravitko();
   Vytvor(FServis);
   Vytvor(FZaznam);
   Vytvor(FGps);

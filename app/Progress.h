@@ -15,8 +15,10 @@ class TProgress : public QProgressBar, public TPrubeh {
   }
 
   int Pozice() const override { return value(); }
-  // Painted at once: the operations that move it block the event loop.
+  // Painted at once, since the operations that move it block the event loop; only when it
+  // moved, as they set it far more often than it moves.
   void Nastav(int pozice) override {
+    if (pozice == value()) return;
     setValue(pozice);
     repaint();
   }

@@ -34,6 +34,8 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   VytvorNabidky();
   VytvorNastrojovouListu();
   VytvorPanely();
+  PropojPanelMapy();
+  PropojPrikazyOblasti();
   resize(1000, 700);
   TBublina = new QTimer(this);
   TBublina->setObjectName(QStringLiteral("TBublina"));
@@ -77,8 +79,4 @@ void TForm1::FormDestroy() {
   Mapa = nullptr;
   delete Oblast;
   Oblast = nullptr;
-  delete NovaHrana;
-  NovaHrana = nullptr;
-  delete NovaEntita;
-  NovaEntita = nullptr;
 }

@@ -5,16 +5,22 @@
 // Where each concern lives: Unit1.cpp construction, creation step and destruction;
 // Unit1Nabidky.cpp the menus and the tool bar; Unit1Panely.cpp the map, place-list and route
 // panels; Unit1Start.cpp showing, first activation, the splash fade, the window state and the
-// close; Unit1Jazyk.cpp the language file; Unit1Oblasti.cpp and Unit1Trasy.cpp the area and route
-// steps start-up and shutdown call; Unit1Prikazy.cpp the commands served here.
+// close; Unit1Jazyk.cpp the language file; Unit1Oblasti.cpp opening, closing and saving areas,
+// Unit1Pripojeni.cpp joining them and the two area submenus; Unit1Mapa.cpp the map panel's
+// mouse, scroll bars, tool buttons and size; Unit1Pravitko.cpp the ruler, the legend and the
+// point picker's completion steps; Unit1Trasy.cpp the route steps start-up and shutdown call;
+// Unit1Prikazy.cpp the commands served here.
 
+#include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 
 #include "app/NazvyKonstant.h"
 #include "app/TextyAdmin.h"
 #include "app/TextyOken.h"
+#include "mapview/PredaniVyberu.h"
 
 class QAction;
 class QGroupBox;
@@ -30,12 +36,13 @@ class QTabBar;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
-class TEntita;
 class THlavicky;
+class THlavickaOblasti;
 class THrana;
 class TMapa;
 class TOblast;
 class TPlochaObrazu;
+class TPosuvnikMapy;
 class TProfil;
 class TProgress;
 class TRegistr;
@@ -88,11 +95,71 @@ class TForm1 : public QMainWindow {
   // The itinerary columns of this window and the diary as the settings show and size them.
   void NastavSloupceItinerare();
 
-  // The map bitmap and the place lists' first columns after a size change.
+  // The map bitmap, the map view and the place lists' first columns after a size change.
   void PrizpusobRozmery();
 
   // The administration commands shown exactly while MRezimAdmin is checked.
   void ZobrazPrikazyAdministrace();
+
+  // Areas: the chooser's command, the save command, the map pop-up's and the two submenus'
+  // area items, whose Tag is the area id (Unit1Oblasti.cpp, Unit1Pripojeni.cpp).
+  void OtevriOblastDialogem();
+  void MOtevritOblastClick();
+  void MUlozitOblastClick();
+  void PopUpMapaOblastClick(const QAction* polozka);
+  void PripojOblast(const QString& nazev);
+  void NaplnPripojitOblast();
+  void MPripojOblastClick(const QAction* polozka);
+  void MStrankaOblastiClick(const QAction* polozka);
+  // An item of "Stránka mapy" for an area with an id above 0, the submenu then enabled.
+  void PridejStrankuOblasti(const THlavickaOblasti& hlavicka);
+  // LVMista with the open area's places: every one while the administration mode is on.
+  void NaplnSeznamMist(int podil);
+  // Drops the current route with its key places, as closing the route with its key places does.
+  void ZahodTrasu();
+
+  // The map panel (Unit1Mapa.cpp). Pixels are those of PBMapa.
+  void Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, qint32 x, qint32 y);
+  void Image3MouseMove(qint32 x, qint32 y);
+  void Image3MouseUp(Qt::MouseButton tlacitko, qint32 x, qint32 y);
+  void PBMapaDblClick();
+  // Once the user lets go of either bar.
+  void SBMapaVertScroll();
+  void FormResize();
+  void BCelaMapaClick();
+  void BPriblizitMapuClick();
+  void BOddalitMapuClick();
+  void BZoomTrasaClick();
+  // The map drawn whole with the current route, no selected place and the visible places
+  // rebuilt; the bars show the view.
+  void PrekresliMapu();
+  // A new drawing on the screen: the zoom outline gone, the bars showing the view.
+  void UkazMapu();
+  // The map view attached to the map bitmap at the control's size; scale and origin stay.
+  void PripojMapu();
+  // The whole area fitted and drawn without a route, as an area that was just opened or joined.
+  void NakresliCelouOblast();
+  // A right click on the map with no drag active; the map's pop-up menu is built here.
+  void ZobrazPopUpMapa(qint32 x, qint32 y);
+  // After the map panel changed its size with an area open; the route display lays out the
+  // profile's bars here.
+  void PoZmeneRozmeru();
+
+  // The ruler and the legend (Unit1Pravitko.cpp). PripojPravitko hands the ruler window, once
+  // it exists, where the picked objects go and the completion steps, and draws its rubber band
+  // over the map.
+  void PripojPravitko();
+  void ZrusMereniPravitka();
+  void MPravitkoClick();
+  void MVysvtlivkyClick();
+  // Keys of the window and of its controls that leave them; Esc skips the ruler's picking.
+  void FormKeyDown(int klavesa);
+  // The point picker's completion steps; until the editors take the picked objects over, they
+  // only end the picking.
+  void DokonciNoveMisto(std::unique_ptr<TUzel> misto);
+  void VlozMistoDoCesty(std::unique_ptr<TUzel> misto);
+  void DokonciNovouCestu();
+  void DokonciNovyObjekt();
 
   // Commands (Unit1Prikazy.cpp).
   void MKonecClick();
@@ -139,10 +206,11 @@ class TForm1 : public QMainWindow {
   bool SpojeneOblasti = false;
   QList<qint32> IdSpojenychOblasti;
   QString SouborTrasy;
-  // Pending objects of point picking, owned; the path being split belongs to the area.
-  THrana* NovaHrana = nullptr;
+  // The point picker's new path and map object; the path being split belongs to the area.
+  TNoveObjekty NoveObjekty;
   THrana* DelenaHrana = nullptr;
-  TEntita* NovaEntita = nullptr;
+  // The map's label font from the settings, lent to the map view.
+  QFont PismoMapy;
   // The route file named on the command line, empty when none.
   QString ParametrTrasy;
 
@@ -259,8 +327,8 @@ class TForm1 : public QMainWindow {
   QWidget* PMapa;
   TPlochaObrazu* IMapa;
   TPlochaObrazu* PBMapa;
-  QScrollBar* SBMapaHoriz;
-  QScrollBar* SBMapaVert;
+  TPosuvnikMapy* SBMapaHoriz;
+  TPosuvnikMapy* SBMapaVert;
 
   // The right-hand panel: the place list and the key places.
   QWidget* PLevy;
@@ -305,6 +373,7 @@ class TForm1 : public QMainWindow {
   void changeEvent(QEvent* udalost) override;
   void closeEvent(QCloseEvent* udalost) override;
   void resizeEvent(QResizeEvent* udalost) override;
+  void keyPressEvent(QKeyEvent* udalost) override;
 
  private:
   void VytvorNabidky();
@@ -313,6 +382,8 @@ class TForm1 : public QMainWindow {
   QWidget* VytvorPanelMapy();
   QWidget* VytvorPravyPanel();
   QWidget* VytvorPanelTrasy();
+  void PropojPanelMapy();
+  void PropojPrikazyOblasti();
   void FormCreate(const TRegistr& registr);
 };
 

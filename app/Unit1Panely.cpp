@@ -20,6 +20,7 @@
 
 #include "app/Komponenty.h"
 #include "app/PlochaObrazu.h"
+#include "app/PosuvnikMapy.h"
 #include "app/Progress.h"
 #include "app/SloupceItinerare.h"
 #include "app/Unit1.h"
@@ -32,13 +33,17 @@ constexpr int SirkaPanelu = 200;
 constexpr int VyskaProfilu = 218;
 constexpr int SirkaOsy = 30;
 
-QScrollBar* Posuvnik(Qt::Orientation smer, const QString& jmeno, int malyKrok, int velkyKrok) {
-  auto* posuvnik = Pojmenuj(new QScrollBar(smer), jmeno);
+template <class P>
+P* NastavPosuvnik(P* posuvnik, int malyKrok, int velkyKrok) {
   posuvnik->setSingleStep(malyKrok);
   posuvnik->setPageStep(velkyKrok);
   posuvnik->setFocusPolicy(Qt::NoFocus);
   posuvnik->setEnabled(false);
   return posuvnik;
+}
+
+QScrollBar* Posuvnik(Qt::Orientation smer, const QString& jmeno, int malyKrok, int velkyKrok) {
+  return NastavPosuvnik(Pojmenuj(new QScrollBar(smer), jmeno), malyKrok, velkyKrok);
 }
 
 QLabel* TucnyPopisek(const QString& jmeno, const QString& text) {
@@ -111,8 +116,10 @@ QWidget* TForm1::VytvorPanelMapy() {
   panel->setAutoFillBackground(true);
   PMapa = panel;
   PBMapa = IMapa = new TPlochaObrazu(QStringLiteral("PBMapa"));
-  SBMapaHoriz = Posuvnik(Qt::Horizontal, QStringLiteral("SBMapaHoriz"), 20, 100);
-  SBMapaVert = Posuvnik(Qt::Vertical, QStringLiteral("SBMapaVert"), 20, 100);
+  SBMapaHoriz =
+      NastavPosuvnik(new TPosuvnikMapy(Qt::Horizontal, QStringLiteral("SBMapaHoriz")), 20, 100);
+  SBMapaVert =
+      NastavPosuvnik(new TPosuvnikMapy(Qt::Vertical, QStringLiteral("SBMapaVert")), 20, 100);
   auto* mrizka = new QGridLayout(PMapa);
   mrizka->setContentsMargins(2, 2, 2, 2);
   mrizka->setSpacing(0);
@@ -229,10 +236,4 @@ QWidget* TForm1::VytvorPanelTrasy() {
 void TForm1::resizeEvent(QResizeEvent* udalost) {
   QMainWindow::resizeEvent(udalost);
   PrizpusobRozmery();
-}
-
-void TForm1::PrizpusobRozmery() {
-  IMapa->PrizpusobBitmapu();
-  for (QTreeWidget* seznam : {LVMista, LVPruchoziMista})
-    seznam->setColumnWidth(0, std::max(0, seznam->viewport()->width() - 20));
 }

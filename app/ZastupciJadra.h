@@ -1,5 +1,5 @@
 #pragma once
-// The route, map and bubble windows until their work is built, one small class each: named,
+// The route and bubble windows until their work is built, one small class each: named,
 // captioned and holding the controls and message texts that the language file and the window
 // state reach.
 
@@ -8,17 +8,6 @@
 
 class QCheckBox;
 class QTreeWidget;
-
-class TFPravitko : public TZastupce {
- public:
-  TFPravitko();
-  QTreeWidget* LV;
-};
-
-class TFVysvetlivky : public TZastupce {
- public:
-  TFVysvetlivky();
-};
 
 class TFViceCest : public TZastupce {
  public:
@@ -53,8 +42,6 @@ class TFBublinaOblasti : public TZastupce {
   TFBublinaOblasti();
 };
 
-extern TFPravitko* FPravitko;
-extern TFVysvetlivky* FVysvetlivky;
 extern TFViceCest* FViceCest;
 extern TFTrasa* FTrasa;
 extern TFDetailTrasy* FDetailTrasy;
