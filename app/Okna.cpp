@@ -19,6 +19,7 @@
 #include "app/ZastupciNastaveni.h"
 #include "app/ZpravaOkno.h"
 #include "model/Zprava.h"
+#include "route/Vicecest.h"
 
 namespace {
 

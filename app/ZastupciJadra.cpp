@@ -5,7 +5,6 @@
 
 TFPravitko* FPravitko = nullptr;
 TFVysvetlivky* FVysvetlivky = nullptr;
-TFViceCest* FViceCest = nullptr;
 TFTrasa* FTrasa = nullptr;
 TFDetailTrasy* FDetailTrasy = nullptr;
 TFCesty* FCesty = nullptr;
@@ -23,8 +22,6 @@ TFPravitko::TFPravitko() : TZastupce(QStringLiteral("FPravitko"), T(u"Pravítko"
 }
 
 TFVysvetlivky::TFVysvetlivky() : TZastupce(QStringLiteral("FVysvetlivky"), T(u"Vysvětlivky")) {}
-
-TFViceCest::TFViceCest() : TZastupce(QStringLiteral("FViceCest"), T(u"Více možných cest")) {}
 
 TFTrasa::TFTrasa() : TZastupce(QStringLiteral("FTrasa"), {}) {
   CBDetaily = Zaskrtavaci(QStringLiteral("CBDetaily"), QStringLiteral("Detaily"), true);

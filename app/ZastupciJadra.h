@@ -8,21 +8,19 @@
 
 class QCheckBox;
 class QTreeWidget;
+class TTrasa;
 
 class TFPravitko : public TZastupce {
  public:
   TFPravitko();
+  void NastavTrasu(TTrasa*) {}
+  void ZrusMereniPravitka() {}
   QTreeWidget* LV;
 };
 
 class TFVysvetlivky : public TZastupce {
  public:
   TFVysvetlivky();
-};
-
-class TFViceCest : public TZastupce {
- public:
-  TFViceCest();
 };
 
 class TFTrasa : public TZastupce {
@@ -55,7 +53,6 @@ class TFBublinaOblasti : public TZastupce {
 
 extern TFPravitko* FPravitko;
 extern TFVysvetlivky* FVysvetlivky;
-extern TFViceCest* FViceCest;
 extern TFTrasa* FTrasa;
 extern TFDetailTrasy* FDetailTrasy;
 extern TFCesty* FCesty;
