@@ -149,6 +149,8 @@ class TForm1 : public QMainWindow {
   // statistics rows' icons.
   const TIkonyMist ILItinerar;
   const TIkonyMist ILStatistika;
+  // The route panel's height, kept while the panel is hidden, whose splitter then gives it none.
+  qint32 VyskaPanelTrasy = 218;
 
   // Commands (Unit1Prikazy.cpp).
   void MKonecClick();

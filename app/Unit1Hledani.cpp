@@ -131,6 +131,7 @@ void TForm1::ZavriTrasu(bool vcetneMist) {
   delete Trasa;
   Trasa = nullptr;
   PredejTrasu();
+  if (PTrasa->height() > 0) VyskaPanelTrasy = PTrasa->height();
   PTrasa->hide();
   PrizpusobRozmery();
   LVItinerar->clear();

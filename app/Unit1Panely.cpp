@@ -29,7 +29,6 @@ namespace {
 QString T(const char16_t* text) { return QString::fromUtf16(text); }
 
 constexpr int SirkaPanelu = 200;
-constexpr int VyskaProfilu = 218;
 constexpr int SirkaOsy = 30;
 
 QScrollBar* Posuvnik(Qt::Orientation smer, const QString& jmeno, int malyKrok, int velkyKrok) {
@@ -231,7 +230,6 @@ QWidget* TForm1::VytvorPanelTrasy() {
     TSTrasa->addTab(T(zalozka));
   connect(TSTrasa, &QTabBar::currentChanged, StranyTrasy, &QStackedWidget::setCurrentIndex);
   sloupec->addWidget(TSTrasa, 0, Qt::AlignLeft);
-  PTrasa->resize(PTrasa->width(), VyskaProfilu);
   PTrasa->setVisible(false);
   return PTrasa;
 }

@@ -112,9 +112,9 @@ void TForm1::ZobrazTrasu(bool itinerar, bool prekreslitMapu, bool priblizit, TPr
 }
 
 void TForm1::UkazPanelTrasy() {
-  const int vyska = PTrasa->height();
   PTrasa->show();
-  SDolni->setSizes({std::max(0, SDolni->height() - vyska - SDolni->handleWidth()), vyska});
+  SDolni->setSizes(
+      {std::max(0, SDolni->height() - VyskaPanelTrasy - SDolni->handleWidth()), VyskaPanelTrasy});
   // The profile's scale is taken from the panel's size at once.
   for (QWidget* w : {PTrasa, PProfil})
     if (w->layout()) w->layout()->activate();
