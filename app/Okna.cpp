@@ -21,6 +21,7 @@
 #include "mapview/Pravitko.h"
 #include "mapview/Vysvetlivky.h"
 #include "model/Zprava.h"
+#include "route/Vicecest.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "app/TextyAdmin.h"
 #include "app/TextyOken.h"
 #include "mapview/PredaniVyberu.h"
+#include "route/IkonyMist.h"
 
 class QAction;
 class QGroupBox;
@@ -28,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPoint;
 class QPushButton;
 class QScrollBar;
 class QSplitter;
@@ -36,6 +38,8 @@ class QTabBar;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
+class TEntita;
 class THlavicky;
 class THlavickaOblasti;
 class THrana;
@@ -45,9 +49,11 @@ class TPlochaObrazu;
 class TPosuvnikMapy;
 class TProfil;
 class TProgress;
+class TPrubeh;
 class TRegistr;
 class TStat;
 class TTrasa;
+class TUzel;
 class TVektorEntit;
 class TVektorHran;
 class TVektorUzlu;
@@ -115,8 +121,6 @@ class TForm1 : public QMainWindow {
   void PridejStrankuOblasti(const THlavickaOblasti& hlavicka);
   // LVMista with the open area's places: every one while the administration mode is on.
   void NaplnSeznamMist(int podil);
-  // Drops the current route with its key places, as closing the route with its key places does.
-  void ZahodTrasu();
 
   // The map panel (Unit1Mapa.cpp). Pixels are those of PBMapa.
   void Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, qint32 x, qint32 y);
@@ -129,7 +133,6 @@ class TForm1 : public QMainWindow {
   void BCelaMapaClick();
   void BPriblizitMapuClick();
   void BOddalitMapuClick();
-  void BZoomTrasaClick();
   // The map drawn whole with the current route, no selected place and the visible places
   // rebuilt; the bars show the view.
   void PrekresliMapu();
@@ -160,6 +163,58 @@ class TForm1 : public QMainWindow {
   void VlozMistoDoCesty(std::unique_ptr<TUzel> misto);
   void DokonciNovouCestu();
   void DokonciNovyObjekt();
+  // Key places and the route through them (Unit1Pruchozi.cpp, Unit1Hledani.cpp), the route
+  // shown in the map, the profile and the route lists (Unit1ZobrazTrasy.cpp).
+  //
+  // The current route through all key places, the legs searched between neighbours; with
+  // zpravy the user is told why there is none, and the current route stays as it was.
+  void NajdiTrasu(bool zpravy, bool priblizit);
+  // The place as a key place at the index; a place without any path is refused.
+  void PridejMistoDoTrasy(int index, TUzel* uzel);
+  void OdstranMistoZTrasy();
+  // The selected key place, found at index odkud, put where the key place kam stands.
+  void PresunMisto(int odkud, int kam);
+  // Every item's caption and icon again from its place, after places were edited.
+  void ObnovNazvyMist(QTreeWidget* seznam);
+  // Drops the current route and the leg cache, with vcetneMist also the key places.
+  void ZavriTrasu(bool vcetneMist);
+  void BNajdiTrasuClick();
+  void BPridejMistoClick();
+  // Whether a drag from the given list may end on the key places.
+  bool LVPruchoziMistaDragOver(const QObject* zdroj) const;
+  // bod: viewport pixel of the key-place list.
+  void LVPruchoziMistaDragDrop(const QObject* zdroj, const QPoint& bod);
+  void BPruchoziPredClick();
+  void BPruchoziZaClick();
+  void BPruchoziSmazClick();
+  void LVPruchoziMistaKeyUp(int klavesa);
+  void LVPruchoziMistaInsert();
+  void LVPruchoziMistaDeletion();
+  void LVPruchoziMistaSelectItem();
+  void LVMistaSelectItem();
+  // The typed prefix finds the first place of the list and completes the text to its name.
+  void EMistoChange(const QString& text);
+  // True when the key was taken here and goes no further.
+  bool EMistoKeyPress(int klavesa);
+  // The current route, which must exist, into the route lists, the profile and the map; the
+  // bar moves by the share and is not set back.
+  void ZobrazTrasu(bool itinerar, bool prekreslitMapu, bool priblizit, TPrubeh* prubeh, int podil);
+  // The profile images placed and the profile's scroll bars set up, their positions kept; also
+  // after the window's size changed.
+  void NastavPosuvnikyProfilu();
+  // The map fitted to the current route and drawn again: the whole-route tool button.
+  void ZobrazCelouTrasu();
+  void SBProfilHorizChange(int pozice);
+  void SBProfilVertChange(int pozice);
+  void BObnovitTrasuClick();
+  // The place highlighted on the map when the settings ask for it and the map shows it.
+  void OznacMistoVMape(TUzel* uzel);
+  // Place kinds, markings and path classes for the map, the profile and the route lists; the
+  // statistics rows' icons.
+  const TIkonyMist ILItinerar;
+  const TIkonyMist ILStatistika;
+  // The route panel's height, kept while the panel is hidden, whose splitter then gives it none.
+  qint32 VyskaPanelTrasy = 218;
 
   // Commands (Unit1Prikazy.cpp).
   void MKonecClick();
@@ -385,6 +440,20 @@ class TForm1 : public QMainWindow {
   void PropojPanelMapy();
   void PropojPrikazyOblasti();
   void FormCreate(const TRegistr& registr);
+
+  // The key places' and the route panel's handlers connected to their controls.
+  void PropojKlicovaMista();
+  void PropojPanelTrasy();
+  void NastavTlacitkaPruchozich();
+  // The first place of the place list whose name begins with the lower-case prefix, selected.
+  QTreeWidgetItem* VyberMistoPodlePredpony(const QString& predpona);
+  // The route commands once a route is found; the windows that borrow the route get it.
+  void PovolPrikazyTrasy();
+  void PredejTrasu();
+  void UkazPanelTrasy();
+  void VykresliProfil(TPrubeh* prubeh, int podil);
+  // The whole map again with the current route, rebuilding the list of drawn places.
+  void VykresliMapu(TUzel* vybrany, int rozpeti);
 };
 
 extern TForm1* Form1;

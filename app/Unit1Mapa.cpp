@@ -63,7 +63,7 @@ void TForm1::PropojPanelMapy() {
   connect(BCelaMapa, &QToolButton::clicked, this, &TForm1::BCelaMapaClick);
   connect(BPriblizitMapu, &QToolButton::clicked, this, &TForm1::BPriblizitMapuClick);
   connect(BOddalitMapu, &QToolButton::clicked, this, &TForm1::BOddalitMapuClick);
-  connect(BZoomTrasa, &QToolButton::clicked, this, &TForm1::BZoomTrasaClick);
+  connect(BZoomTrasa, &QToolButton::clicked, this, &TForm1::ZobrazCelouTrasu);
   // The menu item's check mark is the ruler's: set when it shows, cleared when it closes.
   connect(MPravitko, &QAction::triggered, this, [this](bool zaskrtnuto) {
     MPravitko->setChecked(!zaskrtnuto);
@@ -188,10 +188,6 @@ void TForm1::BOddalitMapuClick() {
   ZmenPohled(*this, [](TMapa& mapa) { mapa.Oddalit(); });
 }
 
-void TForm1::BZoomTrasaClick() {
-  ZmenPohled(*this, [this](TMapa& mapa) { mapa.ZobrazTrasu(Trasa); });
-}
-
 void TForm1::PrekresliMapu() {
   Progress->Nastav(0);
   Mapa->Vykresli(Trasa, nullptr, true, PodilPrekresleni);
@@ -222,4 +218,6 @@ void TForm1::PripojMapu() {
 
 void TForm1::ZobrazPopUpMapa(qint32, qint32) {}
 
-void TForm1::PoZmeneRozmeru() {}
+void TForm1::PoZmeneRozmeru() {
+  if (Trasa) NastavPosuvnikyProfilu();
+}

@@ -103,7 +103,7 @@ void TForm1::ZavriOblast() {
   delete Mapa;
   Mapa = nullptr;
   IMapa->ZrusRamecek();
-  ZahodTrasu();
+  ZavriTrasu(true);
   LVMista->clear();
   delete Oblast;
   Oblast = nullptr;
@@ -128,13 +128,6 @@ void TForm1::ZavriOblast() {
   SpojeneOblasti = false;
   IdSpojenychOblasti.clear();
   SouborTrasy.clear();
-}
-
-void TForm1::ZahodTrasu() {
-  if (FPravitko) FPravitko->NastavTrasu(nullptr);
-  delete Trasa;
-  Trasa = nullptr;
-  LVPruchoziMista->clear();
 }
 
 void TForm1::NaplnSeznamMist(int podil) {

@@ -40,7 +40,7 @@ void TForm1::PripojOblast(const QString& nazev) {
   // Joined areas are never saved, whatever the route question answers.
   NastavZmenuOblasti(false);
   if (!DotazUlozitTrasu()) return;
-  ZahodTrasu();
+  ZavriTrasu(true);
   if (FPravitko && FPravitko->isVisible()) FPravitko->close();
 
   // The open area changes only when the neighbour could be read and joined whole.

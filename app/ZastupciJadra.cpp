@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QTreeWidget>
 
-TFViceCest* FViceCest = nullptr;
 TFTrasa* FTrasa = nullptr;
 TFDetailTrasy* FDetailTrasy = nullptr;
 TFCesty* FCesty = nullptr;
@@ -16,7 +15,6 @@ QString T(const char16_t* text) { return QString::fromUtf16(text); }
 
 }  // namespace
 
-TFViceCest::TFViceCest() : TZastupce(QStringLiteral("FViceCest"), T(u"Více možných cest")) {}
 
 TFTrasa::TFTrasa() : TZastupce(QStringLiteral("FTrasa"), {}) {
   CBDetaily = Zaskrtavaci(QStringLiteral("CBDetaily"), QStringLiteral("Detaily"), true);

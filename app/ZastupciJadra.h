@@ -8,11 +8,7 @@
 
 class QCheckBox;
 class QTreeWidget;
-
-class TFViceCest : public TZastupce {
- public:
-  TFViceCest();
-};
+class TTrasa;
 
 class TFTrasa : public TZastupce {
  public:
@@ -42,7 +38,6 @@ class TFBublinaOblasti : public TZastupce {
   TFBublinaOblasti();
 };
 
-extern TFViceCest* FViceCest;
 extern TFTrasa* FTrasa;
 extern TFDetailTrasy* FDetailTrasy;
 extern TFCesty* FCesty;
