@@ -64,9 +64,7 @@ void TForm1::OtevriOblast(const QString& nazev) {
 void TForm1::ZavriOblast() {
   delete Mapa;
   Mapa = nullptr;
-  delete Trasa;
-  Trasa = nullptr;
-  LVPruchoziMista->clear();
+  ZavriTrasu(true);
   LVMista->clear();
   delete Oblast;
   Oblast = nullptr;
