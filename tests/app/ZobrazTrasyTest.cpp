@@ -236,4 +236,15 @@ TEST_F(ZobrazeniTrasy, ClosingTheRouteHidesItsPanelAndDisablesItsCommands) {
   }
 }
 
+TEST_F(ZobrazeniTrasy, ClosingTheAreaClosesItsRouteWithTheKeyPlaces) {
+  NajdiABC();
+  Form1->ZavriOblast();
+  EXPECT_EQ(Form1->Trasa, nullptr);
+  EXPECT_EQ(Form1->Profil, nullptr);
+  EXPECT_TRUE(Form1->PTrasa->isHidden());
+  EXPECT_EQ(Form1->LVPruchoziMista->topLevelItemCount(), 0);
+  EXPECT_EQ(Form1->LVItinerar->topLevelItemCount(), 0);
+  EXPECT_EQ(Form1->LVStatistika->topLevelItemCount(), 0);
+}
+
 }  // namespace
