@@ -6,7 +6,8 @@
 // Unit1Nabidky.cpp the menus and the tool bar; Unit1Panely.cpp the map, place-list and route
 // panels; Unit1Start.cpp showing, first activation, the splash fade, the window state and the
 // close; Unit1Jazyk.cpp the language file; Unit1Oblasti.cpp and Unit1Trasy.cpp the area and route
-// steps start-up and shutdown call; Unit1Prikazy.cpp the commands served here.
+// steps start-up and shutdown call; Unit1Prikazy.cpp the commands served here; Unit1Nastaveni.cpp
+// the settings command; Unit1Bublina.cpp the hover bubbles.
 
 #include <QList>
 #include <QMainWindow>
@@ -70,6 +71,16 @@ class TForm1 : public QMainWindow {
   // The language of the settings applied to every window in creation order, the names table
   // and the message texts (Unit1Jazyk.cpp).
   void NactiJazyk();
+
+  // The settings dialog run, and what it confirmed applied at once (Unit1Nastaveni.cpp).
+  void MNastaveniClick();
+
+  // Hover bubbles (Unit1Bublina.cpp). The map's and the profile's mouse moves call the first
+  // when the pointer left its pixel, with oblasti over the map, and the second after it, with
+  // the bubble setting of that control.
+  void SkryjBubliny(bool oblasti);
+  void NatahniBublinu(bool povoleno);
+  void TBublinaTimer();
 
   // Areas (Unit1Oblasti.cpp).
   bool OtevriOblasti(const QString& seznam);
@@ -314,6 +325,9 @@ class TForm1 : public QMainWindow {
   QWidget* VytvorPravyPanel();
   QWidget* VytvorPanelTrasy();
   void FormCreate(const TRegistr& registr);
+  // The current route after the settings changed: its legs found again when the search
+  // options changed, else shown again without zooming.
+  void ObnovTrasuPoNastaveni();
 };
 
 extern TForm1* Form1;

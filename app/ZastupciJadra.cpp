@@ -9,8 +9,6 @@ TFViceCest* FViceCest = nullptr;
 TFTrasa* FTrasa = nullptr;
 TFDetailTrasy* FDetailTrasy = nullptr;
 TFCesty* FCesty = nullptr;
-TFBublina* FBublina = nullptr;
-TFBublinaOblasti* FBublinaOblasti = nullptr;
 
 namespace {
 
@@ -37,9 +35,3 @@ TFDetailTrasy::TFDetailTrasy()
 
 TFCesty::TFCesty()
     : TZastupce(QStringLiteral("FCesty"), QStringLiteral("Vlastnosti cest v trase")) {}
-
-TFBublina::TFBublina() : TZastupce(QStringLiteral("FBublina"), {}) { setWindowFlags(Qt::ToolTip); }
-
-TFBublinaOblasti::TFBublinaOblasti() : TZastupce(QStringLiteral("FBublinaOblasti"), {}) {
-  setWindowFlags(Qt::ToolTip);
-}

@@ -23,7 +23,7 @@
 #include "app/ZastupciAdmin.h"
 #include "app/ZastupciDeniku.h"
 #include "app/ZastupciJadra.h"
-#include "app/ZastupciNastaveni.h"
+#include "app/NastaveniOkno.h"
 #include "model/Zprava.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "app/NazvyKonstant.h"
 #include "app/ZastupciDeniku.h"
 #include "app/ZastupciExport.h"
-#include "app/ZastupciNastaveni.h"
+#include "app/NastaveniOkno.h"
 #include "model/Oblast.h"
 #include "model/ScenarZprav.h"
 #include "model/Stat.h"
