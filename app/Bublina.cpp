@@ -35,7 +35,8 @@ TFBublina::TFBublina(QWidget* parent)
     : TOknoBubliny(QStringLiteral("FBublina"), QSize(302, 102), parent) {
   LNazev = Popisek(QStringLiteral("LNazev"), {}, QRect(8, 8, 177, 17), true);
   LTyp = Popisek(QStringLiteral("LTyp"), {}, QRect(8, 24, 121, 13));
-  LVyska = Popisek(QStringLiteral("LVyska"), {}, QRect(128, 24, 57, 13), false, Qt::AlignRight);
+  // Right-aligned up to the name's right edge, room to its left for a long height.
+  LVyska = Popisek(QStringLiteral("LVyska"), {}, QRect(96, 24, 89, 13), false, Qt::AlignRight);
   LSirka = Popisek(QStringLiteral("LSirka"), {}, QRect(8, 40, 89, 13));
   LDelka = Popisek(QStringLiteral("LDelka"), {}, QRect(96, 40, 89, 13), false, Qt::AlignRight);
   LPoznamka = Popisek(QStringLiteral("LPoznamka"), {}, QRect(8, 56, 177, 41));

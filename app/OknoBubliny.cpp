@@ -12,6 +12,10 @@ TOknoBubliny::TOknoBubliny(const QString& jmeno, QSize velikost, QWidget* parent
   setBackgroundRole(QPalette::ToolTipBase);
   setForegroundRole(QPalette::ToolTipText);
   setAutoFillBackground(true);
+  // The small type of tooltips, for which the labels' fixed places are made.
+  QFont pismo(QStringLiteral("Liberation Sans"));
+  pismo.setPixelSize(11);
+  setFont(pismo);
   Shape1 = Pojmenuj(new QFrame(this), QStringLiteral("Shape1"));
   Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
   Shape1->setForegroundRole(QPalette::ToolTipText);

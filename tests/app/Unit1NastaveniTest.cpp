@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include "SouborJazyka.h"
+#include "SpustenyProgram.h"
+#include "app/Komponenty.h"
+#include "app/Nastaveni.h"
+#include "app/NastaveniOkno.h"
+#include "app/PlochaObrazu.h"
+#include "app/Progress.h"
+#include "app/ZobrazeniMapyNastaveni.h"
+#include "mapview/Mapa.h"
+#include "model/Oblast.h"
+#include "route/Trasa.h"
+#include "route/UkazateleNaTrasy.h"
+
+namespace {
+
+class NastaveniHlavnihoOkna : public SpustenyProgram {
+ protected:
+  // The settings command with the steps done in the dialog once it is shown.
+  static void Nastaveni(std::function<void(TFNastOkno&)> kroky) {
+    QTimer::singleShot(0, [kroky] { kroky(*FNastOkno); });
+    Form1->MNastaveniClick();
+  }
+
+  // A map view over the open area, drawn into the map control's bitmap.
+  static void VytvorMapu() {
+    Form1->resize(900, 700);
+    Form1->PrizpusobRozmery();
+    QImage& bitmapa = Form1->IMapa->Bitmapa();
+    Form1->Mapa = new TMapa;
+    Form1->Mapa->Nastav(Form1->Oblast, Form1->Stat, &bitmapa, nullptr, 0, 0, bitmapa.width(),
+                        bitmapa.height(), 10, 1, nullptr, nullptr, nullptr);
+    Form1->Mapa->ZobrazCelouOblast();
+  }
+};
+
+TEST_F(NastaveniHlavnihoOkna, StornoLeavesTheWindowAsItWas) {
+  SpustAAktivuj();
+  Form1->Progress->Nastav(37);
+  const int sirka = SirkaSloupce(Form1->LVItinerar, 0);
+  Nastaveni([](TFNastOkno& o) {
+    o.CLBItinerar->item(0)->setCheckState(Qt::Unchecked);
+    o.RBPAutoX->setChecked(true);
+    o.BStorno->click();
+  });
+  EXPECT_EQ(Form1->Progress->Pozice(), 37);
+  EXPECT_EQ(SirkaSloupce(Form1->LVItinerar, 0), sirka);
+  EXPECT_FALSE(FNast->ProfilAutoX);
+  EXPECT_EQ(CtiRegistr(QStringLiteral("Profil"), QStringLiteral("AutoX")),
+            QStringLiteral("<chybí>"));
+}
+
+TEST_F(NastaveniHlavnihoOkna, OkWithoutAnAreaAppliesColumnsZoomButtonsAndLanguage) {
+  ASSERT_TRUE(ZapisSouborJazyka(SlozkaJazyku() + QStringLiteral("English.ini"),
+                                {"[Form1]", "MNastaveni=Settings..."}));
+  struct Case {
+    const char* nazev;
+    std::function<void(TFNastOkno&)> zmen;
+    std::function<void()> over;
+  } const cases[] = {
+      {"a hidden column has no width",
+       [](TFNastOkno& o) { o.CLBItinerar->item(1)->setCheckState(Qt::Unchecked); },
+       [] {
+         EXPECT_EQ(SirkaSloupce(Form1->LVItinerar, 1), 0);
+         EXPECT_FALSE(FNast->ItinerarSloupec[1]);
+       }},
+      {"a column shown anew gets the width 50",
+       [](TFNastOkno& o) { o.CLBItinerar->item(3)->setCheckState(Qt::Checked); },
+       [] { EXPECT_EQ(SirkaSloupce(Form1->LVItinerar, 3), 50); }},
+      {"the automatic horizontal scale disables the profile's zoom",
+       [](TFNastOkno& o) { o.RBPAutoX->setChecked(true); },
+       [] {
+         EXPECT_FALSE(Form1->BPriblizitProfil->isEnabled());
+         EXPECT_FALSE(Form1->BOddalitProfil->isEnabled());
+       }},
+      {"the fixed horizontal scale enables it",
+       [](TFNastOkno& o) { o.RBPNeAutoX->setChecked(true); },
+       [] {
+         EXPECT_TRUE(Form1->BPriblizitProfil->isEnabled());
+         EXPECT_TRUE(Form1->BOddalitProfil->isEnabled());
+       }},
+      {"another language retexts the windows",
+       [](TFNastOkno& o) { o.CCJazyk->setCurrentIndex(o.CCJazyk->findText("English")); },
+       [] { EXPECT_EQ(Form1->MNastaveni->text(), QStringLiteral("Settings...")); }},
+  };
+  SpustAAktivuj();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    Form1->Progress->Nastav(37);
+    Nastaveni([&c](TFNastOkno& o) {
+      c.zmen(o);
+      o.BOK->click();
+    });
+    c.over();
+    EXPECT_EQ(Form1->Progress->Pozice(), 0);
+  }
+}
+
+TEST_F(NastaveniHlavnihoOkna, ColumnsTheUserHidOrWidenedReachTheDialog) {
+  SpustAAktivuj();
+  NastavSirkuSloupce(Form1->LVItinerar, 0, 0);
+  NastavSirkuSloupce(Form1->LVItinerar, 2, 123);
+  bool prvni = true;
+  Nastaveni([&prvni](TFNastOkno& o) {
+    prvni = o.CLBItinerar->item(0)->checkState() == Qt::Checked;
+    o.BOK->click();
+  });
+  EXPECT_FALSE(prvni);
+  EXPECT_FALSE(FNast->ItinerarSloupec[0]);
+  EXPECT_EQ(FNast->ItinerarSirkaSloupce[2], 123);
+  EXPECT_EQ(SirkaSloupce(Form1->LVItinerar, 2), 123);
+}
+
+TEST_F(NastaveniHlavnihoOkna, OkHandsTheOpenAreaItsBackupsAndTheMapItsOptions) {
+  Nainstaluj(QStringLiteral("110"));
+  SpustAAktivuj();
+  Form1->OtevriOblast(QStringLiteral("110"));
+  VytvorMapu();
+  Form1->IMapa->Bitmapa().fill(Qt::magenta);
+  Nastaveni([](TFNastOkno& o) {
+    o.CBCZalohovatOblast->setChecked(false);
+    o.CBCZalohovatTrasy->setChecked(false);
+    o.CBMMeritko->setChecked(false);
+    o.SEMSirkaTrasy->setValue(7);
+    o.BOK->click();
+  });
+  EXPECT_FALSE(Form1->Oblast->ZalohovatOblast);
+  EXPECT_FALSE(Form1->Oblast->ZalohovatTrasy);
+  const TZobrazeniMapy& z = Form1->Mapa->Zobrazeni;
+  EXPECT_FALSE(z.Meritko);
+  EXPECT_EQ(z.SirkaTrasy, 7);
+  EXPECT_TRUE(z.JineOblasti);
+  EXPECT_EQ(z.PismoPopisu, &FNastOkno->PismoMapy());
+  // Drawn again with them.
+  const QImage& mapa = Form1->IMapa->Bitmapa();
+  EXPECT_NE(mapa.pixelColor(mapa.width() / 2, mapa.height() / 2), QColor(Qt::magenta));
+}
+
+TEST_F(NastaveniHlavnihoOkna, OnlyChangedSearchOptionsDropTheLegsFoundBefore) {
+  struct Case {
+    const char* nazev;
+    std::function<void(TFNastOkno&)> zmen;
+    bool zahozeny;
+  } const cases[] = {
+      {"nothing touched", [](TFNastOkno&) {}, false},
+      {"a colour", [](TFNastOkno& o) { o.CBPNebe->setChecked(!o.CBPNebe->isChecked()); }, false},
+      {"the cost", [](TFNastOkno& o) { o.RBTNastoupani->setChecked(true); }, true},
+      {"a path class", [](TFNastOkno& o) { o.CLBTrasaTyp->item(8)->setCheckState(Qt::Checked); },
+       true},
+  };
+  Nainstaluj(QStringLiteral("110"));
+  SpustAAktivuj();
+  Form1->OtevriOblast(QStringLiteral("110"));
+  Form1->Trasa = new TTrasa;
+  for (const auto& c : cases) {
+    Form1->Oblast->Useky->Pridej(new TTrasa);
+    Nastaveni([&c](TFNastOkno& o) {
+      c.zmen(o);
+      o.BOK->click();
+    });
+    EXPECT_EQ(Form1->Oblast->Useky->Pocet() == 0, c.zahozeny) << c.nazev;
+    Form1->Oblast->Useky->SmazVse();
+  }
+}
+
+}  // namespace
