@@ -342,6 +342,22 @@ TEST_F(NastaveniOkno, ResetAnsweredNoChangesNothing) {
   EXPECT_EQ(Ulozene()->MapaSirkaTrasy, 9);
 }
 
+TEST_F(NastaveniOkno, StoreThatCannotBeWrittenIsReportedAndTheOptionsStayTaken) {
+  // A folder where the settings file should be.
+  const QString soubor = SlozkaProgramu() + QStringLiteral("registr-slozka.ini");
+  ASSERT_TRUE(QDir().mkpath(soubor));
+  NastavSouborRegistru(soubor);
+  TScenarZprav zpravy(FZprava);
+  const bool potvrzeno = Proved([](TFNastOkno& o) {
+    o.CBMMeritko->setChecked(false);
+    o.BOK->click();
+  });
+  EXPECT_TRUE(potvrzeno);
+  EXPECT_FALSE(Nastaveni().MapaMeritko);
+  ASSERT_EQ(zpravy.Dotazy().size(), 1);
+  EXPECT_TRUE(zpravy.Dotazy()[0].Text.startsWith(soubor));
+}
+
 TEST_F(NastaveniOkno, StoredScalesShowAsTheSameWholeNumbers) {
   {
     TRegistrProgramu registr;

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -108,6 +110,25 @@ TEST_F(NastaveniHlavnihoOkna, OkWithoutAnAreaAppliesColumnsZoomButtonsAndLanguag
     c.over();
     EXPECT_EQ(Form1->Progress->Pozice(), 0);
   }
+}
+
+TEST_F(NastaveniHlavnihoOkna, DialogSelectsTheLanguageInUseAmongTheFilesFound) {
+  for (const char* jazyk : {"Česky", "English"})
+    ASSERT_TRUE(ZapisSouborJazyka(SlozkaJazyku() + QString::fromUtf8(jazyk) + ".ini", {}));
+  SpustAAktivuj();
+  Nastaveni([](TFNastOkno& o) {
+    EXPECT_EQ(o.CCJazyk->count(), 2);
+    EXPECT_EQ(o.CCJazyk->currentText(), QString::fromUtf16(u"Česky"));
+    // Kept for a look at every tab as the program fills them.
+    const QStringList zalozky = {"trasa", "profil", "mapa", "itinerar", "prostredi"};
+    for (int i = 0; i < o.PC->count(); ++i) {
+      o.PC->setCurrentIndex(i);
+      o.grab().save(QDir::tempPath() + QStringLiteral("/lyzotrak-program-nastaveni-") + zalozky[i] +
+                    QStringLiteral(".png"));
+    }
+    o.BOK->click();
+  });
+  EXPECT_FALSE(FNast->ZmenaJazyka);
 }
 
 TEST_F(NastaveniHlavnihoOkna, ColumnsTheUserHidOrWidenedReachTheDialog) {
