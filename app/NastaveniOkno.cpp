@@ -1,5 +1,6 @@
 #include "app/NastaveniOkno.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QEvent>
@@ -142,6 +143,11 @@ bool TFNastOkno::Proved() {
   PC->setCurrentWidget(TSTrasa);
   BStorno->setEnabled(true);
   nastaveni_.ZmenaHledani = false;
+  // Centred on the window it was opened from.
+  if (QWidget* okno = QApplication::activeWindow(); okno && okno != this) {
+    adjustSize();
+    move(okno->geometry().center() - rect().center());
+  }
   exec();
   if (nastaveni_.Potvrzeno) {
     PrevezmiOvladace();

@@ -34,7 +34,8 @@ class TFNastOkno : public QDialog {
   // of the controls and they are stored; otherwise the object is as it was, but after a reset
   // to the defaults, which cannot be taken back.
   bool Proved();
-  // The base names of the language files, those that name a file in the language folder only.
+  // The languages offered: the base names of the ".ini" files of the language folder, those
+  // only that are bare names.
   void NaplnJazyky();
   void NaplnOvladace();
   void PrevezmiOvladace();

@@ -325,8 +325,8 @@ class TForm1 : public QMainWindow {
   QWidget* VytvorPravyPanel();
   QWidget* VytvorPanelTrasy();
   void FormCreate(const TRegistr& registr);
-  // The current route after the settings changed: its legs found again when the search
-  // options changed, else shown again without zooming.
+  // The current route after the settings changed: drawn again on the map; the legs found under
+  // the old search options dropped, or, when those stayed, the profile scrolled to its end.
   void ObnovTrasuPoNastaveni();
 };
 

@@ -46,12 +46,14 @@ void TForm1::MNastaveniClick() {
 }
 
 void TForm1::ObnovTrasuPoNastaveni() {
-  // The legs found before were found under the old search options.
-  if (FNast->ZmenaHledani && Oblast->Useky) Oblast->Useky->SmazVse();
   if (Mapa) {
     Mapa->Vykresli(Trasa, nullptr, false, 100);
     IMapa->update();
   }
-  if (SBProfilHoriz->isVisible() && SBProfilHoriz->isEnabled())
+  if (FNast->ZmenaHledani) {
+    // The legs found before were found under the old search options.
+    if (Oblast->Useky) Oblast->Useky->SmazVse();
+  } else if (SBProfilHoriz->isVisible() && SBProfilHoriz->isEnabled()) {
     SBProfilHoriz->setValue(SBProfilHoriz->maximum());
+  }
 }
