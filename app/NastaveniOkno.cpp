@@ -100,7 +100,6 @@ void TFNastOkno::FormCreate() {
                                                     CBPPohostin, CBMPohostin})
     w->setVisible(false);
   CBTZimniZnaceniCest->setVisible(true);
-  pismoMapy_ = FontZPisma(nastaveni_.MapaFont);
 }
 
 void TFNastOkno::Propoj() {
@@ -117,7 +116,7 @@ void TFNastOkno::Propoj() {
   EPUkazkovyText->installEventFilter(
       new TKlikNaUkazku(this, [this] { VyberBarvuPisma(pismoProfilu_, EPUkazkovyText); }));
   EMUkazkovyText->installEventFilter(
-      new TKlikNaUkazku(this, [this] { VyberBarvuPisma(pismoMapyUkazky_, EMUkazkovyText); }));
+      new TKlikNaUkazku(this, [this] { VyberBarvuPisma(pismoMapy_, EMUkazkovyText); }));
 
   // Like the form library's click events, these also follow changes the program makes.
   connect(CBPZeme, &QCheckBox::toggled, this, &TFNastOkno::CBPZemeClick);
@@ -181,7 +180,6 @@ void TFNastOkno::BitBtn1Click() {
   nastaveni_.Prednastav(registr);
   // No marking is never an allowed marking while the program runs.
   nastaveni_.TrasaZnaceni[0] = false;
-  pismoMapy_ = FontZPisma(nastaveni_.MapaFont);
   if (QString chyba; !registr.Uloz(chyba))
     FZprava.Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
   NaplnOvladace();
@@ -195,7 +193,7 @@ void TFNastOkno::PPBarvaNebeClick(TBarevnyPanel* panel) {
 
 void TFNastOkno::BPFontClick() { VyberPismo(pismoProfilu_, EPUkazkovyText); }
 
-void TFNastOkno::BMFontClick() { VyberPismo(pismoMapyUkazky_, EMUkazkovyText); }
+void TFNastOkno::BMFontClick() { VyberPismo(pismoMapy_, EMUkazkovyText); }
 
 void TFNastOkno::VyberPismo(TPismo& pismo, QLineEdit* ukazka) {
   FD->setCurrentFont(FontZPisma(pismo));

@@ -3,7 +3,6 @@
 // opens and back into the object only on OK, which also stores them; "Storno" changes nothing.
 
 #include <QDialog>
-#include <QFont>
 
 #include "app/TextyOken.h"
 #include "model/Pismo.h"
@@ -39,10 +38,6 @@ class TFNastOkno : public QDialog {
   void NaplnJazyky();
   void NaplnOvladace();
   void PrevezmiOvladace();
-
-  // The map's name font as the map view draws it; the same object for the whole run, so that a
-  // map view may keep a pointer to it.
-  const QFont& PismoMapy() const { return pismoMapy_; }
 
   TTextyNast Texty;
 
@@ -201,8 +196,7 @@ class TFNastOkno : public QDialog {
   TFNast& nastaveni_;
   // The fonts as the sample fields show them, taken over on OK.
   TPismo pismoProfilu_;
-  TPismo pismoMapyUkazky_;
-  QFont pismoMapy_;
+  TPismo pismoMapy_;
 };
 
 extern TFNastOkno* FNastOkno;

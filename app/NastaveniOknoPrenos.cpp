@@ -16,7 +16,6 @@
 #include "app/Nastaveni.h"
 #include "app/NastaveniOkno.h"
 #include "model/CelaCast.h"
-#include "model/PismoQt.h"
 #include "model/Slozky.h"
 
 namespace {
@@ -196,8 +195,8 @@ void TFNastOkno::NaplnOvladace() {
   UkazPismo(pismoProfilu_, EPUkazkovyText);
   Napln(*this, nastaveni_, VazbyMapy);
   for (const TVazbaSirky& v : VazbySirek) (this->*v.Ovladac)->setValue(nastaveni_.*v.Pole);
-  pismoMapyUkazky_ = nastaveni_.MapaFont;
-  UkazPismo(pismoMapyUkazky_, EMUkazkovyText);
+  pismoMapy_ = nastaveni_.MapaFont;
+  UkazPismo(pismoMapy_, EMUkazkovyText);
 
   NaplnSeznam(CLBItinerar, nastaveni_.ItinerarSloupec, 0);
   CBINepojmenovane->setChecked(nastaveni_.ItinerarNepojmenovane);
@@ -225,8 +224,7 @@ void TFNastOkno::PrevezmiOvladace() {
   Prevezmi(*this, nastaveni_, VazbyProfilu);
   for (const TVazbaBarvy& v : VazbyBarev) nastaveni_.*v.Pole = (this->*v.Panel)->Barva();
   nastaveni_.ProfilFont = pismoProfilu_;
-  nastaveni_.MapaFont = pismoMapyUkazky_;
-  pismoMapy_ = FontZPisma(nastaveni_.MapaFont);
+  nastaveni_.MapaFont = pismoMapy_;
   Prevezmi(*this, nastaveni_, VazbyMapy);
   for (const TVazbaSirky& v : VazbySirek) nastaveni_.*v.Pole = (this->*v.Ovladac)->value();
 

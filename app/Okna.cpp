@@ -20,7 +20,10 @@
 #include "app/ZastupciExport.h"
 #include "app/ZastupciJadra.h"
 #include "app/ZpravaOkno.h"
+#include "mapview/Pravitko.h"
+#include "mapview/Vysvetlivky.h"
 #include "model/Zprava.h"
+#include "route/Vicecest.h"
 
 namespace {
 
@@ -96,6 +99,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FGeocaching);
   Vytvor(FImportCest);
   Vytvor(FPravitko);
+  Form1->PripojPravitko();
   Vytvor(FServis);
   Vytvor(FZaznam);
   Vytvor(FGps);

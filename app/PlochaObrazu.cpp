@@ -3,6 +3,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "model/PeroGdi.h"
+
+namespace {
+
+constexpr int SirkaRamecku = 5;
+
+}  // namespace
+
 TPlochaObrazu::TPlochaObrazu(const QString& jmeno, QWidget* parent) : QWidget(parent) {
   setObjectName(jmeno);
   setMouseTracking(true);
@@ -16,21 +24,14 @@ void TPlochaObrazu::PrizpusobBitmapu() {
   update();
 }
 
-void TPlochaObrazu::NastavRamecek(const QRect& ramecek, const QPen& pero) {
-  ramecek_ = ramecek;
-  pero_ = pero;
+void TPlochaObrazu::NastavRamecek(QPoint a, QPoint b) {
+  ramecek_ = {a, b};
   update();
 }
 
-void TPlochaObrazu::NastavCaru(const QLine& cara, const QPen& pero) {
-  cara_ = cara;
-  pero_ = pero;
-  update();
-}
-
-void TPlochaObrazu::ZrusPrekryv() {
+void TPlochaObrazu::ZrusRamecek() {
+  if (!ramecek_) return;
   ramecek_.reset();
-  cara_.reset();
   update();
 }
 
@@ -38,13 +39,30 @@ void TPlochaObrazu::paintEvent(QPaintEvent*) {
   QPainter malir(this);
   malir.fillRect(rect(), palette().color(QPalette::Dark));
   malir.drawImage(0, 0, bitmapa_);
-  malir.setPen(pero_);
-  malir.setBrush(Qt::NoBrush);
-  if (ramecek_) malir.drawRect(ramecek_->normalized());
-  if (cara_) malir.drawLine(*cara_);
+  if (ramecek_) {
+    malir.save();
+    malir.setCompositionMode(QPainter::RasterOp_NotDestination);
+    malir.setPen(PeroGdi(Qt::black, SirkaRamecku));
+    malir.setBrush(Qt::NoBrush);
+    // One closed polyline through the four corners, so each pixel is inverted once.
+    const auto [a, b] = *ramecek_;
+    const QPoint rohy[] = {a, {b.x(), a.y()}, b, {a.x(), b.y()}, a};
+    malir.drawPolyline(rohy, 5);
+    malir.restore();
+  }
+  if (KresliNad) KresliNad(malir);
+}
+
+void TPlochaObrazu::resizeEvent(QResizeEvent* udalost) {
+  QWidget::resizeEvent(udalost);
+  emit ZmenaVelikosti();
 }
 
 void TPlochaObrazu::mousePressEvent(QMouseEvent* udalost) { emit MysStisknuta(udalost); }
 void TPlochaObrazu::mouseMoveEvent(QMouseEvent* udalost) { emit MysPohyb(udalost); }
 void TPlochaObrazu::mouseReleaseEvent(QMouseEvent* udalost) { emit MysUvolnena(udalost); }
-void TPlochaObrazu::mouseDoubleClickEvent(QMouseEvent* udalost) { emit MysDvojklik(udalost); }
+
+void TPlochaObrazu::mouseDoubleClickEvent(QMouseEvent* udalost) {
+  emit MysDvojklik(udalost);
+  emit MysStisknuta(udalost);
+}

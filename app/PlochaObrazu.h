@@ -1,15 +1,17 @@
 #pragma once
 // An image control of the main window: shows its bitmap, which the map view or the profile
-// draws onto, passes the mouse on and draws a passing outline or line over the bitmap (the zoom
-// rectangle, the ruler's rubber band) without touching it.
+// draws onto, passes the mouse on and draws over the bitmap, without touching it, an inverted
+// outline (the zoom rectangle) and whatever its owner draws there (the ruler's rubber band).
 
 #include <QImage>
-#include <QLine>
-#include <QPen>
-#include <QRect>
+#include <QPoint>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <utility>
+
+class QPainter;
 
 class TPlochaObrazu : public QWidget {
   Q_OBJECT
@@ -22,18 +24,25 @@ class TPlochaObrazu : public QWidget {
   // A new white bitmap of the control's size when the size differs.
   void PrizpusobBitmapu();
 
-  void NastavRamecek(const QRect& ramecek, const QPen& pero);
-  void NastavCaru(const QLine& cara, const QPen& pero);
-  void ZrusPrekryv();
+  // The outline of the rectangle with corners a and b, 5 pixels wide, inverting what lies
+  // beneath, until it is removed.
+  void NastavRamecek(QPoint a, QPoint b);
+  void ZrusRamecek();
+
+  // Drawn over the bitmap and the outline at every repaint.
+  std::function<void(QPainter&)> KresliNad;
 
  signals:
   void MysStisknuta(QMouseEvent* udalost);
   void MysPohyb(QMouseEvent* udalost);
   void MysUvolnena(QMouseEvent* udalost);
+  // Followed by MysStisknuta for the press that belongs to the double click.
   void MysDvojklik(QMouseEvent* udalost);
+  void ZmenaVelikosti();
 
  protected:
   void paintEvent(QPaintEvent* udalost) override;
+  void resizeEvent(QResizeEvent* udalost) override;
   void mousePressEvent(QMouseEvent* udalost) override;
   void mouseMoveEvent(QMouseEvent* udalost) override;
   void mouseReleaseEvent(QMouseEvent* udalost) override;
@@ -41,7 +50,5 @@ class TPlochaObrazu : public QWidget {
 
  private:
   QImage bitmapa_;
-  std::optional<QRect> ramecek_;
-  std::optional<QLine> cara_;
-  QPen pero_;
+  std::optional<std::pair<QPoint, QPoint>> ramecek_;
 };

@@ -3,21 +3,9 @@
 
 #include <QProgressBar>
 
-#include "model/Prubeh.h"
+#include "route/PrubehOkna.h"
 
-class TProgress : public QProgressBar, public TPrubeh {
+class TProgress : public QProgressBar, public TPrubehOkna {
  public:
-  explicit TProgress(QWidget* parent = nullptr) : QProgressBar(parent) {
-    setObjectName(QStringLiteral("Progress"));
-    setRange(0, 100);
-    setValue(0);
-    setTextVisible(false);
-  }
-
-  int Pozice() const override { return value(); }
-  // Painted at once: the operations that move it block the event loop.
-  void Nastav(int pozice) override {
-    setValue(pozice);
-    repaint();
-  }
+  explicit TProgress(QWidget* parent = nullptr);
 };

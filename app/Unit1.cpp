@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/IkonyItinerare.h"
 #include "app/Konstanty.h"
 #include "app/RegistrProgramu.h"
 #include "mapview/Mapa.h"
@@ -24,6 +25,8 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
     : QMainWindow(parent),
+      ILItinerar(IkonyItinerare()),
+      ILStatistika(IkonyStatistiky()),
       Stat(new TStat),
       VybraneUzly(new TVektorUzlu),
       VybraneHrany(new TVektorHran),
@@ -34,6 +37,10 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   VytvorNabidky();
   VytvorNastrojovouListu();
   VytvorPanely();
+  PropojPanelMapy();
+  PropojPrikazyOblasti();
+  PropojKlicovaMista();
+  PropojPanelTrasy();
   resize(1000, 700);
   TBublina = new QTimer(this);
   TBublina->setObjectName(QStringLiteral("TBublina"));
@@ -72,14 +79,12 @@ void TForm1::FormDestroy() {
   if (OblastiPodMysi) OblastiPodMysi->Vyprazdni();
   delete OblastiPodMysi;
   OblastiPodMysi = nullptr;
+  delete Profil;
+  Profil = nullptr;
   delete Trasa;
   Trasa = nullptr;
   delete Mapa;
   Mapa = nullptr;
   delete Oblast;
   Oblast = nullptr;
-  delete NovaHrana;
-  NovaHrana = nullptr;
-  delete NovaEntita;
-  NovaEntita = nullptr;
 }

@@ -5,17 +5,24 @@
 // Where each concern lives: Unit1.cpp construction, creation step and destruction;
 // Unit1Nabidky.cpp the menus and the tool bar; Unit1Panely.cpp the map, place-list and route
 // panels; Unit1Start.cpp showing, first activation, the splash fade, the window state and the
-// close; Unit1Jazyk.cpp the language file; Unit1Oblasti.cpp and Unit1Trasy.cpp the area and route
-// steps start-up and shutdown call; Unit1Prikazy.cpp the commands served here; Unit1Nastaveni.cpp
-// the settings command; Unit1Bublina.cpp the hover bubbles.
+// close; Unit1Jazyk.cpp the language file; Unit1Oblasti.cpp opening, closing and saving areas,
+// Unit1Pripojeni.cpp joining them and the two area submenus; Unit1Mapa.cpp the map panel's
+// mouse, scroll bars, tool buttons and size; Unit1Pravitko.cpp the ruler, the legend and the
+// point picker's completion steps; Unit1Trasy.cpp the route steps start-up and shutdown call;
+// Unit1Prikazy.cpp the commands served here; Unit1Nastaveni.cpp the settings command;
+// Unit1Bublina.cpp the hover bubbles.
 
+#include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 
 #include "app/NazvyKonstant.h"
 #include "app/TextyAdmin.h"
 #include "app/TextyOken.h"
+#include "mapview/PredaniVyberu.h"
+#include "route/IkonyMist.h"
 
 class QAction;
 class QGroupBox;
@@ -23,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPoint;
 class QPushButton;
 class QScrollBar;
 class QSplitter;
@@ -31,17 +39,22 @@ class QTabBar;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TEntita;
 class THlavicky;
+class THlavickaOblasti;
 class THrana;
 class TMapa;
 class TOblast;
 class TPlochaObrazu;
+class TPosuvnikMapy;
 class TProfil;
 class TProgress;
+class TPrubeh;
 class TRegistr;
 class TStat;
 class TTrasa;
+class TUzel;
 class TVektorEntit;
 class TVektorHran;
 class TVektorUzlu;
@@ -99,11 +112,120 @@ class TForm1 : public QMainWindow {
   // The itinerary columns of this window and the diary as the settings show and size them.
   void NastavSloupceItinerare();
 
-  // The map bitmap and the place lists' first columns after a size change.
+  // The map bitmap, the map view and the place lists' first columns after a size change.
   void PrizpusobRozmery();
 
   // The administration commands shown exactly while MRezimAdmin is checked.
   void ZobrazPrikazyAdministrace();
+
+  // Areas: the chooser's command, the save command, the map pop-up's and the two submenus'
+  // area items, whose Tag is the area id (Unit1Oblasti.cpp, Unit1Pripojeni.cpp).
+  void OtevriOblastDialogem();
+  void MOtevritOblastClick();
+  void MUlozitOblastClick();
+  void PopUpMapaOblastClick(const QAction* polozka);
+  void PripojOblast(const QString& nazev);
+  void NaplnPripojitOblast();
+  void MPripojOblastClick(const QAction* polozka);
+  void MStrankaOblastiClick(const QAction* polozka);
+  // An item of "Stránka mapy" for an area with an id above 0, the submenu then enabled.
+  void PridejStrankuOblasti(const THlavickaOblasti& hlavicka);
+  // LVMista with the open area's places: every one while the administration mode is on.
+  void NaplnSeznamMist(int podil);
+
+  // The map panel (Unit1Mapa.cpp). Pixels are those of PBMapa.
+  void Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, qint32 x, qint32 y);
+  void Image3MouseMove(qint32 x, qint32 y);
+  void Image3MouseUp(Qt::MouseButton tlacitko, qint32 x, qint32 y);
+  void PBMapaDblClick();
+  // Once the user lets go of either bar.
+  void SBMapaVertScroll();
+  void FormResize();
+  void BCelaMapaClick();
+  void BPriblizitMapuClick();
+  void BOddalitMapuClick();
+  // The map drawn whole with the current route, no selected place and the visible places
+  // rebuilt; the bars show the view.
+  void PrekresliMapu();
+  // A new drawing on the screen: the zoom outline gone, the bars showing the view.
+  void UkazMapu();
+  // The map view attached to the map bitmap at the control's size; scale and origin stay.
+  void PripojMapu();
+  // The whole area fitted and drawn without a route, as an area that was just opened or joined.
+  void NakresliCelouOblast();
+  // A right click on the map with no drag active; the map's pop-up menu is built here.
+  void ZobrazPopUpMapa(qint32 x, qint32 y);
+  // After the map panel changed its size with an area open; the route display lays out the
+  // profile's bars here.
+  void PoZmeneRozmeru();
+
+  // The ruler and the legend (Unit1Pravitko.cpp). PripojPravitko hands the ruler window, once
+  // it exists, where the picked objects go and the completion steps, and draws its rubber band
+  // over the map.
+  void PripojPravitko();
+  void ZrusMereniPravitka();
+  void MPravitkoClick();
+  void MVysvtlivkyClick();
+  // Keys of the window and of its controls that leave them; Esc skips the ruler's picking.
+  void FormKeyDown(int klavesa);
+  // The point picker's completion steps; until the editors take the picked objects over, they
+  // only end the picking.
+  void DokonciNoveMisto(std::unique_ptr<TUzel> misto);
+  void VlozMistoDoCesty(std::unique_ptr<TUzel> misto);
+  void DokonciNovouCestu();
+  void DokonciNovyObjekt();
+  // Key places and the route through them (Unit1Pruchozi.cpp, Unit1Hledani.cpp), the route
+  // shown in the map, the profile and the route lists (Unit1ZobrazTrasy.cpp).
+  //
+  // The current route through all key places, the legs searched between neighbours; with
+  // zpravy the user is told why there is none, and the current route stays as it was.
+  void NajdiTrasu(bool zpravy, bool priblizit);
+  // The place as a key place at the index; a place without any path is refused.
+  void PridejMistoDoTrasy(int index, TUzel* uzel);
+  void OdstranMistoZTrasy();
+  // The selected key place, found at index odkud, put where the key place kam stands.
+  void PresunMisto(int odkud, int kam);
+  // Every item's caption and icon again from its place, after places were edited.
+  void ObnovNazvyMist(QTreeWidget* seznam);
+  // Drops the current route and the leg cache, with vcetneMist also the key places.
+  void ZavriTrasu(bool vcetneMist);
+  void BNajdiTrasuClick();
+  void BPridejMistoClick();
+  // Whether a drag from the given list may end on the key places.
+  bool LVPruchoziMistaDragOver(const QObject* zdroj) const;
+  // bod: viewport pixel of the key-place list.
+  void LVPruchoziMistaDragDrop(const QObject* zdroj, const QPoint& bod);
+  void BPruchoziPredClick();
+  void BPruchoziZaClick();
+  void BPruchoziSmazClick();
+  void LVPruchoziMistaKeyUp(int klavesa);
+  void LVPruchoziMistaInsert();
+  void LVPruchoziMistaDeletion();
+  void LVPruchoziMistaSelectItem();
+  void LVMistaSelectItem();
+  // The typed prefix finds the first place of the list and completes the text to its name.
+  void EMistoChange(const QString& text);
+  // True when the key was taken here and goes no further.
+  bool EMistoKeyPress(int klavesa);
+  // The current route, which must exist, into the route lists, the profile and the map; the
+  // bar moves by the share and is not set back.
+  void ZobrazTrasu(bool itinerar, bool prekreslitMapu, bool priblizit, TPrubeh* prubeh, int podil);
+  // The profile images placed and the profile's scroll bars set up, their positions kept; also
+  // after the window's size changed.
+  void NastavPosuvnikyProfilu();
+  // The map fitted to the current route and drawn again: the whole-route tool button.
+  void ZobrazCelouTrasu();
+  void SBProfilHorizChange(int pozice);
+  void SBProfilVertChange(int pozice);
+  void BObnovitTrasuClick();
+  // The place highlighted on the map when the settings ask for it and the map shows it.
+  void OznacMistoVMape(TUzel* uzel);
+  // Place kinds, markings and path classes for the map, the profile and the route lists; the
+  // statistics rows' icons.
+  const TIkonyMist ILItinerar;
+  const TIkonyMist ILStatistika;
+  // The route panel's height, kept while the panel is hidden, whose splitter then gives it none.
+  qint32 VyskaPanelTrasy = 218;
 
   // Commands (Unit1Prikazy.cpp).
   void MKonecClick();
@@ -150,10 +272,11 @@ class TForm1 : public QMainWindow {
   bool SpojeneOblasti = false;
   QList<qint32> IdSpojenychOblasti;
   QString SouborTrasy;
-  // Pending objects of point picking, owned; the path being split belongs to the area.
-  THrana* NovaHrana = nullptr;
+  // The point picker's new path and map object; the path being split belongs to the area.
+  TNoveObjekty NoveObjekty;
   THrana* DelenaHrana = nullptr;
-  TEntita* NovaEntita = nullptr;
+  // The map's label font from the settings, lent to the map view.
+  QFont PismoMapy;
   // The route file named on the command line, empty when none.
   QString ParametrTrasy;
 
@@ -270,8 +393,8 @@ class TForm1 : public QMainWindow {
   QWidget* PMapa;
   TPlochaObrazu* IMapa;
   TPlochaObrazu* PBMapa;
-  QScrollBar* SBMapaHoriz;
-  QScrollBar* SBMapaVert;
+  TPosuvnikMapy* SBMapaHoriz;
+  TPosuvnikMapy* SBMapaVert;
 
   // The right-hand panel: the place list and the key places.
   QWidget* PLevy;
@@ -316,6 +439,7 @@ class TForm1 : public QMainWindow {
   void changeEvent(QEvent* udalost) override;
   void closeEvent(QCloseEvent* udalost) override;
   void resizeEvent(QResizeEvent* udalost) override;
+  void keyPressEvent(QKeyEvent* udalost) override;
 
  private:
   void VytvorNabidky();
@@ -324,10 +448,23 @@ class TForm1 : public QMainWindow {
   QWidget* VytvorPanelMapy();
   QWidget* VytvorPravyPanel();
   QWidget* VytvorPanelTrasy();
+  void PropojPanelMapy();
+  void PropojPrikazyOblasti();
   void FormCreate(const TRegistr& registr);
-  // The current route after the settings changed: drawn again on the map; the legs found under
-  // the old search options dropped, or, when those stayed, the profile scrolled to its end.
-  void ObnovTrasuPoNastaveni();
+
+  // The key places' and the route panel's handlers connected to their controls.
+  void PropojKlicovaMista();
+  void PropojPanelTrasy();
+  void NastavTlacitkaPruchozich();
+  // The first place of the place list whose name begins with the lower-case prefix, selected.
+  QTreeWidgetItem* VyberMistoPodlePredpony(const QString& predpona);
+  // The route commands once a route is found; the windows that borrow the route get it.
+  void PovolPrikazyTrasy();
+  void PredejTrasu();
+  void UkazPanelTrasy();
+  void VykresliProfil(TPrubeh* prubeh, int podil);
+  // The whole map again with the current route, rebuilding the list of drawn places.
+  void VykresliMapu(TUzel* vybrany, int rozpeti);
 };
 
 extern TForm1* Form1;

@@ -8,13 +8,13 @@
 
 #include "app/Komponenty.h"
 #include "app/Nastaveni.h"
+#include "app/NastaveniMapy.h"
 #include "app/NastaveniOkno.h"
-#include "app/PlochaObrazu.h"
 #include "app/Progress.h"
 #include "app/Unit1.h"
-#include "app/ZobrazeniMapyNastaveni.h"
 #include "mapview/Mapa.h"
 #include "model/Oblast.h"
+#include "model/PismoQt.h"
 #include "route/UkazateleNaTrasy.h"
 
 void TForm1::MNastaveniClick() {
@@ -26,34 +26,31 @@ void TForm1::MNastaveniClick() {
   }
   if (!FNastOkno->Proved()) return;
 
+  ZrusMereniPravitka();
   NastavSloupceItinerare();
   for (QToolButton* b : {BPriblizitProfil, BOddalitProfil}) b->setEnabled(!FNast->ProfilAutoX);
   if (FNast->ZmenaJazyka) NactiJazyk();
   if (Oblast) {
-    if (Mapa)
-      Mapa->NastavZobrazeni(ZobrazeniMapy(*FNast, &FNastOkno->PismoMapy(), MRezimAdmin->isChecked(),
+    if (Mapa) {
+      // The same font object, which the map view keeps a pointer to.
+      PismoMapy = FontZPisma(FNast->MapaFont);
+      Mapa->NastavZobrazeni(ZobrazeniMapy(*FNast, &PismoMapy, MRezimAdmin->isChecked(),
                                           MZobrazovatOznaceni->isChecked()));
+    }
     Oblast->ZalohovatOblast = FNast->ProstrediZalohovatOblast;
     Oblast->ZalohovatTrasy = FNast->ProstrediZalohovatTrasy;
-    if (Trasa) {
-      ObnovTrasuPoNastaveni();
+    if (Trasa && FNast->ZmenaHledani) {
+      // The legs found before were found under the old search options.
+      if (Oblast->Useky) Oblast->Useky->SmazVse();
+      NajdiTrasu(true, true);
+    } else if (Trasa) {
+      ZobrazTrasu(true, true, false, Progress, 100);
+      if (SBProfilHoriz->isVisible() && SBProfilHoriz->isEnabled())
+        SBProfilHoriz->setValue(SBProfilHoriz->maximum());
     } else if (Mapa) {
       Mapa->Vykresli(nullptr, nullptr, false, 100);
-      IMapa->update();
+      UkazMapu();
     }
   }
   Progress->Nastav(0);
-}
-
-void TForm1::ObnovTrasuPoNastaveni() {
-  if (Mapa) {
-    Mapa->Vykresli(Trasa, nullptr, false, 100);
-    IMapa->update();
-  }
-  if (FNast->ZmenaHledani) {
-    // The legs found before were found under the old search options.
-    if (Oblast->Useky) Oblast->Useky->SmazVse();
-  } else if (SBProfilHoriz->isVisible() && SBProfilHoriz->isEnabled()) {
-    SBProfilHoriz->setValue(SBProfilHoriz->maximum());
-  }
 }

@@ -1,5 +1,5 @@
-// The area steps that start-up and shutdown call: opening the areas of a list, opening and
-// closing one area, and the save question at the close.
+// Opening and closing the area, the question whether to save it and the save, and the commands
+// that choose the area to open.
 
 #include <QAction>
 #include <QLineEdit>
@@ -7,11 +7,20 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "app/Komponenty.h"
 #include "app/Konstanty.h"
+#include "app/Nastaveni.h"
+#include "app/NastaveniMapy.h"
+#include "app/Otevrioblast.h"
+#include "app/PlochaObrazu.h"
+#include "app/PosuvnikMapy.h"
 #include "app/Progress.h"
 #include "app/Unit1.h"
+#include "app/ZastupciExport.h"
 #include "mapview/Mapa.h"
+#include "mapview/Pravitko.h"
 #include "model/Oblast.h"
+#include "model/PismoQt.h"
 #include "model/Stat.h"
 #include "model/Texty.h"
 #include "model/Zprava.h"
@@ -32,24 +41,43 @@ bool TForm1::OtevriOblasti(const QString& seznam) {
     return false;
   }
   if (!DotazUlozitOblast()) return false;
-  const QString prvni = seznam.section(u';', 0, 0);
-  if (!Oblast || Oblast->Soubor != prvni) {
-    if (Oblast) ZavriOblast();
-    OtevriOblast(prvni);
+  QString zbyva = seznam + u';';
+  if (Oblast) {
+    // The open areas stay when the list begins with them.
+    const QString otevrene = Oblast->Soubor + u';';
+    if (zbyva.startsWith(otevrene))
+      zbyva.remove(0, otevrene.size());
+    else
+      ZavriOblast();
   }
-  setWindowTitle(SpojeneOblasti ? TitulekOkna() : TitulekOkna(Oblast->Jmeno));
+  for (const QString& nazev : zbyva.split(u';', Qt::SkipEmptyParts)) {
+    if (Oblast)
+      PripojOblast(nazev);
+    else
+      OtevriOblast(nazev);
+  }
+  setWindowTitle(Oblast && !SpojeneOblasti ? TitulekOkna(Oblast->Jmeno) : TitulekOkna());
   return true;
 }
 
 void TForm1::OtevriOblast(const QString& nazev) {
+  ZrusMereniPravitka();
   Oblast = new TOblast;
   Oblast->NastavSoubor(nazev);
-  Oblast->Nacti(true, true, {}, Progress, PodilCteni);
-  for (const TRadekUzlu& radek :
-       Oblast->NaplnSeznamMist(MRezimAdmin->isChecked(), Progress, PodilSeznamu)) {
-    auto* polozka = new QTreeWidgetItem(LVMista, {radek.Titulek});
-    polozka->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(radek.Uzel)));
+  // An area file that went away after the catalogue was read leaves the area empty.
+  const TNacteniOblasti nacteni = Oblast->Nacti(true, true, {}, Progress, PodilCteni);
+  if (!nacteni.Precteno) FZprava.Zobraz(nacteni.Zprava, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
+  NaplnSeznamMist(PodilSeznamu);
+
+  delete Mapa;
+  Mapa = new TMapa;
+  if (FNast) {
+    PismoMapy = FontZPisma(FNast->MapaFont);
+    Mapa->NastavZobrazeni(ZobrazeniMapy(*FNast, &PismoMapy, MRezimAdmin->isChecked(),
+                                        MZobrazovatOznaceni->isChecked()));
   }
+  NakresliCelouOblast();
+
   for (QAction* a : {MOtevritTrasu->menuAction(), MOtevritReg, MOtevritZnacene, MGeocaching, MGps,
                      MPravitko, MImport->menuAction()})
     a->setEnabled(true);
@@ -58,18 +86,29 @@ void TForm1::OtevriOblast(const QString& nazev) {
     b->setEnabled(true);
   MAdministrace->menuAction()->setEnabled(MRezimAdmin->isChecked());
   BAdministrace->setEnabled(MRezimAdmin->isChecked());
+
+  // The geocaching and GPS windows take the area with their work.
+  if (FPravitko) FPravitko->NastavMapu(Mapa);
+  PridejStrankuOblasti(*Oblast);
   Progress->Nastav(0);
+  NaplnPripojitOblast();
 }
 
 void TForm1::ZavriOblast() {
+  // The ruler lets go of the map view before it goes.
+  if (FPravitko) {
+    FPravitko->NastavMapu(nullptr);
+    if (FPravitko->isVisible()) FPravitko->close();
+  }
   delete Mapa;
   Mapa = nullptr;
-  delete Trasa;
-  Trasa = nullptr;
-  LVPruchoziMista->clear();
+  IMapa->ZrusRamecek();
+  ZavriTrasu(true);
   LVMista->clear();
   delete Oblast;
   Oblast = nullptr;
+  if (FGeocaching) FGeocaching->LVKese->clear();
+
   NastavZmenuOblasti(false);
   for (QAction* a : {MOtevritTrasu->menuAction(), MAdministrace->menuAction(), MGeocaching, MGps,
                      MImport->menuAction(), MPravitko})
@@ -77,6 +116,10 @@ void TForm1::ZavriOblast() {
   for (QToolButton* b :
        {BAdministrace, BGeocaching, BGps, BPravitko, BCelaMapa, BPriblizitMapu, BOddalitMapu})
     b->setEnabled(false);
+  for (TPosuvnikMapy* posuvnik : {SBMapaHoriz, SBMapaVert}) {
+    posuvnik->Hodnoty.Povoleny = false;
+    posuvnik->Ukaz();
+  }
   MRezimAdmin->setEnabled(true);
   MStrankaOblasti->clear();
   MStrankaOblasti->menuAction()->setEnabled(false);
@@ -85,6 +128,16 @@ void TForm1::ZavriOblast() {
   SpojeneOblasti = false;
   IdSpojenychOblasti.clear();
   SouborTrasy.clear();
+}
+
+void TForm1::NaplnSeznamMist(int podil) {
+  LVMista->clear();
+  if (!Oblast) return;
+  for (const TRadekUzlu& radek :
+       Oblast->NaplnSeznamMist(MRezimAdmin->isChecked(), Progress, podil)) {
+    auto* polozka = new QTreeWidgetItem(LVMista, {radek.Titulek});
+    polozka->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(radek.Uzel)));
+  }
 }
 
 bool TForm1::DotazUlozitOblast() {
@@ -104,6 +157,7 @@ bool TForm1::UlozOblast() {
   if (FZprava.Zobraz(Texty.PrepsatOblast, TFZprava::IkonaDotaz, TFZprava::TlacitkaAnoNe) !=
       TFZprava::Ano)
     return false;
+  // A save that failed leaves the area marked as changed, so that it is offered again.
   QString chyba;
   if (!Oblast->Uloz(&chyba)) {
     FZprava.Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
@@ -118,4 +172,36 @@ bool TForm1::OblastZmenena() const { return BUlozitOblast->isEnabled(); }
 void TForm1::NastavZmenuOblasti(bool zmenena) {
   MUlozitOblast->setEnabled(zmenena);
   BUlozitOblast->setEnabled(zmenena);
+}
+
+void TForm1::OtevriOblastDialogem() {
+  if (!DotazUlozitOblast() || !DotazUlozitTrasu()) return;
+  if (!FOblast || !FOblast->VyberMapu(Stat->Hlavicky)) return;
+  const QString nazev = FOblast->KodOblasti;
+  if (Oblast) {
+    if (nazev == Oblast->Soubor && !SpojeneOblasti) return;
+    ZavriOblast();
+  }
+  OtevriOblast(nazev);
+  setWindowTitle(TitulekOkna(Oblast->Jmeno));
+}
+
+void TForm1::MOtevritOblastClick() { OtevriOblastDialogem(); }
+
+void TForm1::MUlozitOblastClick() { UlozOblast(); }
+
+void TForm1::PopUpMapaOblastClick(const QAction* polozka) {
+  if (DotazUlozitOblast() && DotazUlozitTrasu()) {
+    if (Oblast) ZavriOblast();
+    OtevriOblast(QString::number(Tag(polozka)));
+    setWindowTitle(TitulekOkna(Oblast->Jmeno));
+  }
+  MenuOtevreno = false;
+}
+
+void TForm1::PropojPrikazyOblasti() {
+  connect(MOtevritOblast, &QAction::triggered, this, &TForm1::MOtevritOblastClick);
+  connect(BOtevritOblast, &QToolButton::clicked, this, &TForm1::MOtevritOblastClick);
+  connect(MUlozitOblast, &QAction::triggered, this, &TForm1::MUlozitOblastClick);
+  connect(BUlozitOblast, &QToolButton::clicked, this, &TForm1::MUlozitOblastClick);
 }

@@ -20,6 +20,7 @@
 
 #include "app/Komponenty.h"
 #include "app/PlochaObrazu.h"
+#include "app/PosuvnikMapy.h"
 #include "app/Progress.h"
 #include "app/SloupceItinerare.h"
 #include "app/Unit1.h"
@@ -29,16 +30,19 @@ namespace {
 QString T(const char16_t* text) { return QString::fromUtf16(text); }
 
 constexpr int SirkaPanelu = 200;
-constexpr int VyskaProfilu = 218;
 constexpr int SirkaOsy = 30;
 
-QScrollBar* Posuvnik(Qt::Orientation smer, const QString& jmeno, int malyKrok, int velkyKrok) {
-  auto* posuvnik = Pojmenuj(new QScrollBar(smer), jmeno);
+template <class P>
+P* NastavPosuvnik(P* posuvnik, int malyKrok, int velkyKrok) {
   posuvnik->setSingleStep(malyKrok);
   posuvnik->setPageStep(velkyKrok);
   posuvnik->setFocusPolicy(Qt::NoFocus);
   posuvnik->setEnabled(false);
   return posuvnik;
+}
+
+QScrollBar* Posuvnik(Qt::Orientation smer, const QString& jmeno, int malyKrok, int velkyKrok) {
+  return NastavPosuvnik(Pojmenuj(new QScrollBar(smer), jmeno), malyKrok, velkyKrok);
 }
 
 QLabel* TucnyPopisek(const QString& jmeno, const QString& text) {
@@ -111,8 +115,10 @@ QWidget* TForm1::VytvorPanelMapy() {
   panel->setAutoFillBackground(true);
   PMapa = panel;
   PBMapa = IMapa = new TPlochaObrazu(QStringLiteral("PBMapa"));
-  SBMapaHoriz = Posuvnik(Qt::Horizontal, QStringLiteral("SBMapaHoriz"), 20, 100);
-  SBMapaVert = Posuvnik(Qt::Vertical, QStringLiteral("SBMapaVert"), 20, 100);
+  SBMapaHoriz =
+      NastavPosuvnik(new TPosuvnikMapy(Qt::Horizontal, QStringLiteral("SBMapaHoriz")), 20, 100);
+  SBMapaVert =
+      NastavPosuvnik(new TPosuvnikMapy(Qt::Vertical, QStringLiteral("SBMapaVert")), 20, 100);
   auto* mrizka = new QGridLayout(PMapa);
   mrizka->setContentsMargins(2, 2, 2, 2);
   mrizka->setSpacing(0);
@@ -188,22 +194,32 @@ QWidget* TForm1::VytvorPanelTrasy() {
   PProfil = Pojmenuj(new QWidget, QStringLiteral("PProfil"));
   PProfil->setBackgroundRole(QPalette::Dark);
   PProfil->setAutoFillBackground(true);
-  Panel3 = Pojmenuj(new QWidget, QStringLiteral("Panel3"));
-  Panel3->setFixedWidth(SirkaOsy);
-  IMeritkoY = new TPlochaObrazu(QStringLiteral("IMeritkoY"), Panel3);
-  (new QVBoxLayout(Panel3))->addWidget(IMeritkoY);
-  Panel3->layout()->setContentsMargins(0, 0, 0, 0);
-  IProfil = new TPlochaObrazu(QStringLiteral("IProfil"));
+  // The profile and its elevation axis are placed by hand, the profile sliding under the axis
+  // panel as the scroll bars move them.
+  auto* vyrez = new QWidget;
+  IProfil = new TPlochaObrazu(QStringLiteral("IProfil"), vyrez);
   IProfil->setVisible(false);
+  Panel3 = Pojmenuj(new QWidget(vyrez), QStringLiteral("Panel3"));
+  Panel3->setFixedWidth(SirkaOsy);
+  Panel3->setAutoFillBackground(true);
+  IMeritkoY = new TPlochaObrazu(QStringLiteral("IMeritkoY"), Panel3);
+  IMeritkoY->resize(SirkaOsy, 0);
+  auto* osa = new QHBoxLayout(vyrez);
+  osa->setContentsMargins(0, 0, 0, 0);
+  osa->addWidget(Panel3);
+  osa->addStretch();
+  const int tloustka = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   SBProfilHoriz = Posuvnik(Qt::Horizontal, QStringLiteral("SBProfilHoriz"), 20, 100);
+  SBProfilHoriz->setFixedHeight(tloustka);
   SBProfilVert = Posuvnik(Qt::Vertical, QStringLiteral("SBProfilVert"), 10, 50);
+  SBProfilVert->setFixedWidth(tloustka);
   auto* mrizka = new QGridLayout(PProfil);
   mrizka->setContentsMargins(0, 0, 0, 0);
   mrizka->setSpacing(0);
-  mrizka->addWidget(Panel3, 0, 0);
-  mrizka->addWidget(IProfil, 0, 1);
-  mrizka->setColumnStretch(1, 1);
-  mrizka->addWidget(SBProfilVert, 0, 2);
+  mrizka->addWidget(vyrez, 0, 0);
+  mrizka->setColumnStretch(0, 1);
+  mrizka->setRowStretch(0, 1);
+  mrizka->addWidget(SBProfilVert, 0, 1);
   mrizka->addWidget(SBProfilHoriz, 1, 0, 1, 2);
 
   LVItinerar = SeznamSloupcu(QStringLiteral("LVItinerar"), SloupceItinerare());
@@ -222,7 +238,6 @@ QWidget* TForm1::VytvorPanelTrasy() {
     TSTrasa->addTab(T(zalozka));
   connect(TSTrasa, &QTabBar::currentChanged, StranyTrasy, &QStackedWidget::setCurrentIndex);
   sloupec->addWidget(TSTrasa, 0, Qt::AlignLeft);
-  PTrasa->resize(PTrasa->width(), VyskaProfilu);
   PTrasa->setVisible(false);
   return PTrasa;
 }
@@ -230,10 +245,4 @@ QWidget* TForm1::VytvorPanelTrasy() {
 void TForm1::resizeEvent(QResizeEvent* udalost) {
   QMainWindow::resizeEvent(udalost);
   PrizpusobRozmery();
-}
-
-void TForm1::PrizpusobRozmery() {
-  IMapa->PrizpusobBitmapu();
-  for (QTreeWidget* seznam : {LVMista, LVPruchoziMista})
-    seznam->setColumnWidth(0, std::max(0, seznam->viewport()->width() - 20));
 }

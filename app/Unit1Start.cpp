@@ -117,8 +117,7 @@ void TForm1::NactiNastaveni() {
   LVStatistika->setColumnWidth(1,
                                registr.CtiCele(SekceOkna, QStringLiteral("StatistikaSirkaHodnoty"),
                                                LVStatistika->columnWidth(1)));
-  PTrasa->resize(PTrasa->width(),
-                 registr.CtiCele(SekceOkna, QStringLiteral("VyskaProfilu"), PTrasa->height()));
+  VyskaPanelTrasy = registr.CtiCele(SekceOkna, QStringLiteral("VyskaProfilu"), VyskaPanelTrasy);
   const int panel = registr.CtiCele(SekceOkna, QStringLiteral("SirkaPanelu"), PLevy->width());
   SPravy->setSizes({std::max(0, SPravy->width() - panel), panel});
   if (registr.CtiBool(SekceOkna, QStringLiteral("Maximalizovano"), false))
@@ -159,7 +158,8 @@ void TForm1::UlozNastaveni() {
   registr.ZapisCele(SekceOkna, QStringLiteral("StatistikaSirkaHodnoty"),
                     LVStatistika->columnWidth(1));
   registr.ZapisBool(SekceOkna, QStringLiteral("Maximalizovano"), maximalizovano);
-  registr.ZapisCele(SekceOkna, QStringLiteral("VyskaProfilu"), PTrasa->height());
+  registr.ZapisCele(SekceOkna, QStringLiteral("VyskaProfilu"),
+                    PTrasa->isHidden() ? VyskaPanelTrasy : PTrasa->height());
   registr.ZapisCele(SekceOkna, QStringLiteral("SirkaPanelu"), PLevy->width());
   registr.ZapisBool(SekceOkna, QStringLiteral("RezimAdmin"), MRezimAdmin->isChecked());
   if (MZobrazovatOznaceni->isVisible())

@@ -1,5 +1,5 @@
 #pragma once
-// The route and map windows until their work is built, one small class each: named,
+// The route windows until their work is built, one small class each: named,
 // captioned and holding the controls and message texts that the language file and the window
 // state reach.
 
@@ -8,22 +8,7 @@
 
 class QCheckBox;
 class QTreeWidget;
-
-class TFPravitko : public TZastupce {
- public:
-  TFPravitko();
-  QTreeWidget* LV;
-};
-
-class TFVysvetlivky : public TZastupce {
- public:
-  TFVysvetlivky();
-};
-
-class TFViceCest : public TZastupce {
- public:
-  TFViceCest();
-};
+class TTrasa;
 
 class TFTrasa : public TZastupce {
  public:
@@ -43,9 +28,6 @@ class TFCesty : public TZastupce {
   TFCesty();
 };
 
-extern TFPravitko* FPravitko;
-extern TFVysvetlivky* FVysvetlivky;
-extern TFViceCest* FViceCest;
 extern TFTrasa* FTrasa;
 extern TFDetailTrasy* FDetailTrasy;
 extern TFCesty* FCesty;

@@ -45,7 +45,7 @@ TFPravitko::TFPravitko(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowS
   mereni_.PriZmeneKresby = [this] { emit ZmenaKresby(); };
 }
 
-void TFPravitko::Zobraz(quint8 rezim, QAction* menu, QAction* tlacitko, TMapa* mapa, TTrasa* trasa,
+void TFPravitko::Zobraz(quint8 rezim, QAction* menu, QWidget* tlacitko, TMapa* mapa, TTrasa* trasa,
                         TPrubeh* prubeh) {
   menu_ = menu;
   tlacitko_ = tlacitko;

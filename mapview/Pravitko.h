@@ -25,7 +25,7 @@ class TFPravitko : public QWidget {
   // kept and a fresh picking begun. The menu item is unchecked and the tool button enabled when
   // the window closes; the map view, whose panel carries the rubber band, is redrawn with the
   // route when a measurement is drawn away. Nothing is owned; all but the mode may be null.
-  void Zobraz(quint8 rezim, QAction* menu, QAction* tlacitko, TMapa* mapa, TTrasa* trasa,
+  void Zobraz(quint8 rezim, QAction* menu, QWidget* tlacitko, TMapa* mapa, TTrasa* trasa,
               TPrubeh* prubeh);
   // Places the window at the top right of the map widget.
   void UmistiKMape(const QWidget* mapa);
@@ -65,7 +65,7 @@ class TFPravitko : public QWidget {
   QPushButton* BOdstranitVse;
   QTreeWidget* LV;
   QAction* menu_ = nullptr;
-  QAction* tlacitko_ = nullptr;
+  QWidget* tlacitko_ = nullptr;
   TMereniPravitka mereni_;
 
   void BOdstranitVseClick();

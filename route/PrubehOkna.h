@@ -6,7 +6,8 @@
 class QProgressBar;
 
 // Positions outside the bar's range are held at its ends; a bar without a value reads as its
-// minimum.
+// minimum. Each new position is painted at once: the operations that move the bar keep the event
+// loop waiting.
 class TPrubehOkna : public TPrubeh {
  public:
   explicit TPrubehOkna(QProgressBar* pruh) : pruh_(pruh) {}

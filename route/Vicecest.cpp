@@ -99,6 +99,8 @@ THrana* TFViceCest::VyberCestu(TOblast* oblast, TStat* stat, TUkazateleNaHrany* 
   ZobrazNahled();
   CBCesta->setFocus();
   exec();
+  // The caller's list seldom outlives the call: a later change of the list box must not read it.
+  Kandidati = nullptr;
   return Cesta;
 }
 

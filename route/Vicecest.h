@@ -33,8 +33,8 @@ class TFViceCest : public QDialog {
   ~TFViceCest() override;
 
   // Runs modally over the candidates, the first selected, and returns the selected one; null
-  // without candidates, when nothing is shown. Everything given is borrowed and kept until the
-  // next call.
+  // without candidates, when nothing is shown. The area, the catalogue and the icons are
+  // borrowed and kept until the next call; the candidates only while the dialog runs.
   THrana* VyberCestu(TOblast* oblast, TStat* stat, TUkazateleNaHrany* kandidati,
                      const TIkonyMist* ikony);
   // The route driver's step for a leg of parallel paths from a to b: the user's choice made

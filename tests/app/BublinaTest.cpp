@@ -19,7 +19,6 @@
 #include "app/Bublinaoblasti.h"
 #include "app/Nastaveni.h"
 #include "app/PlochaObrazu.h"
-#include "app/ZobrazeniMapyNastaveni.h"
 #include "mapview/Mapa.h"
 #include "model/Data.h"
 #include "model/Datum.h"
@@ -196,20 +195,13 @@ class CasovacBubliny : public SpustenyProgram {
     Nainstaluj(QStringLiteral("110"));
     Nainstaluj(QStringLiteral("111"));
     SpustAAktivuj();
-    Form1->OtevriOblast(QStringLiteral("110"));
     Form1->resize(900, 700);
     Form1->show();
     QApplication::setActiveWindow(Form1);
     QCoreApplication::processEvents();
     Form1->PrizpusobRozmery();
-    QImage& bitmapa = Form1->IMapa->Bitmapa();
-    Form1->Mapa = new TMapa;
-    Form1->Mapa->NastavZobrazeni(
-        ZobrazeniMapy(*FNast, nullptr, Form1->MRezimAdmin->isChecked(), false));
-    Form1->Mapa->Nastav(Form1->Oblast, Form1->Stat, &bitmapa, nullptr, 0, 0, bitmapa.width(),
-                        bitmapa.height(), 10, 1, nullptr, nullptr, nullptr);
-    Form1->Mapa->ZobrazCelouOblast();
-    Form1->Mapa->Vykresli(nullptr, nullptr, true, 0);
+    Form1->OtevriOblast(QStringLiteral("110"));
+    ASSERT_NE(Form1->Mapa, nullptr);
   }
 
   // A place the map's search finds at its own pixel, of no special kind.

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "OblastVOkne.h"
 #include "SouborJazyka.h"
 #include "SpustenyProgram.h"
 #include "app/Komponenty.h"
@@ -22,7 +23,6 @@
 #include "app/NastaveniOkno.h"
 #include "app/PlochaObrazu.h"
 #include "app/Progress.h"
-#include "app/ZobrazeniMapyNastaveni.h"
 #include "mapview/Mapa.h"
 #include "model/Oblast.h"
 #include "route/Trasa.h"
@@ -38,15 +38,11 @@ class NastaveniHlavnihoOkna : public SpustenyProgram {
     Form1->MNastaveniClick();
   }
 
-  // A map view over the open area, drawn into the map control's bitmap.
-  static void VytvorMapu() {
+  // The sample area open in a map view of a window's size.
+  static void OtevriOblast() {
     Form1->resize(900, 700);
     Form1->PrizpusobRozmery();
-    QImage& bitmapa = Form1->IMapa->Bitmapa();
-    Form1->Mapa = new TMapa;
-    Form1->Mapa->Nastav(Form1->Oblast, Form1->Stat, &bitmapa, nullptr, 0, 0, bitmapa.width(),
-                        bitmapa.height(), 10, 1, nullptr, nullptr, nullptr);
-    Form1->Mapa->ZobrazCelouOblast();
+    Form1->OtevriOblast(QStringLiteral("110"));
   }
 };
 
@@ -149,8 +145,8 @@ TEST_F(NastaveniHlavnihoOkna, ColumnsTheUserHidOrWidenedReachTheDialog) {
 TEST_F(NastaveniHlavnihoOkna, OkHandsTheOpenAreaItsBackupsAndTheMapItsOptions) {
   Nainstaluj(QStringLiteral("110"));
   SpustAAktivuj();
-  Form1->OtevriOblast(QStringLiteral("110"));
-  VytvorMapu();
+  OtevriOblast();
+  ASSERT_NE(Form1->Mapa, nullptr);
   Form1->IMapa->Bitmapa().fill(Qt::magenta);
   Nastaveni([](TFNastOkno& o) {
     o.CBCZalohovatOblast->setChecked(false);
@@ -165,17 +161,19 @@ TEST_F(NastaveniHlavnihoOkna, OkHandsTheOpenAreaItsBackupsAndTheMapItsOptions) {
   EXPECT_FALSE(z.Meritko);
   EXPECT_EQ(z.SirkaTrasy, 7);
   EXPECT_TRUE(z.JineOblasti);
-  EXPECT_EQ(z.PismoPopisu, &FNastOkno->PismoMapy());
+  EXPECT_EQ(z.PismoPopisu, &Form1->PismoMapy);
   // Drawn again with them.
   const QImage& mapa = Form1->IMapa->Bitmapa();
   EXPECT_NE(mapa.pixelColor(mapa.width() / 2, mapa.height() / 2), QColor(Qt::magenta));
 }
 
-TEST_F(NastaveniHlavnihoOkna, OnlyChangedSearchOptionsDropTheLegsFoundBefore) {
+class NastaveniSTrasou : public OblastVOkne {};
+
+TEST_F(NastaveniSTrasou, OnlyChangedSearchOptionsSearchTheRouteAgain) {
   struct Case {
     const char* nazev;
     std::function<void(TFNastOkno&)> zmen;
-    bool zahozeny;
+    bool znovu;
   } const cases[] = {
       {"nothing touched", [](TFNastOkno&) {}, false},
       {"a colour", [](TFNastOkno& o) { o.CBPNebe->setChecked(!o.CBPNebe->isChecked()); }, false},
@@ -183,18 +181,29 @@ TEST_F(NastaveniHlavnihoOkna, OnlyChangedSearchOptionsDropTheLegsFoundBefore) {
       {"a path class", [](TFNastOkno& o) { o.CLBTrasaTyp->item(8)->setCheckState(Qt::Checked); },
        true},
   };
-  Nainstaluj(QStringLiteral("110"));
-  SpustAAktivuj();
-  Form1->OtevriOblast(QStringLiteral("110"));
-  Form1->Trasa = new TTrasa;
+  Pridej("Bouda na Lomu");
+  Pridej("Dolní jez");
+  Form1->NajdiTrasu(true, true);
+  ASSERT_NE(Form1->Trasa, nullptr);
+  constexpr qint32 IdZnacky = -777;
   for (const auto& c : cases) {
-    Form1->Oblast->Useky->Pridej(new TTrasa);
-    Nastaveni([&c](TFNastOkno& o) {
-      c.zmen(o);
-      o.BOK->click();
+    // A leg the cache holds from before.
+    auto* znacka = new TTrasa;
+    znacka->Id = IdZnacky;
+    Form1->Oblast->Useky->Pridej(znacka);
+    Form1->LVItinerar->clear();
+    Form1->Progress->Nastav(37);
+    QTimer::singleShot(0, [&c] {
+      c.zmen(*FNastOkno);
+      FNastOkno->BOK->click();
     });
-    EXPECT_EQ(Form1->Oblast->Useky->Pocet() == 0, c.zahozeny) << c.nazev;
-    Form1->Oblast->Useky->SmazVse();
+    Form1->MNastaveniClick();
+    const bool zahozena = Form1->Oblast->Useky->Najdi(IdZnacky) == nullptr;
+    EXPECT_EQ(zahozena, c.znovu) << c.nazev;
+    if (!zahozena) Form1->Oblast->Useky->SmazTrasu(znacka);
+    ASSERT_NE(Form1->Trasa, nullptr) << c.nazev;
+    EXPECT_GT(Form1->LVItinerar->topLevelItemCount(), 0) << c.nazev;
+    EXPECT_EQ(Form1->Progress->Pozice(), 0) << c.nazev;
   }
 }
 

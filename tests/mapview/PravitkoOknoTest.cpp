@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "VzorovaMapa.h"
@@ -36,7 +37,8 @@ struct TOknoPravitka : ::testing::Test {
   QStringList Cekany(const TRadekPravitka& r) const { return {r.Vzdalenost, r.Sirka, r.Delka}; }
 
   TVzorovaMapa m;
-  QAction menu, tlacitko;
+  QAction menu;
+  QToolButton tlacitko;
   TFPravitko okno;
 };
 

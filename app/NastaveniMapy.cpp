@@ -1,9 +1,8 @@
-#include "app/ZobrazeniMapyNastaveni.h"
+#include "app/NastaveniMapy.h"
 
 #include "app/Nastaveni.h"
 
-TZobrazeniMapy ZobrazeniMapy(const TFNast& n, const QFont* pismo, bool rezimAdmin,
-                             bool zobrazovatOznaceni) {
+TZobrazeniMapy ZobrazeniMapy(const TFNast& n, const QFont* pismo, bool rezimAdmin, bool oznaceni) {
   TZobrazeniMapy z;
   z.PesiZnaceni = n.MapaPesiZnaceni;
   z.CykloZnaceni = n.MapaCykloZnaceni;
@@ -30,6 +29,6 @@ TZobrazeniMapy ZobrazeniMapy(const TFNast& n, const QFont* pismo, bool rezimAdmi
   z.BarvaBodu = n.MapaBarvaBodu;
   z.VelikostBodu = n.MapaSirkaBodu;
   z.RezimAdmin = rezimAdmin;
-  z.ZobrazovatOznaceni = zobrazovatOznaceni;
+  z.ZobrazovatOznaceni = oznaceni;
   return z;
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Items of the lists whose rows stand for places (the place list, the key places, the route
+// lists): the place a row holds and the swap of two rows.
+
+#include <QIcon>
+#include <QString>
+
+class QTreeWidgetItem;
+class TUzel;
+struct TIkonyMist;
+
+// Null for a row without a place.
+TUzel* UzelPolozky(const QTreeWidgetItem* polozka);
+void NastavUzelPolozky(QTreeWidgetItem* polozka, TUzel* uzel);
+// The icon at the index; none for an index without a picture.
+QIcon IkonaSeznamu(const TIkonyMist& ikony, int index);
+// The two rows exchange their places, captions, icons and selection.
+void ProhodPolozky(QTreeWidgetItem* a, QTreeWidgetItem* b);
