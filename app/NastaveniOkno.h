@@ -9,9 +9,9 @@
 
 class QCheckBox;
 class QColorDialog;
+class QComboBox;
 class QFontDialog;
 class QGroupBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
