@@ -1,6 +1,5 @@
 #include "app/About.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -9,10 +8,13 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QUrl>
 
 #include "app/Komponenty.h"
 #include "app/Konstanty.h"
+#include "app/WebovaStranka.h"
 #include "model/Datum.h"
 #include "model/HlavickaOblasti.h"
 #include "model/Hlavicky.h"
@@ -93,6 +95,7 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent) {
   MVyplatniListina->setReadOnly(true);
   MVyplatniListina->setFrameStyle(QFrame::NoFrame);
   MVyplatniListina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MVyplatniListina->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
   BZavrit =
       Pojmenuj(new QPushButton(QString::fromUtf16(u"&Zavřít"), this), QStringLiteral("BZavrit"));
   BZavrit->setGeometry(335, 268, 75, 25);
@@ -160,6 +163,7 @@ bool TFAbout::eventFilter(QObject* objekt, QEvent* udalost) {
 void TFAbout::BZavritClick() { close(); }
 
 void TFAbout::LAdresaWebuClick() {
-  QDesktopServices::openUrl(QUrl(DomovskaStranka));
+  OtevriWebovouStranku(QUrl(DomovskaStranka));
+  // A visited link for the rest of the run.
   LAdresaWebu->setStyleSheet(QStringLiteral("color: rgb(128, 0, 128)"));
 }

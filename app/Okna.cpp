@@ -7,8 +7,11 @@
 
 #include "app/About.h"
 #include "app/Aplikace.h"
+#include "app/Bublina.h"
+#include "app/Bublinaoblasti.h"
 #include "app/Konstanty.h"
 #include "app/Nastaveni.h"
+#include "app/NastaveniOkno.h"
 #include "app/Otevrioblast.h"
 #include "app/RegistrProgramu.h"
 #include "app/Unit1.h"
@@ -16,7 +19,6 @@
 #include "app/ZastupciDeniku.h"
 #include "app/ZastupciExport.h"
 #include "app/ZastupciJadra.h"
-#include "app/ZastupciNastaveni.h"
 #include "app/ZpravaOkno.h"
 #include "mapview/Pravitko.h"
 #include "mapview/Vysvetlivky.h"
@@ -50,7 +52,7 @@ void Vytvor(T*& globalni, A&&... argumenty) {
 void VytvorNastaveni() {
   FNast = new TFNast;
   FNast->Nacti(TRegistrProgramu());
-  Vytvor(FNastOkno);
+  Vytvor(FNastOkno, *FNast);
   Vytvorena().last().Zrus = [] {
     delete FNastOkno;
     FNastOkno = nullptr;

@@ -45,6 +45,7 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   TBublina = new QTimer(this);
   TBublina->setObjectName(QStringLiteral("TBublina"));
   TBublina->setInterval(500);
+  connect(TBublina, &QTimer::timeout, this, &TForm1::TBublinaTimer);
   TUvod = new QTimer(this);
   TUvod->setObjectName(QStringLiteral("TUvod"));
   TUvod->setInterval(1000);

@@ -11,7 +11,8 @@
 // point picker's completion steps; Unit1Pruchozi.cpp the key places and the find box;
 // Unit1Hledani.cpp the route driver and closing a route; Unit1ZobrazTrasy.cpp the route shown in
 // the map, the profile and the route lists; Unit1Trasy.cpp the route steps start-up and shutdown
-// call; Unit1Prikazy.cpp the commands served here.
+// call; Unit1Prikazy.cpp the commands served here; Unit1Nastaveni.cpp the settings command;
+// Unit1Bublina.cpp the hover bubbles.
 
 #include <QFont>
 #include <QList>
@@ -85,6 +86,16 @@ class TForm1 : public QMainWindow {
   // The language of the settings applied to every window in creation order, the names table
   // and the message texts (Unit1Jazyk.cpp).
   void NactiJazyk();
+
+  // The settings dialog run, and what it confirmed applied at once (Unit1Nastaveni.cpp).
+  void MNastaveniClick();
+
+  // Hover bubbles (Unit1Bublina.cpp). The map's and the profile's mouse moves call the first
+  // when the pointer left its pixel, with oblasti over the map, and the second after it, with
+  // the bubble setting of that control.
+  void SkryjBubliny(bool oblasti);
+  void NatahniBublinu(bool povoleno);
+  void TBublinaTimer();
 
   // Areas (Unit1Oblasti.cpp).
   bool OtevriOblasti(const QString& seznam);

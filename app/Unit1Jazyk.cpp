@@ -7,13 +7,13 @@
 #include "app/JazykOken.h"
 #include "app/NactiJazyk.h"
 #include "app/Nastaveni.h"
+#include "app/NastaveniOkno.h"
 #include "app/Okna.h"
 #include "app/Unit1.h"
 #include "app/ZastupciAdmin.h"
 #include "app/ZastupciDeniku.h"
 #include "app/ZastupciExport.h"
 #include "app/ZastupciJadra.h"
-#include "app/ZastupciNastaveni.h"
 #include "model/Zprava.h"
 
 namespace {

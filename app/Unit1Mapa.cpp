@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -14,7 +13,6 @@
 #include "app/PosuvnikMapy.h"
 #include "app/Progress.h"
 #include "app/Unit1.h"
-#include "app/ZastupciJadra.h"
 #include "mapview/Mapa.h"
 #include "mapview/Pravitko.h"
 
@@ -32,10 +30,6 @@ void ZmenPohled(TForm1& okno, F zmena) {
   okno.ZrusMereniPravitka();
   zmena(*okno.Mapa);
   okno.PrekresliMapu();
-}
-
-void Skryj(QWidget* bublina) {
-  if (bublina && bublina->isVisible()) bublina->hide();
 }
 
 }  // namespace
@@ -102,11 +96,7 @@ void TForm1::Image3MouseMove(qint32 x, qint32 y) {
   MysNad = 0;
   if (!Mapa) return;
   const bool posunuto = x != MysX || y != MysY;
-  if (posunuto) {
-    TBublina->stop();
-    Skryj(FBublina);
-    Skryj(FBublinaOblasti);
-  }
+  if (posunuto) SkryjBubliny(true);
   if (TazeniRamecku) PBMapa->NastavRamecek({MysDoleX, MysDoleY}, {x, y});
   if (TazeniMapy && posunuto && !(FPravitko && FPravitko->Zahajeno())) {
     PBMapa->setCursor(Qt::SizeAllCursor);
@@ -118,7 +108,7 @@ void TForm1::Image3MouseMove(qint32 x, qint32 y) {
     PrekresliMapu();
   }
   // Restarted at every move, so the bubble waits until the mouse rests.
-  if (!MenuOtevreno && FNast && FNast->MapaBublina) TBublina->start();
+  NatahniBublinu(FNast && FNast->MapaBublina);
   if (FPravitko && FPravitko->isVisible()) FPravitko->PohybMysi(x, y);
   MysX = x;
   MysY = y;

@@ -132,6 +132,7 @@ void TForm1::VytvorNabidky() {
   MFotogalerie->setVisible(false);
   Oddelovac(MFunkce, QStringLiteral("N3"));
   MNastaveni = Polozka(MFunkce, QStringLiteral("MNastaveni"), T(u"Nastavení..."));
+  connect(MNastaveni, &QAction::triggered, this, &TForm1::MNastaveniClick);
   Oddelovac(MFunkce, QStringLiteral("N5"))->setVisible(false);
   MJazyk = Skryta(Polozka(MFunkce, QStringLiteral("MJazyk"), T(u"Vygeneruj jazykový soubor")));
   // The maker's generators: hidden, without work in this program.
@@ -282,6 +283,7 @@ void TForm1::VytvorNastrojovouListu() {
                            IkonaZnaku(T(u"↻")));
   BNastaveni = Tlacitko(TB, QStringLiteral("BNastaveni"), T(u"Nastavení..."),
                         ikona(QStyle::SP_FileDialogDetailedView));
+  connect(BNastaveni, &QToolButton::clicked, this, &TForm1::MNastaveniClick);
   Predel(TB, QStringLiteral("ToolButton3"));
   BCelaMapa =
       Tlacitko(TB, QStringLiteral("BCelaMapa"), T(u"Celá mapa (Ctrl + *)"), IkonaZnaku(T(u"▣")));

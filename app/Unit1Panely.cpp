@@ -174,6 +174,7 @@ QWidget* TForm1::VytvorPravyPanel() {
   hledani->addWidget(BNajdiTrasu);
   hledani->addWidget(BObnovitTrasu);
   for (QPushButton* b : {BPruchoziPred, BPruchoziZa, BPruchoziSmaz, BitBtn1}) poradi->addWidget(b);
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::MNastaveniClick);
   poradi->addStretch();
   trasa->addLayout(hledani);
   trasa->addLayout(poradi);

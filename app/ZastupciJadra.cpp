@@ -6,15 +6,12 @@
 TFTrasa* FTrasa = nullptr;
 TFDetailTrasy* FDetailTrasy = nullptr;
 TFCesty* FCesty = nullptr;
-TFBublina* FBublina = nullptr;
-TFBublinaOblasti* FBublinaOblasti = nullptr;
 
 namespace {
 
 QString T(const char16_t* text) { return QString::fromUtf16(text); }
 
 }  // namespace
-
 
 TFTrasa::TFTrasa() : TZastupce(QStringLiteral("FTrasa"), {}) {
   CBDetaily = Zaskrtavaci(QStringLiteral("CBDetaily"), QStringLiteral("Detaily"), true);
@@ -27,9 +24,3 @@ TFDetailTrasy::TFDetailTrasy()
 
 TFCesty::TFCesty()
     : TZastupce(QStringLiteral("FCesty"), QStringLiteral("Vlastnosti cest v trase")) {}
-
-TFBublina::TFBublina() : TZastupce(QStringLiteral("FBublina"), {}) { setWindowFlags(Qt::ToolTip); }
-
-TFBublinaOblasti::TFBublinaOblasti() : TZastupce(QStringLiteral("FBublinaOblasti"), {}) {
-  setWindowFlags(Qt::ToolTip);
-}

@@ -1,5 +1,5 @@
 #pragma once
-// The route and bubble windows until their work is built, one small class each: named,
+// The route windows until their work is built, one small class each: named,
 // captioned and holding the controls and message texts that the language file and the window
 // state reach.
 
@@ -28,18 +28,6 @@ class TFCesty : public TZastupce {
   TFCesty();
 };
 
-class TFBublina : public TZastupce {
- public:
-  TFBublina();
-};
-
-class TFBublinaOblasti : public TZastupce {
- public:
-  TFBublinaOblasti();
-};
-
 extern TFTrasa* FTrasa;
 extern TFDetailTrasy* FDetailTrasy;
 extern TFCesty* FCesty;
-extern TFBublina* FBublina;
-extern TFBublinaOblasti* FBublinaOblasti;

@@ -20,10 +20,10 @@
 #include "app/About.h"
 #include "app/Konstanty.h"
 #include "app/Nastaveni.h"
+#include "app/NastaveniOkno.h"
 #include "app/ZastupciAdmin.h"
 #include "app/ZastupciDeniku.h"
 #include "app/ZastupciJadra.h"
-#include "app/ZastupciNastaveni.h"
 #include "model/Zprava.h"
 
 namespace {
