@@ -20,9 +20,10 @@ QPixmap IkonaFoto() {
 }
 
 QPixmap IkonaTextu() {
-  return Piktogram(TTvar::Volny, QColor(0x55, 0x55, 0x55), Qt::white,
-                   "F M3.5 1.5 H10.5 L13.5 4.5 V14.5 H3.5 Z; s M3.5 1.5 H10.5 L13.5 4.5 V14.5 H3.5 Z"
-                   " M10.5 1.5 V4.5 H13.5; s M5.5 7.5 H11.5 M5.5 9.5 H11.5 M5.5 11.5 H9.5");
+  return Piktogram(
+      TTvar::Volny, QColor(0x55, 0x55, 0x55), Qt::white,
+      "F M3.5 1.5 H10.5 L13.5 4.5 V14.5 H3.5 Z; s M3.5 1.5 H10.5 L13.5 4.5 V14.5 H3.5 Z"
+      " M10.5 1.5 V4.5 H13.5; s M5.5 7.5 H11.5 M5.5 9.5 H11.5 M5.5 11.5 H9.5");
 }
 
 }  // namespace

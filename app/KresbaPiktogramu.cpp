@@ -278,8 +278,7 @@ bool KresliKresbu(QPainter& malir, std::string_view kresba, const TBarvyKresby& 
   return true;
 }
 
-QPixmap Piktogram(TTvar tvar, QColor barva, QColor doplnek, std::string_view kresba,
-                  int otoceni) {
+QPixmap Piktogram(TTvar tvar, QColor barva, QColor doplnek, std::string_view kresba, int otoceni) {
   bool platna = true;
   QPixmap obraz = NamalujIkonu(VelikostPiktogramu, [&](QPainter& malir) {
     KresliTvar(malir, tvar, barva);
