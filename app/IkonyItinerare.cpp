@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int PocetTypuPloch = 20;
-
 QPixmap IkonaFoto() {
   return Piktogram(TTvar::Volny, QColor(0x37, 0x47, 0x4F), Qt::white,
                    "f U1 4.5 14 9.5 1.5; f M5 5 L6.2 2.5 H9.8 L11 5 Z; F O8 9.2 3.3; f O8 9.2 2.1;"
@@ -43,7 +41,7 @@ TIkonyMist VytvorIkonyItinerare() {
     ikony.Ikony[ObrazekTypuCesty + trida] = IkonaTypuCesty(trida);
   ikony.Ikony[ObrazekFoto] = IkonaFoto();
   ikony.Ikony[ObrazekText] = IkonaTextu();
-  for (int typ = 0; typ < PocetTypuPloch; ++typ)
+  for (int typ = 0; typ < TNazvyKonstant::Pocet(TTabulkaNazvu::NazevPlosneEntity); ++typ)
     if (IndexVzoru(typ) >= 0) ikony.Ikony[IndexVzoru(typ)] = VzorPlochy(typ);
   return ikony;
 }

@@ -1,9 +1,8 @@
 #include "app/IkonyStatistiky.h"
 
-#include <iterator>
-
 #include "app/IkonyCest.h"
 #include "app/KresbaPiktogramu.h"
+#include "app/NazvyKonstant.h"
 
 namespace {
 
@@ -47,7 +46,8 @@ TIkonyMist VytvorIkonyStatistiky() {
   ikony.Velikost = QSize(VelikostPiktogramu, VelikostPiktogramu);
   ikony.Ikony.resize(PocetRadku);
   // Rows 1 to 10 sum the kilometres of path class 1 to 10.
-  for (int trida = 1; trida <= 10; ++trida) ikony.Ikony[trida] = IkonaTypuCesty(trida);
+  for (int trida = 1; trida < TNazvyKonstant::Pocet(TTabulkaNazvu::NazevTypuCesty); ++trida)
+    ikony.Ikony[trida] = IkonaTypuCesty(trida);
   for (const TIkona& i : Ikony)
     ikony.Ikony[i.Radek] =
         Piktogram(TTvar::Volny, QColor::fromRgb(i.Barva), QColor::fromRgb(i.Doplnek), i.Kresba);

@@ -118,9 +118,9 @@ int PocetCisel(char prikaz) {
       return 1;
     case 'C':
       return 6;
-    case 'Q':
     case 'O':
-      return prikaz == 'Q' ? 4 : 3;
+      return 3;
+    case 'Q':
     case 'E':
     case 'R':
       return 4;

@@ -34,7 +34,7 @@ QString NazevIkony(const TNazvyKonstant& n, int i) {
     return n.Nazev(T::NazevTypuCesty, i - ObrazekTypuCesty);
   if (i == ObrazekFoto) return QStringLiteral("Foto");
   if (i == ObrazekText) return QStringLiteral("Text");
-  for (int typ = 0; typ < 20; ++typ)
+  for (int typ = 0; typ < TNazvyKonstant::Pocet(T::NazevPlosneEntity); ++typ)
     if (IndexVzoru(typ) == i) return n.Nazev(T::NazevPlosneEntity, typ);
   return {};
 }
