@@ -26,7 +26,7 @@ QPixmap IkonaTextu() {
 
 }  // namespace
 
-TIkonyMist VytvorIkonyItinerare() {
+TIkonyMist IkonyItinerare() {
   TIkonyMist ikony;
   ikony.Velikost = QSize(VelikostPiktogramu, VelikostPiktogramu);
   ikony.Ikony.resize(PocetIkonItinerare);

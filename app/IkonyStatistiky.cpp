@@ -1,4 +1,4 @@
-#include "app/IkonyStatistiky.h"
+#include "app/IkonyItinerare.h"
 
 #include "app/IkonyCest.h"
 #include "app/KresbaPiktogramu.h"
@@ -41,7 +41,7 @@ constexpr int PocetRadku = 20;
 
 }  // namespace
 
-TIkonyMist VytvorIkonyStatistiky() {
+TIkonyMist IkonyStatistiky() {
   TIkonyMist ikony;
   ikony.Velikost = QSize(VelikostPiktogramu, VelikostPiktogramu);
   ikony.Ikony.resize(PocetRadku);

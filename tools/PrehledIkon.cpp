@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "app/IkonyItinerare.h"
-#include "app/IkonyStatistiky.h"
 #include "app/NazvyKonstant.h"
 #include "mapview/TypyObjektu.h"
 #include "mapview/Vysvetlivky.h"
@@ -69,11 +68,11 @@ void KresliBunku(QPainter& malir, QPoint roh, const TPolozka& p) {
 bool UlozArch(const QString& soubor) {
   const TNazvyKonstant nazvy = TNazvyKonstant::Vestavene();
   QList<TPolozka> polozky;
-  const TIkonyMist itinerar = VytvorIkonyItinerare();
+  const TIkonyMist itinerar = IkonyItinerare();
   for (int i = 0; i < itinerar.Ikony.size(); ++i)
     if (!itinerar.Ikony[i].isNull())
       polozky.append({QString::number(i) + " " + NazevIkony(nazvy, i), itinerar.Ikony[i]});
-  const TIkonyMist statistika = VytvorIkonyStatistiky();
+  const TIkonyMist statistika = IkonyStatistiky();
   for (int i = 0; i < statistika.Ikony.size(); ++i)
     polozky.append({"S" + QString::number(i) + " " + NazevRadku(nazvy, i), statistika.Ikony[i]});
   const int radku = (int(polozky.size()) + Sloupcu - 1) / Sloupcu;
@@ -90,7 +89,7 @@ bool UlozArch(const QString& soubor) {
 }
 
 bool UlozLegendu(const QString& soubor) {
-  const TIkonyMist ikony = VytvorIkonyItinerare();
+  const TIkonyMist ikony = IkonyItinerare();
   TFVysvetlivky okno;
   bool ulozeno = true;
   QTimer::singleShot(0, [&] {

@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include "app/IkonyItinerare.h"
-#include "app/IkonyStatistiky.h"
 #include "mapview/Mapa.h"
 #include "mapview/TypyObjektu.h"
 #include "model/BarvaQt.h"
@@ -16,9 +15,9 @@ namespace {
 
 // The list is made once for the suite, as the main window makes it once, and let go before the
 // application ends.
-class IkonyItinerare : public testing::Test {
+class SeznamyIkon : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ikony_ = new TIkonyMist(VytvorIkonyItinerare()); }
+  static void SetUpTestSuite() { ikony_ = new TIkonyMist(::IkonyItinerare()); }
   static void TearDownTestSuite() {
     delete ikony_;
     ikony_ = nullptr;
@@ -32,7 +31,7 @@ class IkonyItinerare : public testing::Test {
   static inline TIkonyMist* ikony_ = nullptr;
 };
 
-TEST_F(IkonyItinerare, HoldAnIconAtEveryIndexInUseAndNoneInTheGaps) {
+TEST_F(SeznamyIkon, HoldAnIconAtEveryIndexInUseAndNoneInTheGaps) {
   struct Case {
     int od, po;
     bool ikona;
@@ -59,7 +58,7 @@ TEST_F(IkonyItinerare, HoldAnIconAtEveryIndexInUseAndNoneInTheGaps) {
     }
 }
 
-TEST_F(IkonyItinerare, NoTwoIconsLookAlike) {
+TEST_F(SeznamyIkon, NoTwoIconsLookAlike) {
   const TIkonyMist& ikony = Itinerar();
   QList<std::pair<int, QImage>> obrazky;
   for (int i = 0; i < ikony.Ikony.size(); ++i)
@@ -71,7 +70,7 @@ TEST_F(IkonyItinerare, NoTwoIconsLookAlike) {
 }
 
 // Hiking marks show the map's colour in the mark's coloured field, ski signs in the sign.
-TEST_F(IkonyItinerare, MarkingsTakeTheColoursTheMapDrawsThemIn) {
+TEST_F(SeznamyIkon, MarkingsTakeTheColoursTheMapDrawsThemIn) {
   struct Case {
     int index;
     QPoint bod;
@@ -96,7 +95,7 @@ TEST_F(IkonyItinerare, MarkingsTakeTheColoursTheMapDrawsThemIn) {
 }
 
 // Down the middle column: the casing, filling and centre line the map gives the class.
-TEST_F(IkonyItinerare, PathClassesAreStrokesInTheMapsStyle) {
+TEST_F(SeznamyIkon, PathClassesAreStrokesInTheMapsStyle) {
   struct Case {
     int trida;
     QList<std::pair<int, TColor>> radky;  // row, colour; rows not named are empty
@@ -130,7 +129,7 @@ TEST_F(IkonyItinerare, PathClassesAreStrokesInTheMapsStyle) {
   }
 }
 
-TEST_F(IkonyItinerare, FillPatternsAreOpaqueTilesOnTheirTypesColour) {
+TEST_F(SeznamyIkon, FillPatternsAreOpaqueTilesOnTheirTypesColour) {
   struct Case {
     int typ;
     TColor podklad;
@@ -151,8 +150,8 @@ TEST_F(IkonyItinerare, FillPatternsAreOpaqueTilesOnTheirTypesColour) {
   }
 }
 
-TEST_F(IkonyItinerare, StatisticsHoldAnIconForEveryRowTheClassRowsShowingTheClasses) {
-  const TIkonyMist ikony = VytvorIkonyStatistiky();
+TEST_F(SeznamyIkon, StatisticsHoldAnIconForEveryRowTheClassRowsShowingTheClasses) {
+  const TIkonyMist ikony = IkonyStatistiky();
   ASSERT_EQ(ikony.Ikony.size(), 20);
   EXPECT_EQ(ikony.Velikost, QSize(16, 16));
   for (int i = 0; i < 20; ++i) {
@@ -167,7 +166,7 @@ TEST_F(IkonyItinerare, StatisticsHoldAnIconForEveryRowTheClassRowsShowingTheClas
 
 // The sample area drawn with and without the list: the pictograms appear at the places and the
 // patterned areas are filled. The drawing is left in the temporary folder for a look.
-TEST_F(IkonyItinerare, SampleAreaMapShowsThePictograms) {
+TEST_F(SeznamyIkon, SampleAreaMapShowsThePictograms) {
   const QString data = QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../data")) + "/";
   if (!QFile::exists(data + "Oblasti/110.obl")) GTEST_SKIP() << "no sample area";
   NastavSlozkuProgramu(data);
