@@ -7,7 +7,6 @@
 #include "mapview/TypyObjektu.h"
 #include "mapview/Vysvetlivky.h"
 #include "model/BarvaQt.h"
-#include "model/CelaCast.h"
 #include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/KresliUsek.h"
@@ -50,14 +49,7 @@ void TFVysvetlivky::KresliTypyCest(QPainter& malir, qint32 x0, qint32 y0, qint32
   for (qint32 trida = 1; trida <= 10; ++trida) {
     const qint32 y = y0 + d * (trida - 1);
     cesta.TypCesty = trida;
-    for (qint32 vrstva = 1; vrstva <= 3; ++vrstva) {
-      qint32 sirka, krok;
-      TColor barva;
-      if (!cesta.StylCary(vrstva, 1.0, 0, sirka, krok, barva)) continue;
-      qint32 faze = 0;
-      KresliUsek(malir, x0, y, x0 + w, y, krok != 0 ? CaraCarkovana : CaraPlna, sirka,
-                 CelaCast(krok * 1.5), faze, barva);
-    }
+    cesta.KresliUkazkuTypu(malir, x0, y, x0 + w, y);
     PisNazev(malir, x0 + w + OdsazeniNazvu, y, TTabulkaNazvu::NazevTypuCesty, trida);
   }
 }

@@ -94,6 +94,12 @@ class THrana : public TZakladniInfo {
   // markings that the map shows toned.
   void KresliZnaceni(QPainter& malir, qint32 rodina, qint32 x1, qint32 y1, qint32 x2, qint32 y2,
                      qint32 sirka, qint32& faze, bool mapoveTony) const;
+  // A sample of the class from (x1, y1) to (x2, y2) as the legend shows it: each layer at scale
+  // factor 1 and base width 0, dashed at 1.5 times the dash step. False when nothing is drawn.
+  bool KresliUkazkuTypu(QPainter& malir, qint32 x1, qint32 y1, qint32 x2, qint32 y2) const;
+  // The colour (as the legend shows it, not toned) and the line style in which a family's marking
+  // value is drawn; false, the outputs untouched, for a value that has no style.
+  static bool VzhledZnaceni(qint32 rodina, qint32 hodnota, TColor& barva, quint8& styl);
   // The black crosses of a pole marking along one segment; on a path of another kind nothing,
   // and faze is reset.
   void KresliTycoveZnaceni(QPainter& malir, qint32 x1, qint32 y1, qint32 x2, qint32 y2,

@@ -173,6 +173,20 @@ bool THrana::StylCary(qint32 vrstva, double f, double w, qint32& sirka, qint32& 
   return true;
 }
 
+bool THrana::KresliUkazkuTypu(QPainter& malir, qint32 x1, qint32 y1, qint32 x2, qint32 y2) const {
+  bool nakresleno = false;
+  for (qint32 vrstva = 1; vrstva <= 3; ++vrstva) {
+    qint32 sirka, krok;
+    TColor barva;
+    if (!StylCary(vrstva, 1.0, 0, sirka, krok, barva)) continue;
+    qint32 faze = 0;
+    KresliUsek(malir, x1, y1, x2, y2, krok != 0 ? CaraCarkovana : CaraPlna, sirka,
+               CelaCast(krok * 1.5), faze, barva);
+    nakresleno = true;
+  }
+  return nakresleno;
+}
+
 void THrana::KresliZnaceni(QPainter& malir, qint32 rodina, qint32 x1, qint32 y1, qint32 x2,
                            qint32 y2, qint32 sirka, qint32& faze, bool mapoveTony) const {
   const auto znacka = Znacka(rodina, Znaceni(rodina));
@@ -182,6 +196,14 @@ void THrana::KresliZnaceni(QPainter& malir, qint32 rodina, qint32 x1, qint32 y1,
   }
   const TColor barva = mapoveTony && znacka->tonovana ? Tonovana(znacka->barva) : znacka->barva;
   KresliUsek(malir, x1, y1, x2, y2, znacka->styl, sirka, Perioda(znacka->styl, sirka), faze, barva);
+}
+
+bool THrana::VzhledZnaceni(qint32 rodina, qint32 hodnota, TColor& barva, quint8& styl) {
+  const auto znacka = Znacka(rodina, hodnota);
+  if (!znacka) return false;
+  barva = znacka->barva;
+  styl = znacka->styl;
+  return true;
 }
 
 void THrana::KresliTycoveZnaceni(QPainter& malir, qint32 x1, qint32 y1, qint32 x2, qint32 y2,

@@ -3,19 +3,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <functional>
+#include "model/Ikona.h"
 
 namespace {
 
 constexpr int Velikost = 16;
 
 QPixmap Namaluj(const std::function<void(QPainter&)>& kresba) {
-  QPixmap obraz(Velikost, Velikost);
-  obraz.fill(Qt::transparent);
-  QPainter malir(&obraz);
-  malir.setRenderHint(QPainter::Antialiasing);
-  kresba(malir);
-  return obraz;
+  return NamalujIkonu(Velikost, kresba);
 }
 
 }  // namespace

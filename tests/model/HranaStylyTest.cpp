@@ -134,6 +134,11 @@ TEST(HranaStyly, MarkingDrawsEachValueInItsStyleAndColour) {
       {RodinaLyze, 9, CaraTeckovana, 9, 0xFF00FF, 0xFF00FF},
   };
   for (const auto& c : cases) {
+    TColor barva = 1;
+    quint8 styl = 0;
+    EXPECT_TRUE(THrana::VzhledZnaceni(c.rodina, c.hodnota, barva, styl));
+    EXPECT_EQ(barva, c.barva) << c.rodina << ":" << c.hodnota;
+    EXPECT_EQ(styl, c.styl) << c.rodina << ":" << c.hodnota;
     for (const bool naMape : {false, true}) {
       const TColor barva = naMape ? c.barvaNaMape : c.barva;
       THrana hrana;
@@ -177,6 +182,13 @@ TEST(HranaStyly, MarkingWithoutAStyleDrawsNothingAndResetsThePhase) {
     malir.end();
     EXPECT_EQ(faze, 0) << c.rodina << ":" << c.hodnota << " as " << c.kresliRodinu;
     EXPECT_TRUE(platno.Nakreslene().empty()) << c.rodina << ":" << c.hodnota;
+    TColor barva = 1;
+    quint8 styl = 9;
+    if (c.rodina == c.kresliRodinu) {
+      EXPECT_FALSE(THrana::VzhledZnaceni(c.rodina, c.hodnota, barva, styl));
+      EXPECT_EQ(barva, 1u);
+      EXPECT_EQ(styl, 9);
+    }
   }
 }
 
