@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "mapview/IndexMapy.h"
+#include "mapview/PlneCary.h"
 #include "mapview/PolozkyMapy.h"
 #include "mapview/ZobrazeniMapy.h"
 #include "model/Barva.h"
@@ -187,6 +189,10 @@ class TMapa {
   // The paths with a segment in view, in the area's order, with those segments; cut afresh by
   // each draw.
   std::vector<TViditelnaCesta> ViditelneCesty;
+  // Where the attached area's things lie, brought up to date by each draw.
+  TIndexMapy index_;
+  // Learnt by the path layers and kept from draw to draw.
+  TRazitkaCar razitka_;
 
   void Zobraz(double vychod, double sever, double zapad, double jih, bool okraje);
 
@@ -215,7 +221,14 @@ class TMapa {
   // Records the object when it may show; null when it lies wholly outside the drawing.
   TEntitaMapy* ZaznamenejObjekt(TEntita* entita);
   // The path's segments in canvas pixels, those outside the view left out.
-  std::vector<std::array<qint32, 4>> ViditelneUseky(const THrana* hrana) const;
+  std::vector<std::array<qint32, 4>> ViditelneUseky(const THrana* hrana,
+                                                    const TBoxMapy& pohled) const;
+  // The view in degrees, west and north at the origin.
+  TBoxMapy BoxPohledu() const;
+  // The places that may show in the view, in list order; each layer still tests its own.
+  std::vector<TUzel*> MistaVPohledu() const;
+  // The map objects that ZaznamenejObjekt would record, in list order.
+  std::vector<TEntita*> ObjektyVPohledu() const;
   // Cuts the paths that the level filter or the marking stripes let through to the view, once
   // per draw for all the path layers.
   void OrizniCesty(qint32 uroven, TTrasa* trasa, bool pruhy);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "mapview/BodyCesty.h"
 #include "mapview/Mapa.h"
 #include "mapview/Obrazce.h"
 #include "mapview/Usecky.h"
@@ -24,36 +25,11 @@ constexpr qint32 NejvicTrid = 10;
 constexpr qint32 NejvicPruhu = 12;
 constexpr TColor SedaMostu = 0x808080;
 
-// End A, the shape points, end B, walked by index without copying; an end without its place is
-// left out.
-class TBodyCesty {
- public:
-  explicit TBodyCesty(const THrana* h)
-      : tvar_(*h->Tvar), a_(h->Uzel(1)), b_(h->Uzel(2)), prvni_(a_ ? 1 : 0) {}
-  qint32 Pocet() const { return prvni_ + tvar_.Pocet() + (b_ ? 1 : 0); }
-  void Bod(qint32 i, double& x, double& y) const {
-    const qint32 k = i - prvni_;
-    const TUzel* u = k < 0 ? a_ : k >= tvar_.Pocet() ? b_ : nullptr;
-    if (u) {
-      x = u->Delka, y = u->Sirka;
-    } else {
-      x = tvar_.BodNa(k)->x, y = tvar_.BodNa(k)->y;
-    }
-  }
-
- private:
-  const TBody& tvar_;
-  const TUzel* a_;
-  const TUzel* b_;
-  qint32 prvni_;
-};
-
 }  // namespace
 
-std::vector<std::array<qint32, 4>> TMapa::ViditelneUseky(const THrana* hrana) const {
-  const double zapad = PocatekDelky, sever = PocatekSirky;
-  const double vychod = PocatekDelky + SirkaKresby / MeritkoX;
-  const double jih = PocatekSirky - VyskaKresby / MeritkoY;
+std::vector<std::array<qint32, 4>> TMapa::ViditelneUseky(const THrana* hrana,
+                                                         const TBoxMapy& pohled) const {
+  const auto [zapad, jih, vychod, sever] = pohled;
   const TBodyCesty body(hrana);
   std::vector<std::array<qint32, 4>> useky;
   double px = 0, py = 0, qx, qy;
@@ -77,9 +53,11 @@ bool TMapa::MaPruhy(const THrana* hrana) const {
 
 void TMapa::OrizniCesty(qint32 uroven, TTrasa* trasa, bool pruhy) {
   ViditelneCesty.clear();
-  for (THrana* h : Prvky(Oblast->Hrany)) {
-    if (!h || !(ProjdeFiltry(h, uroven, trasa) || (pruhy && MaPruhy(h)))) continue;
-    auto useky = ViditelneUseky(h);
+  const TBoxMapy pohled = BoxPohledu();
+  // A path whose box lies beyond one side of the view has every segment beyond it.
+  for (THrana* h : index_.Cesty(pohled)) {
+    if (!(ProjdeFiltry(h, uroven, trasa) || (pruhy && MaPruhy(h)))) continue;
+    auto useky = ViditelneUseky(h, pohled);
     if (!useky.empty()) ViditelneCesty.push_back({h, std::move(useky)});
   }
 }
@@ -92,6 +70,7 @@ bool TMapa::ProjdeFiltry(const THrana* hrana, qint32 uroven, TTrasa* trasa) cons
 
 void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   malir.setBrush(Qt::NoBrush);
+  TPlneCary plne(malir, razitka_);
   const double w = MeritkoX * 0.0001;
   for (qint32 vrstva = 1; vrstva <= 3; ++vrstva) {
     for (qint32 trida = 0; trida <= NejvicTrid; ++trida) {
@@ -105,9 +84,11 @@ void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
         const bool kreslit = trida > 0 || Zobrazeni.RezimAdmin;
         qint32 faze = 0;
         for (const auto& u : useky) {
-          if (kreslit)
-            KresliUsek(malir, u[0], u[1], u[2], u[3], krok != 0 ? CaraCarkovana : CaraPlna, sirka,
-                       CelaCast(krok * 1.5), faze, barva);
+          if (kreslit && krok != 0)
+            KresliUsek(malir, u[0], u[1], u[2], u[3], CaraCarkovana, sirka, CelaCast(krok * 1.5),
+                       faze, barva);
+          else if (kreslit)
+            plne.Kresli(u[0], u[1], u[2], u[3], sirka, barva);
           // The hit test finds invisible class-0 paths too.
           if (vrstva == 1) Useky.push_back({u[1], u[3], u[0], u[2], h});
         }
@@ -148,6 +129,7 @@ void TMapa::KresliTunely(QPainter& malir, qint32 uroven, TTrasa* trasa) {
 
 void TMapa::KresliMosty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   malir.setBrush(Qt::NoBrush);
+  TPlneCary plne(malir, razitka_);
   const qint32 t = CelaCast(3 * Faktor);
   const double w0 = MeritkoX * 0.0001;
   const bool obrysy = uroven <= 1 && MeritkoX > 2000;
@@ -162,9 +144,12 @@ void TMapa::KresliMosty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
       qint32 faze = 0;
       for (const auto& u : useky) {
         const qint32 x1 = u[0], y1 = u[1], x2 = u[2], y2 = u[3];
+        if (vrstva > 1 && d != 0) {
+          KresliUsek(malir, x1, y1, x2, y2, CaraCarkovana, w, CelaCast(d * 1.5), faze, c);
+          continue;
+        }
         if (vrstva > 1) {
-          KresliUsek(malir, x1, y1, x2, y2, d != 0 ? CaraCarkovana : CaraPlna, w, CelaCast(d * 1.5),
-                     faze, c);
+          plne.Kresli(x1, y1, x2, y2, w, c);
           continue;
         }
         const double a = UhelUsecky(x2 - x1, y2 - y1);
@@ -185,10 +170,7 @@ void TMapa::KresliMosty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
             {x2 - i - p, y2 + m - q, x2 - i - q, y2 + m + p},
             {x2 + i - p, y2 - m - q, x2 + i + q, y2 - m - p},
         };
-        for (const auto& c6 : cary) {
-          qint32 bezFaze = 0;
-          KresliUsek(malir, c6[0], c6[1], c6[2], c6[3], CaraPlna, t, 0, bezFaze, SedaMostu);
-        }
+        for (const auto& c6 : cary) plne.Kresli(c6[0], c6[1], c6[2], c6[3], t, SedaMostu);
       }
     }
   }
@@ -240,11 +222,9 @@ void TMapa::KresliPruhyZnaceni(QPainter& malir) {
 void TMapa::KresliPiktogramy(QPainter& malir, qint32 krok) {
   if (!Ikony) return;
   const qint32 iw = Ikony->Velikost.width(), ih = Ikony->Velikost.height();
-  const double zapad = PocatekDelky, sever = PocatekSirky;
-  const double vychod = PocatekDelky + SirkaKresby / MeritkoX;
-  const double jih = PocatekSirky - VyskaKresby / MeritkoY;
-  for (const TUzel* u : Prvky(Oblast->Uzly)) {
-    if (!u || u->Vyznam > krok) continue;
+  const auto [zapad, jih, vychod, sever] = BoxPohledu();
+  for (const TUzel* u : MistaVPohledu()) {
+    if (u->Vyznam > krok) continue;
     if (u->Druh == 21 && !Zobrazeni.RezimAdmin) continue;
     if (!(u->PocetHran() > 0 ? Zobrazeni.SymbolyMist : Zobrazeni.SymbolySamotnychMist)) continue;
     if (!(u->Delka > zapad && u->Delka < vychod && u->Sirka > jih && u->Sirka < sever)) continue;

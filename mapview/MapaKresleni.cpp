@@ -69,6 +69,7 @@ void TMapa::Vykresli(TTrasa* trasa, TUzel* vybrany, bool obnovitMista, qint32 ro
 void TMapa::Vykresli(QPainter& malir, TTrasa* trasa, TUzel* vybrany, bool obnovitMista,
                      qint32 rozpeti) {
   if (!Oblast) return;
+  index_.Obnov(Oblast);
   malir.setRenderHint(QPainter::Antialiasing, false);
   const auto& z = Zobrazeni;
   const bool symboly = z.SymbolyMist || z.SymbolySamotnychMist;
@@ -231,14 +232,28 @@ TEntitaMapy* TMapa::ZaznamenejObjekt(TEntita* entita) {
   return &Objekty.back();
 }
 
+std::vector<TEntita*> TMapa::ObjektyVPohledu() const {
+  std::vector<TEntita*> objekty;
+  for (const auto& [box, e] : index_.Objekty()) {
+    // The projection keeps the order of longitudes and (reversed) of latitudes, so this is the
+    // box of the object's projected points that ZaznamenejObjekt tests.
+    qint32 minX, minY, maxX, maxY;
+    SouradniceNaPixel(box.Zapad, box.Sever, minX, minY);
+    SouradniceNaPixel(box.Vychod, box.Jih, maxX, maxY);
+    if (UsekMuzeBytVidet(minX, minY, maxX, maxY, 0, 0, SirkaKresby, VyskaKresby))
+      objekty.push_back(e);
+  }
+  return objekty;
+}
+
 void TMapa::KresliPlosneObjekty(QPainter& malir) {
   const double z = MeritkoX * (NaTiskarne ? 0.0001 : 0.0005);
-  const auto entity = Prvky(Oblast->Entity);
+  const auto entity = ObjektyVPohledu();
   QPolygon body;
   for (qint32 typ : PoradiPlosnych) {
     if (typ == 19 && !(Zobrazeni.RezimAdmin && Zobrazeni.ZobrazovatOznaceni)) continue;
     for (TEntita* e : entity) {
-      if (!e || e->Druh == EntitaLinie || e->Body->Pocet() <= 2 || e->Typ != typ) continue;
+      if (e->Druh == EntitaLinie || e->Body->Pocet() <= 2 || e->Typ != typ) continue;
       if (!ZaznamenejObjekt(e)) continue;
       body.clear();
       const qint32 pocet = std::min(e->Body->Pocet(), NejvicBoduObjektu);
@@ -258,11 +273,11 @@ void TMapa::KresliPlosneObjekty(QPainter& malir) {
 
 void TMapa::KresliLinioveObjekty(QPainter& malir) {
   const double z = MeritkoX * (NaTiskarne ? 0.0001 : 0.0005);
-  const auto entity = Prvky(Oblast->Entity);
+  const auto entity = ObjektyVPohledu();
   QPolygon body;
   for (qint32 typ : PoradiLiniovych) {
     for (TEntita* e : entity) {
-      if (!e || e->Druh != EntitaLinie || e->Body->Pocet() <= 1 || e->Typ != typ) continue;
+      if (e->Druh != EntitaLinie || e->Body->Pocet() <= 1 || e->Typ != typ) continue;
       if (!ZaznamenejObjekt(e)) continue;
       body.clear();
       const qint32 pocet = std::min(e->Body->Pocet(), NejvicBoduObjektu);
@@ -346,8 +361,10 @@ void TMapa::KresliZnacku(QPainter& malir) {
 
 void TMapa::ObnovZobrazenaMista() {
   SmazZobrazenaMista();
-  for (TUzel* u : Prvky(Oblast->Uzly)) {
-    if (!u || (u->PocetHran() == 0 && u->JeZvlastniDruh())) continue;
+  if (!Oblast) return;
+  index_.Obnov(Oblast);
+  for (TUzel* u : MistaVPohledu()) {
+    if (u->PocetHran() == 0 && u->JeZvlastniDruh()) continue;
     const qint32 x = CelaCast((u->Delka - PocatekDelky) * MeritkoX);
     const qint32 y = CelaCast((PocatekSirky - u->Sirka) * MeritkoY);
     if (x > 0 && x < SirkaKresby && y > 0 && y < VyskaKresby) Mista.push_back({y, x, u});

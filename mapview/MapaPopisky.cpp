@@ -14,7 +14,6 @@
 #include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
-#include "model/Prvky.h"
 #include "platform/CisloText.h"
 #include "route/IkonyMist.h"
 
@@ -156,15 +155,12 @@ void TMapa::KresliNazvyObjektu(QPainter& malir, qint32 velikost) {
 void TMapa::KresliNazvyMist(QPainter& malir, TUzel* vybrany, const std::array<qint32, 6>& r) {
   const TColor barva = NastavPismo(malir, 10);
   const qint32 ih = Ikony ? Ikony->Velikost.height() : 0;
-  const double zapad = PocatekDelky, sever = PocatekSirky;
-  const double vychod = PocatekDelky + SirkaKresby / MeritkoX;
-  const double jih = PocatekSirky - VyskaKresby / MeritkoY;
+  const auto [zapad, jih, vychod, sever] = BoxPohledu();
   const auto& z = Zobrazeni;
   const TColor* svatozar = z.PodkladNazvu ? &z.BarvaPodkladu : nullptr;
-  const auto uzly = Prvky(Oblast->Uzly);
+  const auto uzly = MistaVPohledu();
   for (qint32 k = 5; k >= 0; --k) {
     for (TUzel* u : uzly) {
-      if (!u) continue;
       const bool jePopsan = u->Vyznam == k && u != vybrany && r[k] > 0 &&
                             (u->PocetHran() > 0 ? z.NazvyMist : z.NazvySamotnychMist);
       const bool jeVybrany = k == 0 && u == vybrany && r[0] > 0;

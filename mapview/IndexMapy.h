@@ -1,0 +1,56 @@
+#pragma once
+// Where an area's paths, map objects and places lie, in degrees, kept by a map view so that a
+// draw passes over whatever lies outside its view without reading its points.
+
+#include <QtGlobal>
+#include <vector>
+
+class TEntita;
+class THrana;
+class TOblast;
+class TUzel;
+
+// Longitudes and latitudes; a point is a box with no extent.
+struct TBoxMapy {
+  double Zapad = 0;
+  double Jih = 0;
+  double Vychod = 0;
+  double Sever = 0;
+
+  // Edges included.
+  bool Protina(const TBoxMapy& jiny) const {
+    return !(Vychod < jiny.Zapad || Zapad > jiny.Vychod || Sever < jiny.Jih || Jih > jiny.Sever);
+  }
+};
+
+template <class T>
+struct TZaznamIndexu {
+  TBoxMapy Box;
+  T* Prvek = nullptr;
+};
+
+// Holds the boxes in the area's list order: the paths drawn through at least two points (ends
+// and shape), the map objects with at least one point and every place. The boxes stay right
+// only while the area's revision stays (TOblast::RevizeSite): whoever changes where things lie
+// or which things the area holds must change the revision, and the next Obnov reads it anew.
+class TIndexMapy {
+ public:
+  // Reads the area again unless the last read was of this area at its present revision with
+  // the same numbers of places, paths and map objects; a null area empties the index.
+  void Obnov(TOblast* oblast);
+
+  // The paths and places whose box meets the box, in list order.
+  std::vector<THrana*> Cesty(const TBoxMapy& box) const;
+  std::vector<TUzel*> Mista(const TBoxMapy& box) const;
+  const std::vector<TZaznamIndexu<TEntita>>& Objekty() const { return objekty_; }
+
+ private:
+  const TOblast* oblast_ = nullptr;
+  quint64 revize_ = 0;
+  qint32 pocetMist_ = -1;
+  qint32 pocetCest_ = -1;
+  qint32 pocetObjektu_ = -1;
+  std::vector<TZaznamIndexu<THrana>> cesty_;
+  std::vector<TZaznamIndexu<TEntita>> objekty_;
+  std::vector<TZaznamIndexu<TUzel>> mista_;
+};
