@@ -28,14 +28,6 @@ class TRozsah {
   bool prazdny_ = true;
 };
 
-template <class T>
-std::vector<T*> VyberPrvky(const std::vector<TZaznamIndexu<T>>& zaznamy, const TBoxMapy& box) {
-  std::vector<T*> vybrane;
-  for (const auto& z : zaznamy)
-    if (z.Box.Protina(box)) vybrane.push_back(z.Prvek);
-  return vybrane;
-}
-
 }  // namespace
 
 void TIndexMapy::Obnov(TOblast* oblast) {
@@ -75,8 +67,16 @@ void TIndexMapy::Obnov(TOblast* oblast) {
     if (u) mista_.push_back({{u->Delka, u->Sirka, u->Delka, u->Sirka}, u});
 }
 
-std::vector<THrana*> TIndexMapy::Cesty(const TBoxMapy& box) const {
-  return VyberPrvky(cesty_, box);
+std::vector<TZaznamIndexu<THrana>> TIndexMapy::Cesty(const TBoxMapy& box) const {
+  std::vector<TZaznamIndexu<THrana>> vybrane;
+  for (const auto& z : cesty_)
+    if (z.Box.Protina(box)) vybrane.push_back(z);
+  return vybrane;
 }
 
-std::vector<TUzel*> TIndexMapy::Mista(const TBoxMapy& box) const { return VyberPrvky(mista_, box); }
+std::vector<TUzel*> TIndexMapy::Mista(const TBoxMapy& box) const {
+  std::vector<TUzel*> vybrana;
+  for (const auto& z : mista_)
+    if (z.Box.Protina(box)) vybrana.push_back(z.Prvek);
+  return vybrana;
+}

@@ -40,7 +40,7 @@ class TIndexMapy {
   void Obnov(TOblast* oblast);
 
   // The paths and places whose box meets the box, in list order.
-  std::vector<THrana*> Cesty(const TBoxMapy& box) const;
+  std::vector<TZaznamIndexu<THrana>> Cesty(const TBoxMapy& box) const;
   std::vector<TUzel*> Mista(const TBoxMapy& box) const;
   const std::vector<TZaznamIndexu<TEntita>>& Objekty() const { return objekty_; }
 

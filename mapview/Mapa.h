@@ -221,8 +221,9 @@ class TMapa {
   // Records the object when it may show; null when it lies wholly outside the drawing.
   TEntitaMapy* ZaznamenejObjekt(TEntita* entita);
   // The path's segments in canvas pixels, those outside the view left out.
-  std::vector<std::array<qint32, 4>> ViditelneUseky(const THrana* hrana,
-                                                    const TBoxMapy& pohled) const;
+  // With celaVPohledu the path is known to lie in the view, and nothing is left out.
+  std::vector<std::array<qint32, 4>> ViditelneUseky(const THrana* hrana, const TBoxMapy& pohled,
+                                                    bool celaVPohledu) const;
   // The view in degrees, west and north at the origin.
   TBoxMapy BoxPohledu() const;
   // The places that may show in the view, in list order; each layer still tests its own.

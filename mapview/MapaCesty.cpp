@@ -8,6 +8,7 @@
 #include "mapview/Mapa.h"
 #include "mapview/Obrazce.h"
 #include "mapview/Usecky.h"
+#include "mapview/ZaznamCar.h"
 #include "model/BarvaQt.h"
 #include "model/CelaCast.h"
 #include "model/Hrana.h"
@@ -28,17 +29,31 @@ constexpr TColor SedaMostu = 0x808080;
 }  // namespace
 
 std::vector<std::array<qint32, 4>> TMapa::ViditelneUseky(const THrana* hrana,
-                                                         const TBoxMapy& pohled) const {
+                                                         const TBoxMapy& pohled,
+                                                         bool celaVPohledu) const {
   const auto [zapad, jih, vychod, sever] = pohled;
   const TBodyCesty body(hrana);
   std::vector<std::array<qint32, 4>> useky;
+  useky.reserve(size_t(body.Pocet() - 1));
   double px = 0, py = 0, qx, qy;
+  qint32 pixelX = 0, pixelY = 0;
+  bool promitnut = false;  // whether pixelX, pixelY are the previous point's
   for (qint32 i = 0; i < body.Pocet(); ++i, px = qx, py = qy) {
     body.Bod(i, qx, qy);
-    if (i == 0 || !UsekMuzeBytVidet(px, py, qx, qy, zapad, jih, vychod, sever)) continue;
+    const bool videt =
+        i > 0 && (celaVPohledu || UsekMuzeBytVidet(px, py, qx, qy, zapad, jih, vychod, sever));
+    if (!videt) {
+      promitnut = false;
+      continue;
+    }
     std::array<qint32, 4> u;
-    SouradniceNaPixel(px, py, u[0], u[1]);
+    if (promitnut)
+      u[0] = pixelX, u[1] = pixelY;
+    else
+      SouradniceNaPixel(px, py, u[0], u[1]);
     SouradniceNaPixel(qx, qy, u[2], u[3]);
+    pixelX = u[2], pixelY = u[3];
+    promitnut = true;
     useky.push_back(u);
   }
   return useky;
@@ -54,10 +69,13 @@ bool TMapa::MaPruhy(const THrana* hrana) const {
 void TMapa::OrizniCesty(qint32 uroven, TTrasa* trasa, bool pruhy) {
   ViditelneCesty.clear();
   const TBoxMapy pohled = BoxPohledu();
-  // A path whose box lies beyond one side of the view has every segment beyond it.
-  for (THrana* h : index_.Cesty(pohled)) {
+  // A path whose box lies beyond one side of the view has every segment beyond it; one whose
+  // box lies in the view has every segment in it.
+  for (const auto& [box, h] : index_.Cesty(pohled)) {
     if (!(ProjdeFiltry(h, uroven, trasa) || (pruhy && MaPruhy(h)))) continue;
-    auto useky = ViditelneUseky(h, pohled);
+    const bool cela = box.Zapad >= pohled.Zapad && box.Vychod <= pohled.Vychod &&
+                      box.Jih >= pohled.Jih && box.Sever <= pohled.Sever;
+    auto useky = ViditelneUseky(h, pohled, cela);
     if (!useky.empty()) ViditelneCesty.push_back({h, std::move(useky)});
   }
 }
@@ -70,12 +88,19 @@ bool TMapa::ProjdeFiltry(const THrana* hrana, qint32 uroven, TTrasa* trasa) cons
 
 void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   malir.setBrush(Qt::NoBrush);
-  TPlneCary plne(malir, razitka_);
+  TZaznamCar kresba(malir, razitka_);
   const double w = MeritkoX * 0.0001;
+  // Each class's paths in list order, as a walk of all of them per class would meet them.
+  std::array<std::vector<const TViditelnaCesta*>, NejvicTrid + 1> tridy;
+  for (const TViditelnaCesta& c : ViditelneCesty)
+    if (c.Hrana->TypCesty >= 0 && c.Hrana->TypCesty <= NejvicTrid)
+      tridy[size_t(c.Hrana->TypCesty)].push_back(&c);
   for (qint32 vrstva = 1; vrstva <= 3; ++vrstva) {
     for (qint32 trida = 0; trida <= NejvicTrid; ++trida) {
-      for (const auto& [h, useky] : ViditelneCesty) {
-        if (h->TypCesty != trida || h->Druh == CestaTunel) continue;
+      for (const TViditelnaCesta* c : tridy[size_t(trida)]) {
+        THrana* h = c->Hrana;
+        const auto& useky = c->Useky;
+        if (h->Druh == CestaTunel) continue;
         if (h->Druh == CestaMost && vrstva != 1) continue;
         if (!ProjdeFiltry(h, uroven, trasa)) continue;
         qint32 sirka, krok;
@@ -84,11 +109,13 @@ void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
         const bool kreslit = trida > 0 || Zobrazeni.RezimAdmin;
         qint32 faze = 0;
         for (const auto& u : useky) {
-          if (kreslit && krok != 0)
-            KresliUsek(malir, u[0], u[1], u[2], u[3], CaraCarkovana, sirka, CelaCast(krok * 1.5),
-                       faze, barva);
-          else if (kreslit)
-            plne.Kresli(u[0], u[1], u[2], u[3], sirka, barva);
+          if (kreslit && krok != 0) {
+            KresliUsek(kresba.Malir(), u[0], u[1], u[2], u[3], CaraCarkovana, sirka,
+                       CelaCast(krok * 1.5), faze, barva);
+            kresba.Predej();
+          } else if (kreslit) {
+            kresba.Plne().Kresli(u[0], u[1], u[2], u[3], sirka, barva);
+          }
           // The hit test finds invisible class-0 paths too.
           if (vrstva == 1) Useky.push_back({u[1], u[3], u[0], u[2], h});
         }
@@ -105,6 +132,7 @@ void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
 
 void TMapa::KresliTunely(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   malir.setBrush(Qt::NoBrush);
+  TZaznamCar kresba(malir, razitka_);
   const double w0 = MeritkoX * 0.0001;
   const qint32 perioda = CelaCast(MeritkoX * 0.0002 * Faktor + 5);
   for (const auto& [h, useky] : ViditelneCesty) {
@@ -118,10 +146,11 @@ void TMapa::KresliTunely(QPainter& malir, qint32 uroven, TTrasa* trasa) {
       const double a = UhelUsecky(u[2] - u[0], u[3] - u[1]);
       const qint32 k = w / 2 + 1;
       const qint32 i = CelaCast(std::sin(a) * k), m = CelaCast(std::cos(a) * k);
-      KresliUsek(malir, u[0] - i, u[1] + m, u[2] - i, u[3] + m, CaraCarkovana, CelaCast(Faktor),
-                 perioda, faze, 0);
-      KresliUsek(malir, u[0] + i, u[1] - m, u[2] + i, u[3] - m, CaraCarkovana, CelaCast(Faktor),
-                 perioda, faze, 0);
+      KresliUsek(kresba.Malir(), u[0] - i, u[1] + m, u[2] - i, u[3] + m, CaraCarkovana,
+                 CelaCast(Faktor), perioda, faze, 0);
+      KresliUsek(kresba.Malir(), u[0] + i, u[1] - m, u[2] + i, u[3] - m, CaraCarkovana,
+                 CelaCast(Faktor), perioda, faze, 0);
+      kresba.Predej();
       Useky.push_back({u[1], u[3], u[0], u[2], h});
     }
   }
@@ -129,7 +158,8 @@ void TMapa::KresliTunely(QPainter& malir, qint32 uroven, TTrasa* trasa) {
 
 void TMapa::KresliMosty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   malir.setBrush(Qt::NoBrush);
-  TPlneCary plne(malir, razitka_);
+  TZaznamCar kresba(malir, razitka_);
+  TPlneCary& plne = kresba.Plne();
   const qint32 t = CelaCast(3 * Faktor);
   const double w0 = MeritkoX * 0.0001;
   const bool obrysy = uroven <= 1 && MeritkoX > 2000;
@@ -145,7 +175,8 @@ void TMapa::KresliMosty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
       for (const auto& u : useky) {
         const qint32 x1 = u[0], y1 = u[1], x2 = u[2], y2 = u[3];
         if (vrstva > 1 && d != 0) {
-          KresliUsek(malir, x1, y1, x2, y2, CaraCarkovana, w, CelaCast(d * 1.5), faze, c);
+          KresliUsek(kresba.Malir(), x1, y1, x2, y2, CaraCarkovana, w, CelaCast(d * 1.5), faze, c);
+          kresba.Predej();
           continue;
         }
         if (vrstva > 1) {
@@ -180,6 +211,7 @@ void TMapa::KresliPruhyZnaceni(QPainter& malir) {
   const qint32 K = CelaCast(5 * Faktor);
   const double w0 = MeritkoX * 0.0001;
   const bool pesi = Zobrazeni.PesiZnaceni, sport = Zobrazeni.CykloZnaceni;
+  TZaznamCar kresba(malir, razitka_);
   for (const auto& [h, useky] : ViditelneCesty) {
     if (!MaPruhy(h)) continue;
     const bool tycove = h->Druh == CestaTycoveZnaceni;
@@ -198,6 +230,7 @@ void TMapa::KresliPruhyZnaceni(QPainter& malir) {
         const qint32 du = CelaCast(std::sin(a) * D), dv = CelaCast(std::cos(a) * D);
         const qint32 znam = s % 2 == 1 ? 1 : -1;
         kresli(x1 - znam * du, y1 + znam * dv, x2 - znam * du, y2 + znam * dv, faze[s - 1]);
+        kresba.Predej();
         ++s;
       };
       for (qint32 rodina : {RodinaPesi, RodinaLyze}) {
@@ -206,14 +239,14 @@ void TMapa::KresliPruhyZnaceni(QPainter& malir) {
         for (qint32 hodnota : *h->SeznamZnaceni(rodina)) {
           h->NastavZnaceni(rodina, hodnota);
           pruh([&](qint32 ax, qint32 ay, qint32 bx, qint32 by, qint32& f) {
-            h->KresliZnaceni(malir, rodina, ax, ay, bx, by, K, f, true);
+            h->KresliZnaceni(kresba.Malir(), rodina, ax, ay, bx, by, K, f, true);
           });
         }
         h->NastavZnaceni(rodina, hlavni);
       }
       if (tycove && sport)
         pruh([&](qint32 ax, qint32 ay, qint32 bx, qint32 by, qint32& f) {
-          h->KresliTycoveZnaceni(malir, ax, ay, bx, by, K, f);
+          h->KresliTycoveZnaceni(kresba.Malir(), ax, ay, bx, by, K, f);
         });
     }
   }

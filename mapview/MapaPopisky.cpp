@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -158,9 +159,17 @@ void TMapa::KresliNazvyMist(QPainter& malir, TUzel* vybrany, const std::array<qi
   const auto [zapad, jih, vychod, sever] = BoxPohledu();
   const auto& z = Zobrazeni;
   const TColor* svatozar = z.PodkladNazvu ? &z.BarvaPodkladu : nullptr;
-  const auto uzly = MistaVPohledu();
+  // The places that each turn may label, in list order; the selected place is labelled in the
+  // last turn whatever its importance.
+  std::array<std::vector<TUzel*>, 6> poradi;
+  for (TUzel* u : MistaVPohledu()) {
+    if (u == vybrany || u->Vyznam == 0)
+      poradi[0].push_back(u);
+    else if (u->Vyznam > 0 && u->Vyznam <= 5)
+      poradi[size_t(u->Vyznam)].push_back(u);
+  }
   for (qint32 k = 5; k >= 0; --k) {
-    for (TUzel* u : uzly) {
+    for (TUzel* u : poradi[size_t(k)]) {
       const bool jePopsan = u->Vyznam == k && u != vybrany && r[k] > 0 &&
                             (u->PocetHran() > 0 ? z.NazvyMist : z.NazvySamotnychMist);
       const bool jeVybrany = k == 0 && u == vybrany && r[0] > 0;

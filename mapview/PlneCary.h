@@ -41,6 +41,8 @@ class TPlneCary {
  public:
   TPlneCary(QPainter& malir, TRazitkaCar& razitka);
   void Kresli(qint32 x1, qint32 y1, qint32 x2, qint32 y2, qint32 sirka, TColor barva);
+  // Whether the canvas takes stamps.
+  bool Razitkuje() const { return bity_ != nullptr; }
 
  private:
   QPainter& malir_;
