@@ -182,9 +182,12 @@ class TMapa {
   bool NaTiskarne = false;
 
  private:
+  // What the path layers read of a path, copied once per draw.
   struct TViditelnaCesta {
     THrana* Hrana;
     std::vector<std::array<qint32, 4>> Useky;
+    qint32 Trida;
+    qint32 Druh;
   };
   // The paths with a segment in view, in the area's order, with those segments; cut afresh by
   // each draw.
@@ -235,7 +238,8 @@ class TMapa {
   void OrizniCesty(qint32 uroven, TTrasa* trasa, bool pruhy);
   // Whether the marking switches give the path stripes.
   bool MaPruhy(const THrana* hrana) const;
-  bool ProjdeFiltry(const THrana* hrana, qint32 uroven, TTrasa* trasa) const;
+  // trida is the path's class, as the caller read it.
+  bool ProjdeFiltry(const THrana* hrana, qint32 trida, qint32 uroven, TTrasa* trasa) const;
   // The base width term of the route and GPS layers.
   qint32 ZakladSirky() const;
   // The label font at the size; returns its colour, black for the stand-in Arial.

@@ -72,18 +72,17 @@ void TMapa::OrizniCesty(qint32 uroven, TTrasa* trasa, bool pruhy) {
   // A path whose box lies beyond one side of the view has every segment beyond it; one whose
   // box lies in the view has every segment in it.
   for (const auto& [box, h] : index_.Cesty(pohled)) {
-    if (!(ProjdeFiltry(h, uroven, trasa) || (pruhy && MaPruhy(h)))) continue;
+    if (!(ProjdeFiltry(h, h->TypCesty, uroven, trasa) || (pruhy && MaPruhy(h)))) continue;
     const bool cela = box.Zapad >= pohled.Zapad && box.Vychod <= pohled.Vychod &&
                       box.Jih >= pohled.Jih && box.Sever <= pohled.Sever;
     auto useky = ViditelneUseky(h, pohled, cela);
-    if (!useky.empty()) ViditelneCesty.push_back({h, std::move(useky)});
+    if (!useky.empty()) ViditelneCesty.push_back({h, std::move(useky), h->TypCesty, h->Druh});
   }
 }
 
-bool TMapa::ProjdeFiltry(const THrana* hrana, qint32 uroven, TTrasa* trasa) const {
-  const bool naTrase = trasa && trasa->Hrany && trasa->Hrany->Najdi(hrana->Id);
-  if (hrana->TypCesty < uroven && !naTrase) return false;
-  return hrana->TypCesty < 9 || uroven <= 3;
+bool TMapa::ProjdeFiltry(const THrana* hrana, qint32 trida, qint32 uroven, TTrasa* trasa) const {
+  if (!(trida < 9 || uroven <= 3)) return false;
+  return trida >= uroven || (trasa && trasa->Hrany && trasa->Hrany->Najdi(hrana->Id));
 }
 
 void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
@@ -93,22 +92,22 @@ void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   // Each class's paths in list order, as a walk of all of them per class would meet them.
   std::array<std::vector<const TViditelnaCesta*>, NejvicTrid + 1> tridy;
   for (const TViditelnaCesta& c : ViditelneCesty)
-    if (c.Hrana->TypCesty >= 0 && c.Hrana->TypCesty <= NejvicTrid)
-      tridy[size_t(c.Hrana->TypCesty)].push_back(&c);
+    if (c.Trida >= 0 && c.Trida <= NejvicTrid && c.Druh != CestaTunel &&
+        ProjdeFiltry(c.Hrana, c.Trida, uroven, trasa))
+      tridy[size_t(c.Trida)].push_back(&c);
   for (qint32 vrstva = 1; vrstva <= 3; ++vrstva) {
     for (qint32 trida = 0; trida <= NejvicTrid; ++trida) {
-      for (const TViditelnaCesta* c : tridy[size_t(trida)]) {
-        THrana* h = c->Hrana;
-        const auto& useky = c->Useky;
-        if (h->Druh == CestaTunel) continue;
-        if (h->Druh == CestaMost && vrstva != 1) continue;
-        if (!ProjdeFiltry(h, uroven, trasa)) continue;
-        qint32 sirka, krok;
-        TColor barva;
-        if (!h->StylCary(vrstva, Faktor, w, sirka, krok, barva)) continue;
-        const bool kreslit = trida > 0 || Zobrazeni.RezimAdmin;
+      const auto& cesty = tridy[size_t(trida)];
+      // The pen is the class's: any of its paths gives it.
+      qint32 sirka, krok;
+      TColor barva;
+      if (cesty.empty() || !cesty.front()->Hrana->StylCary(vrstva, Faktor, w, sirka, krok, barva))
+        continue;
+      const bool kreslit = trida > 0 || Zobrazeni.RezimAdmin;
+      for (const TViditelnaCesta* c : cesty) {
+        if (c->Druh == CestaMost && vrstva != 1) continue;
         qint32 faze = 0;
-        for (const auto& u : useky) {
+        for (const auto& u : c->Useky) {
           if (kreslit && krok != 0) {
             KresliUsek(kresba.Malir(), u[0], u[1], u[2], u[3], CaraCarkovana, sirka,
                        CelaCast(krok * 1.5), faze, barva);
@@ -117,7 +116,7 @@ void TMapa::KresliCesty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
             kresba.Plne().Kresli(u[0], u[1], u[2], u[3], sirka, barva);
           }
           // The hit test finds invisible class-0 paths too.
-          if (vrstva == 1) Useky.push_back({u[1], u[3], u[0], u[2], h});
+          if (vrstva == 1) Useky.push_back({u[1], u[3], u[0], u[2], c->Hrana});
         }
       }
     }
@@ -135,9 +134,9 @@ void TMapa::KresliTunely(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   TZaznamCar kresba(malir, razitka_);
   const double w0 = MeritkoX * 0.0001;
   const qint32 perioda = CelaCast(MeritkoX * 0.0002 * Faktor + 5);
-  for (const auto& [h, useky] : ViditelneCesty) {
-    if (h->Druh != CestaTunel || !ProjdeFiltry(h, uroven, trasa)) continue;
-    if (h->TypCesty == 0 && !Zobrazeni.RezimAdmin) continue;
+  for (const auto& [h, useky, trida, druh] : ViditelneCesty) {
+    if (druh != CestaTunel || !ProjdeFiltry(h, trida, uroven, trasa)) continue;
+    if (trida == 0 && !Zobrazeni.RezimAdmin) continue;
     qint32 w, krok;
     TColor barva;
     if (!h->StylCary(1, Faktor, w0, w, krok, barva)) continue;
@@ -163,9 +162,9 @@ void TMapa::KresliMosty(QPainter& malir, qint32 uroven, TTrasa* trasa) {
   const qint32 t = CelaCast(3 * Faktor);
   const double w0 = MeritkoX * 0.0001;
   const bool obrysy = uroven <= 1 && MeritkoX > 2000;
-  for (const auto& [h, useky] : ViditelneCesty) {
-    if (h->Druh != CestaMost || !ProjdeFiltry(h, uroven, trasa)) continue;
-    if (h->TypCesty == 0 && !Zobrazeni.RezimAdmin) continue;
+  for (const auto& [h, useky, trida, druh] : ViditelneCesty) {
+    if (druh != CestaMost || !ProjdeFiltry(h, trida, uroven, trasa)) continue;
+    if (trida == 0 && !Zobrazeni.RezimAdmin) continue;
     for (qint32 vrstva = 1; vrstva <= 3; ++vrstva) {
       qint32 w, d;
       TColor c;
@@ -212,9 +211,9 @@ void TMapa::KresliPruhyZnaceni(QPainter& malir) {
   const double w0 = MeritkoX * 0.0001;
   const bool pesi = Zobrazeni.PesiZnaceni, sport = Zobrazeni.CykloZnaceni;
   TZaznamCar kresba(malir, razitka_);
-  for (const auto& [h, useky] : ViditelneCesty) {
+  for (const auto& [h, useky, trida, druh] : ViditelneCesty) {
     if (!MaPruhy(h)) continue;
-    const bool tycove = h->Druh == CestaTycoveZnaceni;
+    const bool tycove = druh == CestaTycoveZnaceni;
     qint32 faze[NejvicPruhu] = {};
     qint32 W = 0, krok;
     TColor barva;

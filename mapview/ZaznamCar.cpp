@@ -2,7 +2,6 @@
 
 #include <QPaintEngine>
 #include <QPainter>
-#include <optional>
 
 #include "model/BarvaQt.h"
 #include "model/PeroGdi.h"
@@ -37,16 +36,6 @@ class TStrojZaznamu : public QPaintEngine {
   QPen pero_;
   QBrush stetec_;
 };
-
-namespace {
-
-// The colour of the pen when it is the one PeroGdi gives for the width.
-std::optional<TColor> BarvaPera(const QPen& pero, qint32 sirka) {
-  if (pero.color().alpha() != 255 || pero != PeroGdi(pero.color(), sirka)) return std::nullopt;
-  return TColorZBarvy(pero.color());
-}
-
-}  // namespace
 
 TZaznamCar::TZaznamCar(QPainter& malir, TRazitkaCar& razitka)
     : cil_(malir), plne_(malir, razitka), stroj_(std::make_unique<TStrojZaznamu>(*this)) {
@@ -92,6 +81,16 @@ int TZaznamCar::metric(PaintDeviceMetric metrika) const {
       return qRound(devicePixelRatioFScale());
   }
   return 0;
+}
+
+std::optional<TColor> TZaznamCar::BarvaPera(const QPen& pero, qint32 sirka) {
+  if (sirka == posledniSirka_ && pero == posledniPero_) return posledniBarva_;
+  posledniPero_ = pero;
+  posledniSirka_ = sirka;
+  posledniBarva_ = std::nullopt;
+  if (pero.color().alpha() == 255 && pero == PeroGdi(pero.color(), sirka))
+    posledniBarva_ = TColorZBarvy(pero.color());
+  return posledniBarva_;
 }
 
 void TZaznamCar::Predej() {

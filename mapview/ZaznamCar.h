@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -52,8 +53,15 @@ class TZaznamCar : public QPaintDevice {
     QBrush Stetec;
   };
 
+  // The colour of the pen that KresliUsek sets for the width, when it is that pen; the last
+  // pen asked about is remembered, as one pen serves many pieces.
+  std::optional<TColor> BarvaPera(const QPen& pero, qint32 sirka);
+
   QPainter& cil_;
   TPlneCary plne_;
+  QPen posledniPero_;
+  qint32 posledniSirka_ = -1;
+  std::optional<TColor> posledniBarva_;
   std::unique_ptr<TStrojZaznamu> stroj_;
   std::unique_ptr<QPainter> malir_;  // null when the real painter is used
   std::vector<std::variant<TCara, TBodKresby, TCesta>> kresba_;
