@@ -66,17 +66,3 @@ void TIndexMapy::Obnov(TOblast* oblast) {
   for (TUzel* u : Prvky(oblast->Uzly))
     if (u) mista_.push_back({{u->Delka, u->Sirka, u->Delka, u->Sirka}, u});
 }
-
-std::vector<TZaznamIndexu<THrana>> TIndexMapy::Cesty(const TBoxMapy& box) const {
-  std::vector<TZaznamIndexu<THrana>> vybrane;
-  for (const auto& z : cesty_)
-    if (z.Box.Protina(box)) vybrane.push_back(z);
-  return vybrane;
-}
-
-std::vector<TUzel*> TIndexMapy::Mista(const TBoxMapy& box) const {
-  std::vector<TUzel*> vybrana;
-  for (const auto& z : mista_)
-    if (z.Box.Protina(box)) vybrana.push_back(z.Prvek);
-  return vybrana;
-}

@@ -39,10 +39,10 @@ class TIndexMapy {
   // the same numbers of places, paths and map objects; a null area empties the index.
   void Obnov(TOblast* oblast);
 
-  // The paths and places whose box meets the box, in list order.
-  std::vector<TZaznamIndexu<THrana>> Cesty(const TBoxMapy& box) const;
-  std::vector<TUzel*> Mista(const TBoxMapy& box) const;
+  // In the area's list order.
+  const std::vector<TZaznamIndexu<THrana>>& Cesty() const { return cesty_; }
   const std::vector<TZaznamIndexu<TEntita>>& Objekty() const { return objekty_; }
+  const std::vector<TZaznamIndexu<TUzel>>& Mista() const { return mista_; }
 
  private:
   const TOblast* oblast_ = nullptr;

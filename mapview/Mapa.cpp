@@ -80,7 +80,10 @@ std::vector<TUzel*> TMapa::MistaVPohledu() const {
   // then finds its places among these.
   box.Zapad -= 1 / MeritkoX, box.Vychod += 1 / MeritkoX;
   box.Jih -= 1 / MeritkoY, box.Sever += 1 / MeritkoY;
-  return index_.Mista(box);
+  std::vector<TUzel*> mista;
+  for (const auto& [bod, u] : index_.Mista())
+    if (bod.Protina(box)) mista.push_back(u);
+  return mista;
 }
 
 bool TMapa::JeUzelZobrazen(const TUzel* uzel) const {

@@ -17,6 +17,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QPolygon;
 class TEntita;
 class THlavicky;
 class THrana;
@@ -222,7 +223,8 @@ class TMapa {
   void KresliZnacku(QPainter& malir);
 
   // Records the object when it may show; null when it lies wholly outside the drawing.
-  TEntitaMapy* ZaznamenejObjekt(TEntita* entita);
+  // body takes all of the object's points projected.
+  TEntitaMapy* ZaznamenejObjekt(TEntita* entita, QPolygon& body);
   // The path's segments in canvas pixels, those outside the view left out.
   // With celaVPohledu the path is known to lie in the view, and nothing is left out.
   std::vector<std::array<qint32, 4>> ViditelneUseky(const THrana* hrana, const TBoxMapy& pohled,

@@ -71,7 +71,8 @@ void TMapa::OrizniCesty(qint32 uroven, TTrasa* trasa, bool pruhy) {
   const TBoxMapy pohled = BoxPohledu();
   // A path whose box lies beyond one side of the view has every segment beyond it; one whose
   // box lies in the view has every segment in it.
-  for (const auto& [box, h] : index_.Cesty(pohled)) {
+  for (const auto& [box, h] : index_.Cesty()) {
+    if (!box.Protina(pohled)) continue;
     if (!(ProjdeFiltry(h, h->TypCesty, uroven, trasa) || (pruhy && MaPruhy(h)))) continue;
     const bool cela = box.Zapad >= pohled.Zapad && box.Vychod <= pohled.Vychod &&
                       box.Jih >= pohled.Jih && box.Sever <= pohled.Sever;

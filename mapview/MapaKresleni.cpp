@@ -186,15 +186,16 @@ void TMapa::KresliUzemi(QPainter& malir) {
   }
 }
 
-TEntitaMapy* TMapa::ZaznamenejObjekt(TEntita* entita) {
+TEntitaMapy* TMapa::ZaznamenejObjekt(TEntita* entita, QPolygon& body) {
   qint32 minX = 0, minY = 0, maxX = 0, maxY = 0;
   qint32 vMinX = 0, vMinY = 0, vMaxX = 0, vMaxY = 0;
   bool nejaky = false, uvnitr = false;
-  std::vector<QPoint> body;
-  for (const TBod* b : Prvky(*entita->Body)) {
+  body.clear();
+  for (qint32 i = 0; i < entita->Body->Pocet(); ++i) {
+    const TBod* b = entita->Body->BodNa(i);
     qint32 x, y;
     SouradniceNaPixel(b->x, b->y, x, y);
-    body.emplace_back(x, y);
+    body.append(QPoint(x, y));
     if (!nejaky) {
       minX = maxX = x;
       minY = maxY = y;
@@ -222,7 +223,7 @@ TEntitaMapy* TMapa::ZaznamenejObjekt(TEntita* entita) {
   else
     zaznam.MinY = minY, zaznam.MaxY = maxY, zaznam.MinX = minX, zaznam.MaxX = maxX;
   if (entita->Druh == EntitaLinie || entita->ZpusobPopisu == PopisPodelLinie) {
-    for (size_t i = 1; i < body.size(); ++i) {
+    for (qsizetype i = 1; i < body.size(); ++i) {
       const QPoint a = body[i - 1], b = body[i];
       if (UsekMuzeBytVidet(a.x(), a.y(), b.x(), b.y(), 0, 0, SirkaKresby, VyskaKresby))
         zaznam.Obrys.push_back({a.y(), b.y(), a.x(), b.x()});
@@ -254,17 +255,10 @@ void TMapa::KresliPlosneObjekty(QPainter& malir) {
     if (typ == 19 && !(Zobrazeni.RezimAdmin && Zobrazeni.ZobrazovatOznaceni)) continue;
     for (TEntita* e : entity) {
       if (e->Druh == EntitaLinie || e->Body->Pocet() <= 2 || e->Typ != typ) continue;
-      if (!ZaznamenejObjekt(e)) continue;
-      body.clear();
-      const qint32 pocet = std::min(e->Body->Pocet(), NejvicBoduObjektu);
-      for (qint32 i = 0; i < pocet; ++i) {
-        qint32 x, y;
-        SouradniceNaPixel(e->Body->BodNa(i)->x, e->Body->BodNa(i)->y, x, y);
-        body.append(QPoint(x, y));
-      }
+      if (!ZaznamenejObjekt(e, body)) continue;
       e->NastavPero(malir, BarvaPozadi, z, Faktor);
       NastavVzorPlochy(malir, Ikony, typ);
-      malir.drawPolygon(body);
+      malir.drawPolygon(body.constData(), std::min(qint32(body.size()), NejvicBoduObjektu));
       malir.setBrush(Qt::NoBrush);
     }
   }
@@ -278,20 +272,14 @@ void TMapa::KresliLinioveObjekty(QPainter& malir) {
   for (qint32 typ : PoradiLiniovych) {
     for (TEntita* e : entity) {
       if (e->Druh != EntitaLinie || e->Body->Pocet() <= 1 || e->Typ != typ) continue;
-      if (!ZaznamenejObjekt(e)) continue;
-      body.clear();
-      const qint32 pocet = std::min(e->Body->Pocet(), NejvicBoduObjektu);
-      for (qint32 i = 0; i < pocet; ++i) {
-        qint32 x, y;
-        SouradniceNaPixel(e->Body->BodNa(i)->x, e->Body->BodNa(i)->y, x, y);
-        body.append(QPoint(x, y));
-      }
+      if (!ZaznamenejObjekt(e, body)) continue;
+      const qint32 pocet = std::min(qint32(body.size()), NejvicBoduObjektu);
       e->NastavPero(malir, BarvaPozadi, z, Faktor);
-      malir.drawPolyline(body);
+      malir.drawPolyline(body.constData(), pocet);
       TVzorLinie vzor;
       if (!VzorLinie(typ, MeritkoX, z, Faktor, vzor)) continue;
       qint32 faze = 0;
-      for (qsizetype i = 1; i < body.size(); ++i)
+      for (qint32 i = 1; i < pocet; ++i)
         KresliUsek(malir, body[i - 1].x(), body[i - 1].y(), body[i].x(), body[i].y(), vzor.Styl,
                    vzor.Sirka, vzor.Perioda, faze, vzor.Barva);
     }
