@@ -11,6 +11,7 @@
 #include "mapview/IndexMapy.h"
 #include "mapview/PlneCary.h"
 #include "mapview/PolozkyMapy.h"
+#include "mapview/SazbaTextu.h"
 #include "mapview/ZobrazeniMapy.h"
 #include "model/Barva.h"
 #include "model/Body.h"
@@ -195,8 +196,9 @@ class TMapa {
   std::vector<TViditelnaCesta> ViditelneCesty;
   // Where the attached area's things lie, brought up to date by each draw.
   TIndexMapy index_;
-  // Learnt by the path layers and kept from draw to draw.
+  // Learnt by the path and label layers and kept from draw to draw.
   TRazitkaCar razitka_;
+  TSazbaTextu sazba_;
 
   void Zobraz(double vychod, double sever, double zapad, double jih, bool okraje);
 
