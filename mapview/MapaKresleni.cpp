@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "export/Track.h"
 #include "export/Wpts.h"
@@ -56,6 +58,19 @@ bool VzorLinie(qint32 typ, double meritkoX, double z, double f, TVzorLinie& vzor
     default:
       return false;
   }
+}
+
+// The objects of each type of the drawing order, in list order; objects of other types are left
+// out.
+template <size_t N>
+std::array<std::vector<TEntita*>, N> PodleTypu(const std::vector<TEntita*>& entity,
+                                               const qint32 (&poradi)[N]) {
+  std::array<std::vector<TEntita*>, N> podleTypu;
+  for (TEntita* e : entity) {
+    const auto it = std::find(std::begin(poradi), std::end(poradi), e->Typ);
+    if (it != std::end(poradi)) podleTypu[size_t(it - std::begin(poradi))].push_back(e);
+  }
+  return podleTypu;
 }
 
 }  // namespace
@@ -249,12 +264,13 @@ std::vector<TEntita*> TMapa::ObjektyVPohledu() const {
 
 void TMapa::KresliPlosneObjekty(QPainter& malir) {
   const double z = MeritkoX * (NaTiskarne ? 0.0001 : 0.0005);
-  const auto entity = ObjektyVPohledu();
+  const auto podleTypu = PodleTypu(ObjektyVPohledu(), PoradiPlosnych);
   QPolygon body;
-  for (qint32 typ : PoradiPlosnych) {
+  for (size_t i = 0; i < std::size(PoradiPlosnych); ++i) {
+    const qint32 typ = PoradiPlosnych[i];
     if (typ == 19 && !(Zobrazeni.RezimAdmin && Zobrazeni.ZobrazovatOznaceni)) continue;
-    for (TEntita* e : entity) {
-      if (e->Druh == EntitaLinie || e->Body->Pocet() <= 2 || e->Typ != typ) continue;
+    for (TEntita* e : podleTypu[i]) {
+      if (e->Druh == EntitaLinie || e->Body->Pocet() <= 2) continue;
       if (!ZaznamenejObjekt(e, body)) continue;
       e->NastavPero(malir, BarvaPozadi, z, Faktor);
       NastavVzorPlochy(malir, Ikony, typ);
@@ -267,11 +283,12 @@ void TMapa::KresliPlosneObjekty(QPainter& malir) {
 
 void TMapa::KresliLinioveObjekty(QPainter& malir) {
   const double z = MeritkoX * (NaTiskarne ? 0.0001 : 0.0005);
-  const auto entity = ObjektyVPohledu();
+  const auto podleTypu = PodleTypu(ObjektyVPohledu(), PoradiLiniovych);
   QPolygon body;
-  for (qint32 typ : PoradiLiniovych) {
-    for (TEntita* e : entity) {
-      if (e->Druh != EntitaLinie || e->Body->Pocet() <= 1 || e->Typ != typ) continue;
+  for (size_t j = 0; j < std::size(PoradiLiniovych); ++j) {
+    const qint32 typ = PoradiLiniovych[j];
+    for (TEntita* e : podleTypu[j]) {
+      if (e->Druh != EntitaLinie || e->Body->Pocet() <= 1) continue;
       if (!ZaznamenejObjekt(e, body)) continue;
       const qint32 pocet = std::min(qint32(body.size()), NejvicBoduObjektu);
       e->NastavPero(malir, BarvaPozadi, z, Faktor);

@@ -26,8 +26,15 @@ TRazitko NaucRazitko(QSize velikost, QPoint pocatek, const std::function<void(QP
       }
       const qint32 od = x;
       while (x < obraz.width() && qAlpha(radek[x]) != 0) ++x;
-      razitko.push_back({y - pocatek.y(), od - pocatek.x(), x - od});
+      razitko.Behy.push_back({y - pocatek.y(), od - pocatek.x(), x - od});
     }
+  }
+  for (const TBehPixelu& b : razitko.Behy) {
+    const bool prvni = &b == &razitko.Behy.front();
+    razitko.Vlevo = prvni ? b.X : std::min(razitko.Vlevo, b.X);
+    razitko.Vpravo = prvni ? b.X + b.Delka - 1 : std::max(razitko.Vpravo, b.X + b.Delka - 1);
+    razitko.Nahore = prvni ? b.Y : std::min(razitko.Nahore, b.Y);
+    razitko.Dole = prvni ? b.Y : std::max(razitko.Dole, b.Y);
   }
   return razitko;
 }
@@ -62,7 +69,16 @@ TPrimyZapis::TPrimyZapis(QPainter& malir) {
 void TPrimyZapis::Razituj(const TRazitko& razitko, qint32 x, qint32 y, TColor barva) {
   const QRgb pixel = BarvaZTColor(barva).rgba();
   const qint64 x0 = qint64(x) + posun_.x(), y0 = qint64(y) + posun_.y();
-  for (const TBehPixelu& b : razitko) {
+  if (x0 + razitko.Vlevo >= 0 && x0 + razitko.Vpravo < sirka_ && y0 + razitko.Nahore >= 0 &&
+      y0 + razitko.Dole < vyska_) {
+    // Wholly on the canvas, as nearly every stamp is.
+    for (const TBehPixelu& b : razitko.Behy) {
+      auto* pixely = reinterpret_cast<QRgb*>(bity_ + (y0 + b.Y) * radek_) + x0 + b.X;
+      std::fill(pixely, pixely + b.Delka, pixel);
+    }
+    return;
+  }
+  for (const TBehPixelu& b : razitko.Behy) {
     const qint64 r = y0 + b.Y;
     if (r < 0 || r >= vyska_) continue;
     const qint64 od = std::max<qint64>(0, x0 + b.X);

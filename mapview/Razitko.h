@@ -20,7 +20,11 @@ struct TBehPixelu {
   qint32 X;
   qint32 Delka;
 };
-using TRazitko = std::vector<TBehPixelu>;
+struct TRazitko {
+  std::vector<TBehPixelu> Behy;
+  // The box of the runs, from the drawing's origin; empty (Vlevo > Vpravo) without runs.
+  qint32 Vlevo = 0, Nahore = 0, Vpravo = -1, Dole = -1;
+};
 
 // The pixels that kresli covers in an image of the size, drawn on a fresh painter with the
 // drawing's origin at the point of the image.
