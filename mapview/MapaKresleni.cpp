@@ -368,7 +368,11 @@ void TMapa::ObnovZobrazenaMista() {
   SmazZobrazenaMista();
   if (!Oblast) return;
   index_.Obnov(Oblast);
-  for (TUzel* u : MistaVPohledu()) {
+  const auto mista = MistaVPohledu();
+  for (size_t i = 0; i < mista.size(); ++i) {
+    // The places lie scattered in memory: asking for one some places ahead hides the wait.
+    if (i + 8 < mista.size()) __builtin_prefetch(mista[i + 8]);
+    TUzel* u = mista[i];
     if (u->PocetHran() == 0 && u->JeZvlastniDruh()) continue;
     const qint32 x = CelaCast((u->Delka - PocatekDelky) * MeritkoX);
     const qint32 y = CelaCast((PocatekSirky - u->Sirka) * MeritkoY);

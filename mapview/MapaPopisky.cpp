@@ -165,7 +165,11 @@ void TMapa::KresliNazvyMist(QPainter& malir, TUzel* vybrany, const std::array<qi
   // The places that each turn may label, in list order; the selected place is labelled in the
   // last turn whatever its importance.
   std::array<std::vector<TUzel*>, 6> poradi;
-  for (TUzel* u : MistaVPohledu()) {
+  const auto mista = MistaVPohledu();
+  for (size_t i = 0; i < mista.size(); ++i) {
+    // The places lie scattered in memory: asking for one some places ahead hides the wait.
+    if (i + 8 < mista.size()) __builtin_prefetch(mista[i + 8]);
+    TUzel* u = mista[i];
     if (u == vybrany || u->Vyznam == 0)
       poradi[0].push_back(u);
     else if (u->Vyznam > 0 && u->Vyznam <= 5)
