@@ -28,6 +28,14 @@ class TRozsah {
   bool prazdny_ = true;
 };
 
+template <class T>
+std::vector<TBoxMapy> Boxy(const std::vector<TZaznamIndexu<T>>& zaznamy) {
+  std::vector<TBoxMapy> boxy;
+  boxy.reserve(zaznamy.size());
+  for (const auto& z : zaznamy) boxy.push_back(z.Box);
+  return boxy;
+}
+
 }  // namespace
 
 void TIndexMapy::Obnov(TOblast* oblast) {
@@ -39,6 +47,8 @@ void TIndexMapy::Obnov(TOblast* oblast) {
   cesty_.clear();
   objekty_.clear();
   mista_.clear();
+  mrizkaCest_.Postav({});
+  mrizkaMist_.Postav({});
   if (!oblast) return;
   revize_ = oblast->RevizeSite();
   pocetMist_ = oblast->Uzly.Pocet();
@@ -65,4 +75,6 @@ void TIndexMapy::Obnov(TOblast* oblast) {
   }
   for (TUzel* u : Prvky(oblast->Uzly))
     if (u) mista_.push_back({{u->Delka, u->Sirka, u->Delka, u->Sirka}, u});
+  mrizkaCest_.Postav(Boxy(cesty_));
+  mrizkaMist_.Postav(Boxy(mista_));
 }

@@ -5,23 +5,13 @@
 #include <QtGlobal>
 #include <vector>
 
+#include "mapview/BoxMapy.h"
+#include "mapview/Mrizka.h"
+
 class TEntita;
 class THrana;
 class TOblast;
 class TUzel;
-
-// Longitudes and latitudes; a point is a box with no extent.
-struct TBoxMapy {
-  double Zapad = 0;
-  double Jih = 0;
-  double Vychod = 0;
-  double Sever = 0;
-
-  // Edges included.
-  bool Protina(const TBoxMapy& jiny) const {
-    return !(Vychod < jiny.Zapad || Zapad > jiny.Vychod || Sever < jiny.Jih || Jih > jiny.Sever);
-  }
-};
 
 template <class T>
 struct TZaznamIndexu {
@@ -41,6 +31,14 @@ class TIndexMapy {
 
   // In the area's list order.
   const std::vector<TZaznamIndexu<THrana>>& Cesty() const { return cesty_; }
+  // The numbers of the paths and places that may meet the box, ascending, as TMrizka gives
+  // them.
+  std::vector<qint32> KandidatiCest(const TBoxMapy& box) const {
+    return mrizkaCest_.Kandidati(box);
+  }
+  std::vector<qint32> KandidatiMist(const TBoxMapy& box) const {
+    return mrizkaMist_.Kandidati(box);
+  }
   const std::vector<TZaznamIndexu<TEntita>>& Objekty() const { return objekty_; }
   const std::vector<TZaznamIndexu<TUzel>>& Mista() const { return mista_; }
 
@@ -53,4 +51,6 @@ class TIndexMapy {
   std::vector<TZaznamIndexu<THrana>> cesty_;
   std::vector<TZaznamIndexu<TEntita>> objekty_;
   std::vector<TZaznamIndexu<TUzel>> mista_;
+  TMrizka mrizkaCest_;
+  TMrizka mrizkaMist_;
 };

@@ -81,8 +81,10 @@ std::vector<TUzel*> TMapa::MistaVPohledu() const {
   box.Zapad -= 1 / MeritkoX, box.Vychod += 1 / MeritkoX;
   box.Jih -= 1 / MeritkoY, box.Sever += 1 / MeritkoY;
   std::vector<TUzel*> mista;
-  for (const auto& [bod, u] : index_.Mista())
+  for (const qint32 i : index_.KandidatiMist(box)) {
+    const auto& [bod, u] = index_.Mista()[size_t(i)];
     if (bod.Protina(box)) mista.push_back(u);
+  }
   return mista;
 }
 

@@ -72,10 +72,11 @@ void TMapa::OrizniCesty(qint32 uroven, TTrasa* trasa, bool pruhy) {
   // A path whose box lies beyond one side of the view has every segment beyond it; one whose
   // box lies in the view has every segment in it.
   const auto& cesty = index_.Cesty();
-  for (size_t i = 0; i < cesty.size(); ++i) {
-    // The paths lie scattered in memory: asking for one some records ahead hides the wait.
-    if (i + 8 < cesty.size()) __builtin_prefetch(cesty[i + 8].Prvek);
-    const auto& [box, h] = cesty[i];
+  const std::vector<qint32> kandidati = index_.KandidatiCest(pohled);
+  for (size_t i = 0; i < kandidati.size(); ++i) {
+    // The paths lie scattered in memory: asking for one some paths ahead hides the wait.
+    if (i + 8 < kandidati.size()) __builtin_prefetch(cesty[size_t(kandidati[i + 8])].Prvek);
+    const auto& [box, h] = cesty[size_t(kandidati[i])];
     if (!box.Protina(pohled)) continue;
     if (!(ProjdeFiltry(h, h->TypCesty, uroven, trasa) || (pruhy && MaPruhy(h)))) continue;
     const bool cela = box.Zapad >= pohled.Zapad && box.Vychod <= pohled.Vychod &&
