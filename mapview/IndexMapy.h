@@ -31,6 +31,8 @@ class TIndexMapy {
 
   // In the area's list order.
   const std::vector<TZaznamIndexu<THrana>>& Cesty() const { return cesty_; }
+  const std::vector<TZaznamIndexu<TEntita>>& Objekty() const { return objekty_; }
+  const std::vector<TZaznamIndexu<TUzel>>& Mista() const { return mista_; }
   // The numbers of the paths and places that may meet the box, ascending, as TMrizka gives
   // them.
   std::vector<qint32> KandidatiCest(const TBoxMapy& box) const {
@@ -39,8 +41,6 @@ class TIndexMapy {
   std::vector<qint32> KandidatiMist(const TBoxMapy& box) const {
     return mrizkaMist_.Kandidati(box);
   }
-  const std::vector<TZaznamIndexu<TEntita>>& Objekty() const { return objekty_; }
-  const std::vector<TZaznamIndexu<TUzel>>& Mista() const { return mista_; }
 
  private:
   const TOblast* oblast_ = nullptr;
