@@ -26,6 +26,8 @@ void TMapa::Nastav(TOblast* oblast, TStat* stat, QPaintDevice* platno, const TIk
   Vodorovny = vodorovny;
   Svisly = svisly;
   BarvaPozadi = 0xFFFFFF;
+  // Attaching reads the area anew at the next draw, whatever its revision says.
+  index_ = TIndexMapy();
   if (!oblast) return;
   oblast->SpoctiHranice();
   Zapad = oblast->Zapad;
@@ -66,6 +68,25 @@ TBod TMapa::NastavZnacku(qint32 x, qint32 y) {
 }
 
 void TMapa::PrepoctiZnacku() { SouradniceNaPixel(Znacka.x, Znacka.y, ZnackaX, ZnackaY); }
+
+TBoxMapy TMapa::BoxPohledu() const {
+  return {PocatekDelky, PocatekSirky - VyskaKresby / MeritkoY,
+          PocatekDelky + SirkaKresby / MeritkoX, PocatekSirky};
+}
+
+std::vector<TUzel*> TMapa::MistaVPohledu() const {
+  TBoxMapy box = BoxPohledu();
+  // A pixel more each way: every test of a place against the view, in degrees or in pixels,
+  // then finds its places among these.
+  box.Zapad -= 1 / MeritkoX, box.Vychod += 1 / MeritkoX;
+  box.Jih -= 1 / MeritkoY, box.Sever += 1 / MeritkoY;
+  std::vector<TUzel*> mista;
+  for (const qint32 i : index_.KandidatiMist(box)) {
+    const auto& [bod, u] = index_.Mista()[size_t(i)];
+    if (bod.Protina(box)) mista.push_back(u);
+  }
+  return mista;
+}
 
 bool TMapa::JeUzelZobrazen(const TUzel* uzel) const {
   return std::any_of(Mista.begin(), Mista.end(),

@@ -8,13 +8,17 @@
 #include <memory>
 #include <vector>
 
+#include "mapview/IndexMapy.h"
+#include "mapview/PlneCary.h"
 #include "mapview/PolozkyMapy.h"
+#include "mapview/SazbaTextu.h"
 #include "mapview/ZobrazeniMapy.h"
 #include "model/Barva.h"
 #include "model/Body.h"
 
 class QPaintDevice;
 class QPainter;
+class QPolygon;
 class TEntita;
 class THlavicky;
 class THrana;
@@ -180,13 +184,21 @@ class TMapa {
   bool NaTiskarne = false;
 
  private:
+  // What the path layers read of a path, copied once per draw.
   struct TViditelnaCesta {
     THrana* Hrana;
     std::vector<std::array<qint32, 4>> Useky;
+    qint32 Trida;
+    qint32 Druh;
   };
   // The paths with a segment in view, in the area's order, with those segments; cut afresh by
   // each draw.
   std::vector<TViditelnaCesta> ViditelneCesty;
+  // Where the attached area's things lie, brought up to date by each draw.
+  TIndexMapy index_;
+  // Learnt by the path and label layers and kept from draw to draw.
+  TRazitkaCar razitka_;
+  TSazbaTextu sazba_;
 
   void Zobraz(double vychod, double sever, double zapad, double jih, bool okraje);
 
@@ -213,15 +225,25 @@ class TMapa {
   void KresliZnacku(QPainter& malir);
 
   // Records the object when it may show; null when it lies wholly outside the drawing.
-  TEntitaMapy* ZaznamenejObjekt(TEntita* entita);
+  // body takes all of the object's points projected.
+  TEntitaMapy* ZaznamenejObjekt(TEntita* entita, QPolygon& body);
   // The path's segments in canvas pixels, those outside the view left out.
-  std::vector<std::array<qint32, 4>> ViditelneUseky(const THrana* hrana) const;
+  // With celaVPohledu the path is known to lie in the view, and nothing is left out.
+  std::vector<std::array<qint32, 4>> ViditelneUseky(const THrana* hrana, const TBoxMapy& pohled,
+                                                    bool celaVPohledu) const;
+  // The view in degrees, west and north at the origin.
+  TBoxMapy BoxPohledu() const;
+  // The places that may show in the view, in list order; each layer still tests its own.
+  std::vector<TUzel*> MistaVPohledu() const;
+  // The map objects that ZaznamenejObjekt would record, in list order.
+  std::vector<TEntita*> ObjektyVPohledu() const;
   // Cuts the paths that the level filter or the marking stripes let through to the view, once
   // per draw for all the path layers.
   void OrizniCesty(qint32 uroven, TTrasa* trasa, bool pruhy);
   // Whether the marking switches give the path stripes.
   bool MaPruhy(const THrana* hrana) const;
-  bool ProjdeFiltry(const THrana* hrana, qint32 uroven, TTrasa* trasa) const;
+  // trida is the path's class, as the caller read it.
+  bool ProjdeFiltry(const THrana* hrana, qint32 trida, qint32 uroven, TTrasa* trasa) const;
   // The base width term of the route and GPS layers.
   qint32 ZakladSirky() const;
   // The label font at the size; returns its colour, black for the stand-in Arial.

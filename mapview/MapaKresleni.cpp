@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "export/Track.h"
 #include "export/Wpts.h"
@@ -58,6 +60,19 @@ bool VzorLinie(qint32 typ, double meritkoX, double z, double f, TVzorLinie& vzor
   }
 }
 
+// The objects of each type of the drawing order, in list order; objects of other types are left
+// out.
+template <size_t N>
+std::array<std::vector<TEntita*>, N> PodleTypu(const std::vector<TEntita*>& entity,
+                                               const qint32 (&poradi)[N]) {
+  std::array<std::vector<TEntita*>, N> podleTypu;
+  for (TEntita* e : entity) {
+    const auto it = std::find(std::begin(poradi), std::end(poradi), e->Typ);
+    if (it != std::end(poradi)) podleTypu[size_t(it - std::begin(poradi))].push_back(e);
+  }
+  return podleTypu;
+}
+
 }  // namespace
 
 void TMapa::Vykresli(TTrasa* trasa, TUzel* vybrany, bool obnovitMista, qint32 rozpeti) {
@@ -69,6 +84,7 @@ void TMapa::Vykresli(TTrasa* trasa, TUzel* vybrany, bool obnovitMista, qint32 ro
 void TMapa::Vykresli(QPainter& malir, TTrasa* trasa, TUzel* vybrany, bool obnovitMista,
                      qint32 rozpeti) {
   if (!Oblast) return;
+  index_.Obnov(Oblast);
   malir.setRenderHint(QPainter::Antialiasing, false);
   const auto& z = Zobrazeni;
   const bool symboly = z.SymbolyMist || z.SymbolySamotnychMist;
@@ -185,15 +201,16 @@ void TMapa::KresliUzemi(QPainter& malir) {
   }
 }
 
-TEntitaMapy* TMapa::ZaznamenejObjekt(TEntita* entita) {
+TEntitaMapy* TMapa::ZaznamenejObjekt(TEntita* entita, QPolygon& body) {
   qint32 minX = 0, minY = 0, maxX = 0, maxY = 0;
   qint32 vMinX = 0, vMinY = 0, vMaxX = 0, vMaxY = 0;
   bool nejaky = false, uvnitr = false;
-  std::vector<QPoint> body;
-  for (const TBod* b : Prvky(*entita->Body)) {
+  body.clear();
+  for (qint32 i = 0; i < entita->Body->Pocet(); ++i) {
+    const TBod* b = entita->Body->BodNa(i);
     qint32 x, y;
     SouradniceNaPixel(b->x, b->y, x, y);
-    body.emplace_back(x, y);
+    body.append(QPoint(x, y));
     if (!nejaky) {
       minX = maxX = x;
       minY = maxY = y;
@@ -221,7 +238,7 @@ TEntitaMapy* TMapa::ZaznamenejObjekt(TEntita* entita) {
   else
     zaznam.MinY = minY, zaznam.MaxY = maxY, zaznam.MinX = minX, zaznam.MaxX = maxX;
   if (entita->Druh == EntitaLinie || entita->ZpusobPopisu == PopisPodelLinie) {
-    for (size_t i = 1; i < body.size(); ++i) {
+    for (qsizetype i = 1; i < body.size(); ++i) {
       const QPoint a = body[i - 1], b = body[i];
       if (UsekMuzeBytVidet(a.x(), a.y(), b.x(), b.y(), 0, 0, SirkaKresby, VyskaKresby))
         zaznam.Obrys.push_back({a.y(), b.y(), a.x(), b.x()});
@@ -231,25 +248,33 @@ TEntitaMapy* TMapa::ZaznamenejObjekt(TEntita* entita) {
   return &Objekty.back();
 }
 
+std::vector<TEntita*> TMapa::ObjektyVPohledu() const {
+  std::vector<TEntita*> objekty;
+  for (const auto& [box, e] : index_.Objekty()) {
+    // The projection keeps the order of longitudes and (reversed) of latitudes, so this is the
+    // box of the object's projected points that ZaznamenejObjekt tests.
+    qint32 minX, minY, maxX, maxY;
+    SouradniceNaPixel(box.Zapad, box.Sever, minX, minY);
+    SouradniceNaPixel(box.Vychod, box.Jih, maxX, maxY);
+    if (UsekMuzeBytVidet(minX, minY, maxX, maxY, 0, 0, SirkaKresby, VyskaKresby))
+      objekty.push_back(e);
+  }
+  return objekty;
+}
+
 void TMapa::KresliPlosneObjekty(QPainter& malir) {
   const double z = MeritkoX * (NaTiskarne ? 0.0001 : 0.0005);
-  const auto entity = Prvky(Oblast->Entity);
+  const auto podleTypu = PodleTypu(ObjektyVPohledu(), PoradiPlosnych);
   QPolygon body;
-  for (qint32 typ : PoradiPlosnych) {
+  for (size_t i = 0; i < std::size(PoradiPlosnych); ++i) {
+    const qint32 typ = PoradiPlosnych[i];
     if (typ == 19 && !(Zobrazeni.RezimAdmin && Zobrazeni.ZobrazovatOznaceni)) continue;
-    for (TEntita* e : entity) {
-      if (!e || e->Druh == EntitaLinie || e->Body->Pocet() <= 2 || e->Typ != typ) continue;
-      if (!ZaznamenejObjekt(e)) continue;
-      body.clear();
-      const qint32 pocet = std::min(e->Body->Pocet(), NejvicBoduObjektu);
-      for (qint32 i = 0; i < pocet; ++i) {
-        qint32 x, y;
-        SouradniceNaPixel(e->Body->BodNa(i)->x, e->Body->BodNa(i)->y, x, y);
-        body.append(QPoint(x, y));
-      }
+    for (TEntita* e : podleTypu[i]) {
+      if (e->Druh == EntitaLinie || e->Body->Pocet() <= 2) continue;
+      if (!ZaznamenejObjekt(e, body)) continue;
       e->NastavPero(malir, BarvaPozadi, z, Faktor);
       NastavVzorPlochy(malir, Ikony, typ);
-      malir.drawPolygon(body);
+      malir.drawPolygon(body.constData(), std::min(qint32(body.size()), NejvicBoduObjektu));
       malir.setBrush(Qt::NoBrush);
     }
   }
@@ -258,25 +283,20 @@ void TMapa::KresliPlosneObjekty(QPainter& malir) {
 
 void TMapa::KresliLinioveObjekty(QPainter& malir) {
   const double z = MeritkoX * (NaTiskarne ? 0.0001 : 0.0005);
-  const auto entity = Prvky(Oblast->Entity);
+  const auto podleTypu = PodleTypu(ObjektyVPohledu(), PoradiLiniovych);
   QPolygon body;
-  for (qint32 typ : PoradiLiniovych) {
-    for (TEntita* e : entity) {
-      if (!e || e->Druh != EntitaLinie || e->Body->Pocet() <= 1 || e->Typ != typ) continue;
-      if (!ZaznamenejObjekt(e)) continue;
-      body.clear();
-      const qint32 pocet = std::min(e->Body->Pocet(), NejvicBoduObjektu);
-      for (qint32 i = 0; i < pocet; ++i) {
-        qint32 x, y;
-        SouradniceNaPixel(e->Body->BodNa(i)->x, e->Body->BodNa(i)->y, x, y);
-        body.append(QPoint(x, y));
-      }
+  for (size_t j = 0; j < std::size(PoradiLiniovych); ++j) {
+    const qint32 typ = PoradiLiniovych[j];
+    for (TEntita* e : podleTypu[j]) {
+      if (e->Druh != EntitaLinie || e->Body->Pocet() <= 1) continue;
+      if (!ZaznamenejObjekt(e, body)) continue;
+      const qint32 pocet = std::min(qint32(body.size()), NejvicBoduObjektu);
       e->NastavPero(malir, BarvaPozadi, z, Faktor);
-      malir.drawPolyline(body);
+      malir.drawPolyline(body.constData(), pocet);
       TVzorLinie vzor;
       if (!VzorLinie(typ, MeritkoX, z, Faktor, vzor)) continue;
       qint32 faze = 0;
-      for (qsizetype i = 1; i < body.size(); ++i)
+      for (qint32 i = 1; i < pocet; ++i)
         KresliUsek(malir, body[i - 1].x(), body[i - 1].y(), body[i].x(), body[i].y(), vzor.Styl,
                    vzor.Sirka, vzor.Perioda, faze, vzor.Barva);
     }
@@ -346,8 +366,14 @@ void TMapa::KresliZnacku(QPainter& malir) {
 
 void TMapa::ObnovZobrazenaMista() {
   SmazZobrazenaMista();
-  for (TUzel* u : Prvky(Oblast->Uzly)) {
-    if (!u || (u->PocetHran() == 0 && u->JeZvlastniDruh())) continue;
+  if (!Oblast) return;
+  index_.Obnov(Oblast);
+  const auto mista = MistaVPohledu();
+  for (size_t i = 0; i < mista.size(); ++i) {
+    // The places lie scattered in memory: asking for one some places ahead hides the wait.
+    if (i + 8 < mista.size()) __builtin_prefetch(mista[i + 8]);
+    TUzel* u = mista[i];
+    if (u->PocetHran() == 0 && u->JeZvlastniDruh()) continue;
     const qint32 x = CelaCast((u->Delka - PocatekDelky) * MeritkoX);
     const qint32 y = CelaCast((PocatekSirky - u->Sirka) * MeritkoY);
     if (x > 0 && x < SirkaKresby && y > 0 && y < VyskaKresby) Mista.push_back({y, x, u});

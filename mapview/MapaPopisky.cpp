@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "mapview/Mapa.h"
@@ -14,7 +16,6 @@
 #include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
-#include "model/Prvky.h"
 #include "platform/CisloText.h"
 #include "route/IkonyMist.h"
 
@@ -46,16 +47,16 @@ qint32 Delka(qint32 x1, qint32 y1, qint32 x2, qint32 y2) {
   return CelaCast(std::hypot(double(x2 - x1), double(y2 - y1)));
 }
 
-// The text, first with four copies in the halo colour around it, on the diagonals or on the
-// axes, when there is a halo.
-void PisSeSvatozari(QPainter& malir, qint32 x, qint32 y, const QString& text, TColor barva,
-                    const TColor* svatozar, double f, bool diagonalne) {
+// The text that pis writes at a point in a colour, first with four copies in the halo colour
+// around it, on the diagonals or on the axes, when there is a halo.
+void PisSeSvatozari(const std::function<void(qint32, qint32, TColor)>& pis, qint32 x, qint32 y,
+                    TColor barva, const TColor* svatozar, double f, bool diagonalne) {
   const qint32 posuny[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
   const qint32 sikmo[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
   if (svatozar)
     for (const auto& p : diagonalne ? sikmo : posuny)
-      PisText(malir, CelaCast(x + p[0] * f), CelaCast(y + p[1] * f), text, *svatozar);
-  PisText(malir, x, y, text, barva);
+      pis(CelaCast(x + p[0] * f), CelaCast(y + p[1] * f), *svatozar);
+  pis(x, y, barva);
 }
 
 }  // namespace
@@ -115,6 +116,8 @@ void TMapa::KresliNazvyObjektu(QPainter& malir, qint32 velikost) {
     const TEntita* e = z.Entita;
     if (e->Druh == EntitaLinie && z.Obrys.empty()) continue;
     const QString& text = e->Jmeno;
+    // Names along a line are written turned, where a laid-out text would be laid out anew.
+    const auto pis = [&](qint32 x, qint32 y, TColor c) { PisText(malir, x, y, text, c); };
     // The object's pen colour, darkened.
     e->NastavPero(malir, BarvaPozadi, 1, 0);
     const QColor pero = malir.pen().color();
@@ -126,7 +129,7 @@ void TMapa::KresliNazvyObjektu(QPainter& malir, qint32 velikost) {
       const qint32 t = std::max(z.MinY, 0), b = std::min(z.MaxY, h);
       const qint32 x = l + (r - l) / 2 - metriky.horizontalAdvance(text) / 2;
       const qint32 y = t + (b - t) / 2;
-      PisSeSvatozari(malir, x, y, text, barva, svatozar, Faktor, true);
+      PisSeSvatozari(pis, x, y, barva, svatozar, Faktor, true);
     } else if (e->ZpusobPopisu == PopisPodelLinie && !z.Obrys.empty()) {
       const TObrysEntityMapy* nej = nullptr;
       qint32 nejdelsi = -1;
@@ -147,7 +150,7 @@ void TMapa::KresliNazvyObjektu(QPainter& malir, qint32 velikost) {
       malir.save();
       malir.translate(x, y);
       malir.rotate(-desetiny / 10.0);
-      PisSeSvatozari(malir, 0, 0, text, barva, svatozar, Faktor, true);
+      PisSeSvatozari(pis, 0, 0, barva, svatozar, Faktor, true);
       malir.restore();
     }
   }
@@ -156,15 +159,24 @@ void TMapa::KresliNazvyObjektu(QPainter& malir, qint32 velikost) {
 void TMapa::KresliNazvyMist(QPainter& malir, TUzel* vybrany, const std::array<qint32, 6>& r) {
   const TColor barva = NastavPismo(malir, 10);
   const qint32 ih = Ikony ? Ikony->Velikost.height() : 0;
-  const double zapad = PocatekDelky, sever = PocatekSirky;
-  const double vychod = PocatekDelky + SirkaKresby / MeritkoX;
-  const double jih = PocatekSirky - VyskaKresby / MeritkoY;
+  const auto [zapad, jih, vychod, sever] = BoxPohledu();
   const auto& z = Zobrazeni;
   const TColor* svatozar = z.PodkladNazvu ? &z.BarvaPodkladu : nullptr;
-  const auto uzly = Prvky(Oblast->Uzly);
+  // The places that each turn may label, in list order; the selected place is labelled in the
+  // last turn whatever its importance.
+  std::array<std::vector<TUzel*>, 6> poradi;
+  const auto mista = MistaVPohledu();
+  for (size_t i = 0; i < mista.size(); ++i) {
+    // The places lie scattered in memory: asking for one some places ahead hides the wait.
+    if (i + 8 < mista.size()) __builtin_prefetch(mista[i + 8]);
+    TUzel* u = mista[i];
+    if (u == vybrany || u->Vyznam == 0)
+      poradi[0].push_back(u);
+    else if (u->Vyznam > 0 && u->Vyznam <= 5)
+      poradi[size_t(u->Vyznam)].push_back(u);
+  }
   for (qint32 k = 5; k >= 0; --k) {
-    for (TUzel* u : uzly) {
-      if (!u) continue;
+    for (TUzel* u : poradi[size_t(k)]) {
       const bool jePopsan = u->Vyznam == k && u != vybrany && r[k] > 0 &&
                             (u->PocetHran() > 0 ? z.NazvyMist : z.NazvySamotnychMist);
       const bool jeVybrany = k == 0 && u == vybrany && r[0] > 0;
@@ -174,14 +186,15 @@ void TMapa::KresliNazvyMist(QPainter& malir, TUzel* vybrany, const std::array<qi
       if (u->Druh == DruhKes && u != vybrany) continue;
 
       NastavPismo(malir, VelikostNaVystupu(r[k], Faktor, true));
-      const QFontMetrics metriky(malir.font());
       qint32 px, py;
       SouradniceNaPixel(u->Delka, u->Sirka, px, py);
       QString text = u == vybrany || z.RezimAdmin ? u->Nazev() : u->Jmeno;
       // A town and its station joined by a comma shows only the town.
       if (r[3] == 0 && (k == 1 || k == 2)) text = text.section(',', 0, 0);
       const qint32 pul = u->Druh == 39 ? ih / 4 : ih / 2;
-      const qint32 tw = metriky.horizontalAdvance(text), th = metriky.height();
+      const QSize rozmer = sazba_.Velikost(malir, text);
+      const qint32 tw = rozmer.width(), th = rozmer.height();
+      const auto pis = [&](qint32 x, qint32 y, TColor c) { sazba_.Pis(malir, x, y, text, c); };
       qint32 x0 = px - tw / 2;
       if (x0 < 0)
         x0 = 0;
@@ -198,18 +211,19 @@ void TMapa::KresliNazvyMist(QPainter& malir, TUzel* vybrany, const std::array<qi
       const bool podklad = u == vybrany || (z.RezimAdmin && !u->Svy.JePrazdny());
       if (podklad) {
         VyplnObdelnik(malir, x0 - 3, y0, x0 + tw + 3, y0 + th, z.BarvaZvyrazneni);
-        PisText(malir, x0, y0, text, barva);
+        pis(x0, y0, barva);
       } else if (z.RezimAdmin && z.PodkladNazvu) {
         VyplnObdelnik(malir, x0 - 3, y0, x0 + tw + 3, y0 + th, z.BarvaPodkladu);
-        PisText(malir, x0, y0, text, barva);
+        pis(x0, y0, barva);
       } else {
-        PisSeSvatozari(malir, x0, y0, text, barva, svatozar, Faktor, false);
+        PisSeSvatozari(pis, x0, y0, barva, svatozar, Faktor, false);
       }
       if (!vyska) continue;
       NastavPismo(malir, VelikostNaVystupu(r[5], Faktor, true));
       const QString vyskaText = CisloNaText(u->Vyska);
-      const qint32 x = px - QFontMetrics(malir.font()).horizontalAdvance(vyskaText) / 2;
-      PisSeSvatozari(malir, x, py + pul, vyskaText, barva, svatozar, Faktor, false);
+      const qint32 x = px - sazba_.Velikost(malir, vyskaText).width() / 2;
+      PisSeSvatozari([&](qint32 x, qint32 y, TColor c) { sazba_.Pis(malir, x, y, vyskaText, c); },
+                     x, py + pul, barva, svatozar, Faktor, false);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "model/Oblast.h"
 
+#include <atomic>
 #include <limits>
 
 #include "model/Data.h"
@@ -9,7 +10,15 @@
 #include "route/Trasa.h"
 #include "route/UkazateleNaTrasy.h"
 
-TOblast::TOblast() : Useky(std::make_unique<TUkazateleNaTrasy>()) {}
+namespace {
+
+// Shared by every area, so that no two areas, not even one made where another was deleted, ever
+// show the same revision.
+std::atomic<quint64> posledniRevize{0};
+
+}  // namespace
+
+TOblast::TOblast() : Useky(std::make_unique<TUkazateleNaTrasy>()) { ZmenaSite(); }
 
 TOblast::~TOblast() {
   Data.reset();
@@ -20,6 +29,8 @@ TOblast::~TOblast() {
   Trasy.reset();
   Useky.reset();
 }
+
+void TOblast::ZmenaSite() { revize_ = ++posledniRevize; }
 
 bool TOblast::NastavSoubor(const QString& nazev) {
   if (!JeNazevSouboruOblasti(nazev)) return false;

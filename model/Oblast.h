@@ -100,6 +100,15 @@ class TOblast : public THlavickaOblasti {
   // box for fewer than two places or no extent.
   void SpoctiHranice();
 
+  // A number that changes with every change of where the area's things lie and of which
+  // places, paths and map objects it holds, and that no other area ever has; map views keep
+  // boxes of paths, objects and places keyed by it. The area's own operations that change
+  // them (reading, linking, unlinking, deleting, splitting a path) call ZmenaSite. So must any
+  // other code that moves a place, changes a path's ends or shape or an object's points, or
+  // adds or removes a place, path or object, before the area is drawn again.
+  quint64 RevizeSite() const { return revize_; }
+  void ZmenaSite();
+
   // Links the paths to their end places, dropping and deleting the paths without both, and the
   // places to their media items. Linking twice lists every path twice: unlink first.
   void Propoj(TPrubeh* prubeh, int podil);
@@ -192,4 +201,5 @@ class TOblast : public THlavickaOblasti {
 
   // The stored routes were read only in part.
   bool trasyNeuplne_ = false;
+  quint64 revize_ = 0;
 };

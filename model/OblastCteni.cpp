@@ -210,6 +210,7 @@ TNacteniOblasti TOblast::Nacti(bool propojit, bool sit, const QString& soubor, T
     return {false, ZpravaNelzeOtevrit(cestaMedii)};
 
   obsah.Predej(*this);
+  ZmenaSite();
   if (propojit && (!trasa || sit)) Propoj(prubeh, polovina);
   if (vlastni && !trasa) Data = std::move(media);
   if (!trasa) return {true, obsah.Zprava(cesta), nullptr};

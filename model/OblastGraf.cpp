@@ -84,6 +84,7 @@ std::unique_ptr<TBody> Zbytek(const TBody& body, qint32 od) {
 }  // namespace
 
 void TOblast::Propoj(TPrubeh* prubeh, int podil) {
+  ZmenaSite();
   TPosunPrubehu posun(prubeh, podil, qint64(Hrany.Pocet()) + Uzly.Pocet());
   qint64 hotovo = 0;
 
@@ -139,6 +140,7 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
 }
 
 void TOblast::Rozpoj() {
+  ZmenaSite();
   for (THrana* h : Prvky(Hrany)) {
     if (!h) continue;
     h->NastavUzel(1, nullptr);
@@ -176,6 +178,7 @@ bool TOblast::Smaz(TZaznam* zaznam, TTrasa* trasa, TPrubeh* prubeh, const QStrin
   if (!jmena.isEmpty()) Trasy.reset();
   // A cached leg may run over it.
   Useky->SmazVse();
+  ZmenaSite();
   return true;
 }
 
@@ -210,10 +213,12 @@ bool TOblast::SmazEntitu(TEntita* entita, const QString& dotaz) {
   if (FZprava.Zobraz(dotaz, TFZprava::IkonaDotaz, TFZprava::TlacitkaAnoNe) != TFZprava::Ano)
     return false;
   Entity.Smaz(entita);
+  ZmenaSite();
   return true;
 }
 
 THrana* TOblast::RozdelHranu(THrana* hrana, TUzel* uzel, double km) {
+  ZmenaSite();
   THrana* nova = hrana->Klon();
   nova->Id = Hrany.NejvyssiId(nullptr) + 1;
   Hrany.Pridej(nova);
