@@ -1,11 +1,34 @@
 // A single-route file (".t") opened as the program opens one: the area it names is read from
-// the area folder into a new area, then the route file into that open area.
+// the area folder into a new area, then the route file into that open area. A route that opens
+// is saved as a route file and opened again, which must give the same route.
+
+#include <memory>
 
 #include "fuzz/MalaOblast.h"
 #include "fuzz/Vstup.h"
 #include "model/Slozky.h"
 #include "model/Stat.h"
 #include "route/Trasa.h"
+
+namespace {
+
+QString SouborTrasy() { return SlozkaProgramu() + QStringLiteral("trasa.t"); }
+
+// Into a new area each time: the route file's map objects and media are read into the open
+// area. The route's places and paths are the area's.
+std::unique_ptr<TTrasa> Otevri(TOblast& oblast) {
+  TStat stat;
+  return std::unique_ptr<TTrasa>(stat.OtevriTrasu(SouborTrasy(), oblast, nullptr).Trasa);
+}
+
+QByteArray Uloz(const TTrasa& trasa) {
+  QString chyba;
+  if (!TOblast::UlozTrasu(SouborTrasy(), trasa, QStringLiteral("110"), &chyba))
+    Selhani(QStringLiteral("the route read could not be saved: ") + chyba);
+  return ObsahSouboru(SouborTrasy());
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   PripravSlozkuProgramu();
@@ -14,11 +37,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t velikost) {
-  const QString soubor = SlozkaProgramu() + QStringLiteral("trasa.t");
-  ZapisVstup(soubor, data, velikost);
-  // A new area each time: the route file's places and paths are read into the open area.
+  ZapisVstup(SouborTrasy(), data, velikost);
   TOblast oblast;
-  TStat stat;
-  delete stat.OtevriTrasu(soubor, oblast, nullptr).Trasa;
+  const std::unique_ptr<TTrasa> trasa = Otevri(oblast);
+  if (!trasa) return 0;
+  const QByteArray ulozena = Uloz(*trasa);
+  TOblast druha;
+  const std::unique_ptr<TTrasa> znovu = Otevri(druha);
+  if (!znovu) Selhani(QStringLiteral("the saved route does not open"));
+  if (Uloz(*znovu) != ulozena) Selhani(QStringLiteral("the saved route opens as another route"));
   return 0;
 }

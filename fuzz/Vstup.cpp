@@ -41,6 +41,12 @@ void ZapisVstup(const QString& soubor, const uint8_t* data, size_t velikost) {
     Selhani(soubor + QStringLiteral(": ") + f.errorString());
 }
 
+QByteArray ObsahSouboru(const QString& soubor) {
+  QFile f(soubor);
+  if (!f.open(QIODevice::ReadOnly)) Selhani(soubor + QStringLiteral(": ") + f.errorString());
+  return f.readAll();
+}
+
 void Selhani(const QString& zprava) {
   std::fprintf(stderr, "%s\n", qPrintable(zprava));
   std::abort();

@@ -2,6 +2,7 @@
 // What every fuzz target shares: a program folder of the process's own, and the one file per
 // target through which each input reaches a reader that takes a file.
 
+#include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,9 @@ void PripravSlozkuProgramu();
 
 // Replaces the file's content by the input. A target reuses one file for all its inputs.
 void ZapisVstup(const QString& soubor, const uint8_t* data, size_t velikost);
+
+// The file's bytes; aborts the process when it cannot be read.
+QByteArray ObsahSouboru(const QString& soubor);
 
 // Stops the process with the message: the target itself could not be set up, which is no
 // finding in the code it feeds.

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <cstdio>
 
 #include "fuzz/MalaOblast.h"
@@ -24,15 +23,9 @@ void Zapis(const QString& cil, const QString& nazev, const QByteArray& bajty) {
              size_t(bajty.size()));
 }
 
-QByteArray Obsah(const QString& soubor) {
-  QFile f(soubor);
-  if (!f.open(QIODevice::ReadOnly)) Selhani(soubor + QStringLiteral(": ") + f.errorString());
-  return f.readAll();
-}
-
 // The route record of each stored route, and its single-route file.
 void ZapisTrasy(TOblast& oblast) {
-  const QByteArray ulozene = Obsah(SlozkaTras() + QStringLiteral("110.lzk"));
+  const QByteArray ulozene = ObsahSouboru(SlozkaTras() + QStringLiteral("110.lzk"));
   for (const QString cil : {"fuzz_ulozene_trasy", "fuzz_hlavicky_tras", "fuzz_holy_soubor_trasy"})
     Zapis(cil, QStringLiteral("ulozene.lzk"), ulozene);
   int k = 0;
@@ -44,7 +37,7 @@ void ZapisTrasy(TOblast& oblast) {
     const QString soubor = SlozkaProgramu() + QStringLiteral("trasa.t");
     QString chyba;
     if (!TOblast::UlozTrasu(soubor, *t, QStringLiteral("110"), &chyba)) Selhani(chyba);
-    const QByteArray trasa = Obsah(soubor);
+    const QByteArray trasa = ObsahSouboru(soubor);
     Zapis(QStringLiteral("fuzz_soubor_trasy"), QStringLiteral("trasa%1.t").arg(k), trasa);
     if (k == 1) Zapis(QStringLiteral("fuzz_oblast"), QStringLiteral("trasa1.t"), trasa);
   }
@@ -71,7 +64,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<TOblast> oblast = OtevriMalouOblast();
 
   Zapis(QStringLiteral("fuzz_oblast"), QStringLiteral("mala.obl"),
-        Obsah(SlozkaOblasti() + QStringLiteral("110.obl")));
+        ObsahSouboru(SlozkaOblasti() + QStringLiteral("110.obl")));
   QByteArray hlavicka(1, char(TypHlavicka));
   oblast->Zapis(hlavicka);
   Zapis(QStringLiteral("fuzz_hlavicka_oblasti"), QStringLiteral("hlavicka.obl"), hlavicka);
