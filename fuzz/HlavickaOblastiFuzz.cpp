@@ -1,8 +1,28 @@
-// The header of an area file as the catalogue reads it when it scans the area folder.
+// The header of an area file as the catalogue reads it when it scans the area folder. The
+// catalogue reads the file in pieces only as far as the header goes, which must give what the
+// header record reads as from the whole file.
 
 #include "fuzz/Vstup.h"
+#include "model/HlavickaOblasti.h"
 #include "model/Slozky.h"
 #include "model/Stat.h"
+
+namespace {
+
+void OverCteniPoKusech(QByteArrayView soubor) {
+  THlavickaOblasti poKusech, zCeleho;
+  const bool precteno = poKusech.NactiHlavicku(QStringLiteral("110"));
+  TChybaCteni chyba;
+  if (zCeleho.CtiHlavicku(soubor, chyba) != precteno)
+    Selhani(QStringLiteral("reading the header in pieces decides otherwise than reading it whole"));
+  QByteArray prvni, druha;
+  poKusech.Zapis(prvni);
+  zCeleho.Zapis(druha);
+  if (precteno && prvni != druha)
+    Selhani(QStringLiteral("reading the header in pieces gives another header"));
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   PripravSlozkuProgramu();
@@ -13,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t velikost) {
   ZapisVstup(SlozkaOblasti() + QStringLiteral("110.obl"), data, velikost);
   TStat stat;
   stat.NactiHlavickyOblasti();
+  OverCteniPoKusech(QByteArrayView(data, qsizetype(velikost)));
   return 0;
 }

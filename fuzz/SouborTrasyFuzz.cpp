@@ -1,6 +1,7 @@
-// A single-route file (".t") opened as the program opens one: the area it names is read from
-// the area folder into a new area, then the route file into that open area. A route that opens
-// is saved as a route file and opened again, which must give the same route.
+// A single-route file (".t") read into a new area with its own places and paths, linked; and
+// opened as the program opens one: the area it names is read from the area folder into a new
+// area, then the route file into that open area. A route that opens is saved as a route file
+// and opened again, which must give the same route.
 
 #include <memory>
 
@@ -13,6 +14,12 @@
 namespace {
 
 QString SouborTrasy() { return SlozkaProgramu() + QStringLiteral("trasa.t"); }
+
+// Into a new area that gets the route's own places and paths.
+void NactiSeSiti() {
+  TOblast nova;
+  delete nova.Nacti(true, true, SouborTrasy(), nullptr, 0).Trasa;
+}
 
 // Into a new area each time: the route file's map objects and media are read into the open
 // area. The route's places and paths are the area's.
@@ -38,6 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t velikost) {
   ZapisVstup(SouborTrasy(), data, velikost);
+  NactiSeSiti();
   TOblast oblast;
   const std::unique_ptr<TTrasa> trasa = Otevri(oblast);
   if (!trasa) return 0;

@@ -50,6 +50,19 @@ void ZapisSchranku(TOblast& oblast) {
   Zapis(cil, QStringLiteral("entita.txt"), oblast.Entity.Prvni()->DoSchranky().toUtf8());
 }
 
+// The header record alone, and one with a description so long that it spans the pieces of 4096
+// bytes and more in which the catalogue reads a header.
+void ZapisHlavicky(TOblast& oblast) {
+  const QString cil = QStringLiteral("fuzz_hlavicka_oblasti");
+  QByteArray hlavicka(1, char(TypHlavicka));
+  oblast.Zapis(hlavicka);
+  Zapis(cil, QStringLiteral("hlavicka.obl"), hlavicka);
+  oblast.Text = QStringLiteral("Dlouhý popis oblasti. ").repeated(450);
+  QByteArray dlouha(1, char(TypHlavicka));
+  oblast.Zapis(dlouha);
+  Zapis(cil, QStringLiteral("dlouha_hlavicka.obl"), dlouha);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,10 +78,8 @@ int main(int argc, char** argv) {
 
   Zapis(QStringLiteral("fuzz_oblast"), QStringLiteral("mala.obl"),
         ObsahSouboru(SlozkaOblasti() + QStringLiteral("110.obl")));
-  QByteArray hlavicka(1, char(TypHlavicka));
-  oblast->Zapis(hlavicka);
-  Zapis(QStringLiteral("fuzz_hlavicka_oblasti"), QStringLiteral("hlavicka.obl"), hlavicka);
   ZapisTrasy(*oblast);
   ZapisSchranku(*oblast);
+  ZapisHlavicky(*oblast);
   return 0;
 }
