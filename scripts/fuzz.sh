@@ -37,7 +37,7 @@ spust() {
       grep -o '[0-9]*$') runs in $sekund s, nothing found"
   else
     echo "== $cil: FOUND a fault, see $nalezy.log and the input in $nalezy/"
-    grep -m1 -A12 'ERROR\|runtime error\|Test unit written' "$nalezy.log" || tail -n 30 "$nalezy.log"
+    grep -m1 -B3 -A12 'ERROR\|runtime error' "$nalezy.log" || tail -n 30 "$nalezy.log"
     return 1
   fi
 }
