@@ -1,5 +1,5 @@
 // The header of an area file as the catalogue reads it when it scans the area folder. The
-// catalogue reads the file in pieces only as far as the header goes, which must give what the
+// catalogue reads the file in chunks only as far as the header goes, which must give what the
 // header record reads as from the whole file.
 
 #include "fuzz/Vstup.h"
@@ -14,12 +14,12 @@ void OverCteniPoKusech(QByteArrayView soubor) {
   const bool precteno = poKusech.NactiHlavicku(QStringLiteral("110"));
   TChybaCteni chyba;
   if (zCeleho.CtiHlavicku(soubor, chyba) != precteno)
-    Selhani(QStringLiteral("reading the header in pieces decides otherwise than reading it whole"));
+    Selhani(QStringLiteral("reading the header in chunks decides otherwise than reading it whole"));
   QByteArray prvni, druha;
   poKusech.Zapis(prvni);
   zCeleho.Zapis(druha);
   if (precteno && prvni != druha)
-    Selhani(QStringLiteral("reading the header in pieces gives another header"));
+    Selhani(QStringLiteral("reading the header in chunks gives another header"));
 }
 
 }  // namespace

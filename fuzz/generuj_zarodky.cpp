@@ -50,7 +50,7 @@ void ZapisSchranku(TOblast& oblast) {
   Zapis(cil, QStringLiteral("entita.txt"), oblast.Entity.Prvni()->DoSchranky().toUtf8());
 }
 
-// The header record alone, and one with a description so long that it spans the pieces of 4096
+// The header record alone, and one with a description so long that it spans the chunks of 4096
 // bytes and more in which the catalogue reads a header.
 void ZapisHlavicky(TOblast& oblast) {
   const QString cil = QStringLiteral("fuzz_hlavicka_oblasti");

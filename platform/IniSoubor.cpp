@@ -69,7 +69,7 @@ TIniSoubor::TIniSoubor(const QString& soubor) : Cesta(soubor) {
     ChybaCteni = soubor + QStringLiteral(": ") + f.errorString();
     return;
   }
-  // In pieces, up to one byte past the limit: a buffer of the limit's size taken at once would
+  // In chunks, up to one byte past the limit: a buffer of the limit's size taken at once would
   // cost every small file 16 MB.
   QByteArray bajty;
   while (bajty.size() <= NejvetsiSoubor) {
