@@ -79,7 +79,13 @@ bool THrana::NastavPolozku(quint8 tag, const QString& hodnota) {
     return true;
   };
   const auto seznam = [&](qint32 rodina) {
-    return hodnota.isEmpty() || seznamy_[rodina - 1]->ZTextu(hodnota);
+    TZnaceni precteny;
+    const bool platny = precteny.ZTextu(hodnota);
+    // A text that holds no marking ("0;") leaves the list as the main value made it, as an
+    // absent text does: the empty list would be saved as no text, and read back as the main
+    // value.
+    if (!platny || !precteny.isEmpty()) *seznamy_[rodina - 1] = precteny;
+    return platny;
   };
   const auto souradnice = [&](TBody& body) {
     double x;

@@ -69,7 +69,14 @@ TIniSoubor::TIniSoubor(const QString& soubor) : Cesta(soubor) {
     ChybaCteni = soubor + QStringLiteral(": ") + f.errorString();
     return;
   }
-  const QByteArray bajty = f.read(NejvetsiSoubor + 1);
+  // In chunks, up to one byte past the limit: a buffer of the limit's size taken at once would
+  // cost every small file 16 MB.
+  QByteArray bajty;
+  while (bajty.size() <= NejvetsiSoubor) {
+    const QByteArray kus = f.read(qMin<qint64>(64 * 1024, NejvetsiSoubor + 1 - bajty.size()));
+    if (kus.isEmpty()) break;
+    bajty += kus;
+  }
   if (f.error() != QFileDevice::NoError) {
     ChybaCteni = soubor + QStringLiteral(": ") + f.errorString();
     return;

@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  # the fuzz build (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   locales fonts-liberation

@@ -83,6 +83,11 @@ TEST(THranaRadek, ZRadkuAttachesBothEndsToTheNearestPlaces) {
        }},
       {"HRANA|-1|15.5;49.25|15.75;49.5|3,5|0|0|0|||||||||||||||9|x",
        [](THrana& h) { h.Delka = 3.5; }},
+      {"HRANA|-1|15.5;49.25|15.75;49.5|1|0|0|3|||||||||||0;|",
+       [](THrana& h) {
+         h.NastavZnaceni(RodinaPesi, 3);
+         h.SeznamZnaceni(RodinaPesi)->append(3);
+       }},
   };
   for (const auto& c : cases) {
     Mista m;

@@ -1,0 +1,97 @@
+// The area file as the program opens an area: read and linked, its place list filled, its box
+// computed, and the route searched between its first and last places both ways. Then saved and
+// read again: what the program writes it must read back as the same area, or a save would lose
+// or change what the area holds.
+
+#include <QList>
+#include <algorithm>
+
+#include "fuzz/Vstup.h"
+#include "model/Data.h"
+#include "model/Oblast.h"
+#include "model/Prvky.h"
+#include "model/Slozky.h"
+#include "route/FiltrHledani.h"
+#include "route/Trasa.h"
+#include "route/UkazateleNaTrasy.h"
+
+namespace {
+
+// Every class and marking, so that the search walks whatever paths the file has.
+TFiltrHledani VseProjde() {
+  TFiltrHledani filtr;
+  filtr.Typy.fill(1);
+  filtr.Znaceni.fill(1);
+  filtr.PouzeZnacene = false;
+  return filtr;
+}
+
+bool VUsecich(TOblast& oblast, const TTrasa* trasa) {
+  for (const TTrasa* r = oblast.Useky->Prvni(); r; r = oblast.Useky->Dalsi())
+    if (r == trasa) return true;
+  return false;
+}
+
+void Hledej(TOblast& oblast, TUzel* a, TUzel* b) {
+  TUkazateleNaHrany prime;
+  TTrasa* trasa = oblast.NajdiTrasu(a, b, VseProjde(), prime, nullptr, 0);
+  if (trasa && !VUsecich(oblast, trasa)) delete trasa;
+}
+
+// What a save writes of the area, the places sorted by their records: equal names keep no
+// fixed order between readings.
+QByteArray Obsah(TOblast& oblast) {
+  QByteArray obsah;
+  oblast.Zapis(obsah);
+  QList<QByteArray> mista;
+  for (const TUzel* u : Prvky(oblast.Uzly))
+    if (u && u->Druh != DruhKes) u->Uloz(mista.emplace_back(), KonecZaznamu);
+  std::sort(mista.begin(), mista.end());
+  for (const QByteArray& m : mista) obsah += m;
+  for (const THrana* h : Prvky(oblast.Hrany))
+    if (h) h->Uloz(obsah, KonecZaznamu);
+  for (qint32 i = 0; i < oblast.Media.Pocet(); ++i)
+    if (const TData* d = oblast.Media.Dej(i)) d->Zapis(obsah, KonecZaznamu);
+  for (const TEntita* e : Prvky(oblast.Entity))
+    if (e) e->Zapis(obsah, KonecZaznamu);
+  return obsah;
+}
+
+void OverUlozeni(TOblast& oblast) {
+  oblast.ZalohovatOblast = false;
+  QString chyba;
+  if (!oblast.Uloz(&chyba)) Selhani(QStringLiteral("the area read could not be saved: ") + chyba);
+  TOblast znovu;
+  znovu.NastavSoubor(QStringLiteral("110"));
+  const TNacteniOblasti cteni = znovu.Nacti(true, true, QString(), nullptr, 0);
+  delete cteni.Trasa;
+  if (!cteni.Precteno) Selhani(QStringLiteral("the saved area does not read: ") + cteni.Zprava);
+  if (Obsah(znovu) != Obsah(oblast))
+    Selhani(QStringLiteral("the saved area reads as another area"));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  PripravSlozkuProgramu();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t velikost) {
+  ZapisVstup(SlozkaOblasti() + QStringLiteral("110.obl"), data, velikost);
+  TOblast oblast;
+  oblast.NastavSoubor(QStringLiteral("110"));
+  const TNacteniOblasti cteni = oblast.Nacti(true, true, QString(), nullptr, 0);
+  delete cteni.Trasa;
+  if (!cteni.Precteno) return 0;
+  oblast.NaplnSeznamMist(false, nullptr, 0);
+  oblast.SpoctiHranice();
+  TUzel* prvni = oblast.Uzly.Prvni();
+  TUzel* posledni = oblast.Uzly.Posledni();
+  if (prvni && posledni && prvni != posledni) {
+    Hledej(oblast, prvni, posledni);
+    Hledej(oblast, posledni, prvni);
+  }
+  OverUlozeni(oblast);
+  return 0;
+}
