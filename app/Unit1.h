@@ -79,6 +79,10 @@ class TForm1 : public QMainWindow {
   // line; written at the close.
   void NactiNastaveni();
   void UlozNastaveni();
+  // One window's size, maximised state and the column widths of its list views, in the
+  // window's own section (Unit1Stav.cpp); a list view with Tag -1 is left out.
+  void NactiRozmeryOkna(const TRegistr& registr, QWidget* okno);
+  void UlozRozmeryOkna(TRegistr& registr, const QWidget* okno);
 
   // The language of the settings applied to every window in creation order, the names table
   // and the message texts (Unit1Jazyk.cpp).
@@ -440,6 +444,9 @@ class TForm1 : public QMainWindow {
   void PropojPanelMapy();
   void PropojPrikazyOblasti();
   void FormCreate(const TRegistr& registr);
+  // The further windows' part of the window state (Unit1Stav.cpp).
+  void NactiStavOken(TRegistr& registr);
+  void UlozStavOken(TRegistr& registr);
 
   // The key places' and the route panel's handlers connected to their controls.
   void PropojKlicovaMista();

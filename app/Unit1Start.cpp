@@ -130,6 +130,7 @@ void TForm1::NactiNastaveni() {
   ZobrazPrikazyAdministrace();
   QGuiApplication::setApplicationDisplayName(
       registr.CtiText(SekceOkna, QStringLiteral("NazevProgramu"), NazevEdice));
+  NactiStavOken(registr);
   update();
 
   repaint();
@@ -166,7 +167,14 @@ void TForm1::UlozNastaveni() {
     registr.ZapisBool(SekceOkna, QStringLiteral("ZobrazovatOznaceni"),
                       MZobrazovatOznaceni->isChecked());
   if (FNast) registr.ZapisCele(QStringLiteral("Profil"), QStringLiteral("X"), FNast->CeleX());
-  if (Oblast) registr.ZapisText(SekceOkna, OtevrenaOblast, Oblast->Soubor);
+  UlozStavOken(registr);
+  // The joined areas follow the open one, as the reopening at start takes a list of areas.
+  if (Oblast) {
+    QString oblasti = Oblast->Soubor;
+    // The first id of the joined list is the open area's own.
+    for (qint32 id : IdSpojenychOblasti.mid(1)) oblasti += u';' + QString::number(id);
+    registr.ZapisText(SekceOkna, OtevrenaOblast, oblasti);
+  }
 }
 
 bool TForm1::FormCloseQuery() { return DotazUlozitOblast() && DotazUlozitTrasu(); }
