@@ -117,6 +117,9 @@ class TForm1 : public QMainWindow {
   void MOtevritOblastClick();
   void MUlozitOblastClick();
   void PopUpMapaOblastClick(const QAction* polozka);
+  // Another area instead of the open one, once a changed area and route were offered for
+  // saving; the caption names it.
+  void PrejdiNaOblast(const QString& nazev);
   void PripojOblast(const QString& nazev);
   void NaplnPripojitOblast();
   void MPripojOblastClick(const QAction* polozka);
@@ -130,7 +133,6 @@ class TForm1 : public QMainWindow {
   void Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, qint32 x, qint32 y);
   void Image3MouseMove(qint32 x, qint32 y);
   void Image3MouseUp(Qt::MouseButton tlacitko, qint32 x, qint32 y);
-  void PBMapaDblClick();
   // Once the user lets go of either bar.
   void SBMapaVertScroll();
   void FormResize();
@@ -159,8 +161,6 @@ class TForm1 : public QMainWindow {
   void ZrusMereniPravitka();
   void MPravitkoClick();
   void MVysvtlivkyClick();
-  // Keys of the window and of its controls that leave them; Esc skips the ruler's picking.
-  void FormKeyDown(int klavesa);
   // The point picker's completion steps; until the editors take the picked objects over, they
   // only end the picking.
   void DokonciNoveMisto(std::unique_ptr<TUzel> misto);
@@ -220,6 +220,25 @@ class TForm1 : public QMainWindow {
   // The route panel's height, kept while the panel is hidden, whose splitter then gives it none.
   qint32 VyskaPanelTrasy = 218;
 
+  // Keys, the mouse wheel, the double click on the map and the rows followed on the map
+  // (Unit1Klavesy.cpp).
+  //
+  // The key-down step of the window and of its fourteen controls that take keys; true when the
+  // key was used up and reaches no control.
+  bool FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy);
+  // delta: the wheel's angle, positive forward; true when the wheel was used here.
+  bool FormMouseWheel(int delta);
+  // Enter in the place list puts the selected place into the key places; true when taken.
+  bool LVMistaKeyPress(int klavesa);
+  void PBMapaDblClick();
+  // The selected place of the place list fitted with its paths' far ends and marked.
+  void BMapaClick();
+  // A selected row that holds a place: the map centred on it, the place marked.
+  void LVItinerarSelectItem();
+  void LVStatistikaSelectItem();
+  // The pointer over one of the lists: the wheel is left to the list.
+  void LVStatistikaMouseMove();
+
   // Commands (Unit1Prikazy.cpp).
   void MKonecClick();
   // Also enables the administration menu and its tool button with the mode.
@@ -230,6 +249,9 @@ class TForm1 : public QMainWindow {
   void MAktualizaceClick();
   void MFAQClick();
   void MKontaktClick();
+  // The map partner's home page, from its logo.
+  void IOrvendaClick();
+  void MZobrazovatOznaceniClick();
 
   // Owned for the whole run.
   TStat* Stat = nullptr;
@@ -433,6 +455,7 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* udalost) override;
   void resizeEvent(QResizeEvent* udalost) override;
   void keyPressEvent(QKeyEvent* udalost) override;
+  void wheelEvent(QWheelEvent* udalost) override;
 
  private:
   void VytvorNabidky();
@@ -451,6 +474,14 @@ class TForm1 : public QMainWindow {
   // The key places' and the route panel's handlers connected to their controls.
   void PropojKlicovaMista();
   void PropojPanelTrasy();
+  // The keys, the wheel and the list rows connected to their controls (Unit1Klavesy.cpp).
+  void PropojKlavesy();
+  // The commands served here connected to their menu items and controls (Unit1Prikazy.cpp).
+  void PropojPrikazy();
+  // A selected row of the list whose data is a place, followed on the map.
+  void SledujRadek(const QTreeWidget* seznam);
+  // The key places' index after the selected row, the end when none is selected.
+  int IndexZaVybranym() const;
   void NastavTlacitkaPruchozich();
   // The first place of the place list whose name begins with the lower-case prefix, selected.
   QTreeWidgetItem* VyberMistoPodlePredpony(const QString& predpona);

@@ -168,13 +168,8 @@ void TForm1::UlozNastaveni() {
                       MZobrazovatOznaceni->isChecked());
   if (FNast) registr.ZapisCele(QStringLiteral("Profil"), QStringLiteral("X"), FNast->CeleX());
   UlozStavOken(registr);
-  // The joined areas follow the open one, as the reopening at start takes a list of areas.
-  if (Oblast) {
-    QString oblasti = Oblast->Soubor;
-    // The first id of the joined list is the open area's own.
-    for (qint32 id : IdSpojenychOblasti.mid(1)) oblasti += u';' + QString::number(id);
-    registr.ZapisText(SekceOkna, OtevrenaOblast, oblasti);
-  }
+  // Joining names the joined areas after the open one, as the reopening at start takes them.
+  if (Oblast) registr.ZapisText(SekceOkna, OtevrenaOblast, Oblast->Soubor);
 }
 
 bool TForm1::FormCloseQuery() { return DotazUlozitOblast() && DotazUlozitTrasu(); }
