@@ -455,7 +455,6 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* udalost) override;
   void resizeEvent(QResizeEvent* udalost) override;
   void keyPressEvent(QKeyEvent* udalost) override;
-  void wheelEvent(QWheelEvent* udalost) override;
 
  private:
   void VytvorNabidky();

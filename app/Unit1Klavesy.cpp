@@ -16,6 +16,7 @@
 
 #include "app/FiltrUdalosti.h"
 #include "app/Nastaveni.h"
+#include "app/PlochaObrazu.h"
 #include "app/PolozkyMist.h"
 #include "app/PosuvnikMapy.h"
 #include "app/Progress.h"
@@ -65,6 +66,12 @@ void TForm1::PropojKlavesy() {
       return false;
     });
   }
+  // The lists scroll with the wheel themselves; the map and the profile leave it to the window.
+  for (QWidget* plocha : std::initializer_list<QWidget*>{PBMapa, IProfil})
+    TFiltrUdalosti::Nainstaluj(plocha, [this](QEvent* u) {
+      return u->type() == QEvent::Wheel &&
+             FormMouseWheel(static_cast<QWheelEvent*>(u)->angleDelta().y());
+    });
   connect(LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
   connect(LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
   connect(BMapa, &QPushButton::clicked, this, &TForm1::BMapaClick);
@@ -152,13 +159,6 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy) {
     }
   }
   return false;
-}
-
-void TForm1::wheelEvent(QWheelEvent* udalost) {
-  if (FormMouseWheel(udalost->angleDelta().y()))
-    udalost->accept();
-  else
-    QMainWindow::wheelEvent(udalost);
 }
 
 bool TForm1::FormMouseWheel(int delta) {
