@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -42,7 +43,8 @@ void TForm1::MKonecClick() { close(); }
 void TForm1::MOAplikaciClick() { FAbout->Zobraz(true, &Stat->Hlavicky); }
 
 void TForm1::MTemataNapovedyClick() {
-  Otevri(QUrl::fromLocalFile(SlozkaProgramu() + SouborNapovedy));
+  const QString napoveda = SlozkaProgramu() + SouborNapovedy;
+  if (QFileInfo::exists(napoveda)) Otevri(QUrl::fromLocalFile(napoveda));
 }
 
 void TForm1::MStrankyProduktuClick() { Otevri(QUrl(DomovskaStranka)); }

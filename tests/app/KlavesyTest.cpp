@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -227,6 +229,63 @@ TEST_F(Klavesy, DoubleClickAddsAPlaceAndOpensOnlyWebPagesOfGeocaches) {
     EXPECT_EQ(prohlizec.Adresy.join(u' '), QString::fromLatin1(c.otevreno)) << c.nazev;
   }
   for (const char* schema : {"http", "https", "file"})
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
+}
+
+TEST_F(Klavesy, SelectedRouteRowWithAPlaceCentresTheMapOnIt) {
+  const std::optional<TUzelMapy> misto = OsameleMisto();
+  ASSERT_TRUE(misto);
+  struct Case {
+    const char* nazev;
+    QTreeWidget* seznam;
+    bool sMistem;
+  } const cases[] = {
+      {"itinerary row with a place", Form1->LVItinerar, true},
+      {"statistics row with a place", Form1->LVStatistika, true},
+      {"itinerary row without a place", Form1->LVItinerar, false},
+  };
+  for (const auto& c : cases) {
+    // Zoomed in and scrolled to the corner away from the place, which then lies outside.
+    Form1->BCelaMapaClick();
+    for (int i = 0; i < 8; ++i) Form1->BPriblizitMapuClick();
+    const int vodorovne = misto->X < Form1->Mapa->SirkaKresby / 2 ? Qt::Key_Right : Qt::Key_Left;
+    const int svisle = misto->Y < Form1->Mapa->VyskaKresby / 2 ? Qt::Key_Down : Qt::Key_Up;
+    for (int i = 0; i < 40; ++i)
+      for (int klavesa : {vodorovne, svisle}) Form1->FormKeyDown(klavesa, Qt::ControlModifier);
+    ASSERT_FALSE(Form1->Mapa->JeUzelZobrazen(misto->Uzel)) << c.nazev;
+    c.seznam->clear();
+    auto* radek = new QTreeWidgetItem(c.seznam, {QStringLiteral("radek")});
+    if (c.sMistem) NastavUzelPolozky(radek, misto->Uzel);
+    const TPohled pred = Pohled();
+    c.seznam->setCurrentItem(radek);
+    if (c.sMistem) {
+      EXPECT_TRUE(Form1->Mapa->JeUzelZobrazen(misto->Uzel)) << c.nazev;
+    } else {
+      EXPECT_EQ(Pohled(), pred) << c.nazev;
+      EXPECT_FALSE(Form1->Mapa->JeUzelZobrazen(misto->Uzel)) << c.nazev;
+    }
+    c.seznam->clear();
+  }
+}
+
+TEST_F(Klavesy, HelpFileIsOpenedOnlyWhenItExistsAndThePartnerLogoOpensItsPage) {
+  TProhlizec prohlizec;
+  for (const char* schema : {"https", "file"})
+    QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &prohlizec, "Otevri");
+  Form1->MTemataNapovedyClick();
+  EXPECT_TRUE(prohlizec.Adresy.isEmpty());
+  QFile napoveda(Slozka() + QStringLiteral("qz.chm"));
+  ASSERT_TRUE(napoveda.open(QIODevice::WriteOnly));
+  napoveda.close();
+  QTest::keyClick(Form1->EMisto, Qt::Key_F1);
+  Form1->MTemataNapovedyClick();
+  ASSERT_FALSE(prohlizec.Adresy.isEmpty());
+  EXPECT_TRUE(prohlizec.Adresy.last().endsWith(QStringLiteral("/qz.chm")));
+  prohlizec.Adresy.clear();
+  QTest::mouseClick(Form1->IOrvenda, Qt::LeftButton);
+  ASSERT_EQ(prohlizec.Adresy.size(), 1);
+  EXPECT_TRUE(prohlizec.Adresy[0].startsWith(QStringLiteral("https://")));
+  for (const char* schema : {"https", "file"})
     QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
 }
 
