@@ -19,6 +19,8 @@ inline const QString StrankaOtazek = DomovskaStranka + QStringLiteral("index.php
 inline const QString StrankaKontaktu =
     DomovskaStranka + QStringLiteral("index.php?stranka=kontakt");
 inline const QString StrankaStazeni = DomovskaStranka + QStringLiteral("index.php?stranka=stazeni");
+// The map partner's home page, opened from its logo.
+inline const QString StrankaPartnera = QStringLiteral("https://partner.") + WebovaAdresa + u'/';
 // The area id in decimal follows.
 inline const QString PredponaStrankyOblasti =
     DomovskaStranka + QStringLiteral("index.php?stranka=oblast&id=");

@@ -82,6 +82,10 @@ class TForm1 : public QMainWindow {
   // line; written at the close.
   void NactiNastaveni();
   void UlozNastaveni();
+  // One window's size, maximised state and the column widths of its list views, in the
+  // window's own section (Unit1Stav.cpp); a list view with Tag -1 is left out.
+  void NactiRozmeryOkna(const TRegistr& registr, QWidget* okno);
+  void UlozRozmeryOkna(TRegistr& registr, const QWidget* okno);
 
   // The language of the settings applied to every window in creation order, the names table
   // and the message texts (Unit1Jazyk.cpp).
@@ -126,6 +130,9 @@ class TForm1 : public QMainWindow {
   void MOtevritOblastClick();
   void MUlozitOblastClick();
   void PopUpMapaOblastClick(const QAction* polozka);
+  // Another area instead of the open one, once a changed area and route were offered for
+  // saving; the caption names it.
+  void PrejdiNaOblast(const QString& nazev);
   void PripojOblast(const QString& nazev);
   void NaplnPripojitOblast();
   void MPripojOblastClick(const QAction* polozka);
@@ -139,7 +146,6 @@ class TForm1 : public QMainWindow {
   void Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, qint32 x, qint32 y);
   void Image3MouseMove(qint32 x, qint32 y);
   void Image3MouseUp(Qt::MouseButton tlacitko, qint32 x, qint32 y);
-  void PBMapaDblClick();
   // Once the user lets go of either bar.
   void SBMapaVertScroll();
   void FormResize();
@@ -168,8 +174,6 @@ class TForm1 : public QMainWindow {
   void ZrusMereniPravitka();
   void MPravitkoClick();
   void MVysvtlivkyClick();
-  // Keys of the window and of its controls that leave them; Esc skips the ruler's picking.
-  void FormKeyDown(int klavesa);
   // The point picker's completion steps; until the editors take the picked objects over, they
   // only end the picking.
   void DokonciNoveMisto(std::unique_ptr<TUzel> misto);
@@ -229,6 +233,25 @@ class TForm1 : public QMainWindow {
   // The route panel's height, kept while the panel is hidden, whose splitter then gives it none.
   qint32 VyskaPanelTrasy = 218;
 
+  // Keys, the mouse wheel, the double click on the map and the rows followed on the map
+  // (Unit1Klavesy.cpp).
+  //
+  // The key-down step of the window and of its fourteen controls that take keys; true when the
+  // key was used up and reaches no control.
+  bool FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy);
+  // delta: the wheel's angle, positive forward; true when the wheel was used here.
+  bool FormMouseWheel(int delta);
+  // Enter in the place list puts the selected place into the key places; true when taken.
+  bool LVMistaKeyPress(int klavesa);
+  void PBMapaDblClick();
+  // The selected place of the place list fitted with its paths' far ends and marked.
+  void BMapaClick();
+  // A selected row that holds a place: the map centred on it, the place marked.
+  void LVItinerarSelectItem();
+  void LVStatistikaSelectItem();
+  // The pointer over one of the lists: the wheel is left to the list.
+  void LVStatistikaMouseMove();
+
   // Commands (Unit1Prikazy.cpp).
   void MKonecClick();
   // Also enables the administration menu and its tool button with the mode.
@@ -239,6 +262,9 @@ class TForm1 : public QMainWindow {
   void MAktualizaceClick();
   void MFAQClick();
   void MKontaktClick();
+  // The map partner's home page, from its logo.
+  void IOrvendaClick();
+  void MZobrazovatOznaceniClick();
 
   // Owned for the whole run.
   TStat* Stat = nullptr;
@@ -453,10 +479,21 @@ class TForm1 : public QMainWindow {
   void PropojPanelMapy();
   void PropojPrikazyOblasti();
   void FormCreate(const TRegistr& registr);
+  // The further windows' part of the window state (Unit1Stav.cpp).
+  void NactiStavOken(TRegistr& registr);
+  void UlozStavOken(TRegistr& registr);
 
   // The key places' and the route panel's handlers connected to their controls.
   void PropojKlicovaMista();
   void PropojPanelTrasy();
+  // The keys, the wheel and the list rows connected to their controls (Unit1Klavesy.cpp).
+  void PropojKlavesy();
+  // The commands served here connected to their menu items and controls (Unit1Prikazy.cpp).
+  void PropojPrikazy();
+  // A selected row of the list whose data is a place, followed on the map.
+  void SledujRadek(const QTreeWidget* seznam);
+  // The key places' index after the selected row, the end when none is selected.
+  int IndexZaVybranym() const;
   void NastavTlacitkaPruchozich();
   // The first place of the place list whose name begins with the lower-case prefix, selected.
   QTreeWidgetItem* VyberMistoPodlePredpony(const QString& predpona);

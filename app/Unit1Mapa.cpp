@@ -136,8 +136,6 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, qint32 x, qint32 y) {
   TazeniMapy = false;
 }
 
-void TForm1::PBMapaDblClick() { Dvojklik = true; }
-
 void TForm1::SBMapaVertScroll() {
   if (!Mapa) return;
   ZrusMereniPravitka();

@@ -191,12 +191,16 @@ void TForm1::MOtevritOblastClick() { OtevriOblastDialogem(); }
 void TForm1::MUlozitOblastClick() { UlozOblast(); }
 
 void TForm1::PopUpMapaOblastClick(const QAction* polozka) {
-  if (DotazUlozitOblast() && DotazUlozitTrasu()) {
-    if (Oblast) ZavriOblast();
-    OtevriOblast(QString::number(Tag(polozka)));
-    setWindowTitle(TitulekOkna(Oblast->Jmeno));
-  }
+  PrejdiNaOblast(QString::number(Tag(polozka)));
   MenuOtevreno = false;
+}
+
+void TForm1::PrejdiNaOblast(const QString& nazev) {
+  if (!DotazUlozitOblast() || !DotazUlozitTrasu()) return;
+  if (Oblast) ZavriOblast();
+  OtevriOblast(nazev);
+  // An area that could not be read leaves none open, and the plain caption.
+  setWindowTitle(Oblast ? TitulekOkna(Oblast->Jmeno) : TitulekOkna());
 }
 
 void TForm1::PropojPrikazyOblasti() {

@@ -2,7 +2,6 @@
 // completion steps, which the editors of the administration take over.
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -60,15 +59,6 @@ void TForm1::MPravitkoClick() {
 void TForm1::MVysvtlivkyClick() {
   // The window holds no pictograms of place kinds yet; the legend leaves their places blank.
   if (FVysvetlivky) FVysvetlivky->Zobraz(nullptr, NazvyKonstant);
-}
-
-void TForm1::keyPressEvent(QKeyEvent* udalost) {
-  FormKeyDown(udalost->key());
-  QMainWindow::keyPressEvent(udalost);
-}
-
-void TForm1::FormKeyDown(int klavesa) {
-  if (klavesa == Qt::Key_Escape && FPravitko && FPravitko->isVisible()) FPravitko->Preskoc();
 }
 
 void TForm1::DokonciNoveMisto(std::unique_ptr<TUzel>) { UkonciVyber(*this); }

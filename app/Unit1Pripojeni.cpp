@@ -2,7 +2,6 @@
 // with the neighbours that can be joined and "Stránka mapy" with the web page of each open area.
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QSet>
 #include <QToolButton>
@@ -14,6 +13,8 @@
 #include "app/Konstanty.h"
 #include "app/Progress.h"
 #include "app/Unit1.h"
+
+#include "app/WebovaStranka.h"
 #include "mapview/Mapa.h"
 #include "mapview/Pravitko.h"
 #include "model/Hlavicky.h"
@@ -25,11 +26,6 @@ namespace {
 
 constexpr int PodilCteni = 20;
 constexpr int PodilSeznamu = 5;
-
-bool JeWebovaAdresa(const QUrl& adresa) {
-  return adresa.isValid() &&
-         (adresa.scheme() == QLatin1String("https") || adresa.scheme() == QLatin1String("http"));
-}
 
 }  // namespace
 
@@ -110,5 +106,5 @@ void TForm1::PridejStrankuOblasti(const THlavickaOblasti& hlavicka) {
 void TForm1::MStrankaOblastiClick(const QAction* polozka) {
   // Only a web page is handed to the system, whatever the id makes of the address.
   const QUrl adresa(StrankaOblasti(Tag(polozka)), QUrl::StrictMode);
-  if (JeWebovaAdresa(adresa)) QDesktopServices::openUrl(adresa);
+  OtevriWebovouStranku(adresa);
 }

@@ -175,10 +175,12 @@ void TForm1::BNajdiTrasuClick() { NajdiTrasu(true, true); }
 void TForm1::BPridejMistoClick() {
   const QTreeWidgetItem* misto = LVMista->currentItem();
   if (!misto || !misto->isSelected()) return;
+  PridejMistoDoTrasy(IndexZaVybranym(), UzelPolozky(misto));
+}
+
+int TForm1::IndexZaVybranym() const {
   const QTreeWidgetItem* pruchozi = PrvniVybrana(LVPruchoziMista);
-  PridejMistoDoTrasy(
-      pruchozi ? Index(LVPruchoziMista, pruchozi) + 1 : LVPruchoziMista->topLevelItemCount(),
-      UzelPolozky(misto));
+  return pruchozi ? Index(LVPruchoziMista, pruchozi) + 1 : LVPruchoziMista->topLevelItemCount();
 }
 
 bool TForm1::LVPruchoziMistaDragOver(const QObject* zdroj) const {

@@ -130,6 +130,7 @@ void TForm1::NactiNastaveni() {
   ZobrazPrikazyAdministrace();
   QGuiApplication::setApplicationDisplayName(
       registr.CtiText(SekceOkna, QStringLiteral("NazevProgramu"), NazevEdice));
+  NactiStavOken(registr);
   update();
 
   repaint();
@@ -166,6 +167,8 @@ void TForm1::UlozNastaveni() {
     registr.ZapisBool(SekceOkna, QStringLiteral("ZobrazovatOznaceni"),
                       MZobrazovatOznaceni->isChecked());
   if (FNast) registr.ZapisCele(QStringLiteral("Profil"), QStringLiteral("X"), FNast->CeleX());
+  UlozStavOken(registr);
+  // Joining names the joined areas after the open one, as the reopening at start takes them.
   if (Oblast) registr.ZapisText(SekceOkna, OtevrenaOblast, Oblast->Soubor);
 }
 

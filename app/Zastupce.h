@@ -17,6 +17,12 @@ class QSpinBox;
 class QTreeWidget;
 class QVBoxLayout;
 
+// How a window's list is sorted: the column from 0 and the direction.
+struct TRazeni {
+  qint32 Sloupec = 0;
+  bool Vzestupne = true;
+};
+
 class TZastupce : public QDialog {
  public:
   TZastupce(const QString& jmeno, const QString& titulek, QWidget* parent = nullptr);

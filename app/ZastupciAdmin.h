@@ -16,6 +16,10 @@ class TFAdmin : public TZastupce {
   QTreeWidget* LVHrany;
   QTreeWidget* LVEntity;
   QTreeWidget* LVOblasti;
+  // The lists of places, paths and objects.
+  TRazeni RazeniMist;
+  TRazeni RazeniCest;
+  TRazeni RazeniObjektu;
 };
 
 // The notation of typed coordinates: decimal degrees, minutes or seconds, a panel for each.
@@ -33,6 +37,9 @@ class TFMedia : public TZastupce {
  public:
   TFMedia();
   TTextyMedia Texty;
+  // The picture and text lists.
+  TRazeni RazeniObrazku;
+  TRazeni RazeniTextu;
 };
 
 class TFSev : public TZastupce {
@@ -54,6 +61,7 @@ class TFKontrolor : public TZastupce {
  public:
   TFKontrolor();
   QTreeWidget* LVChyby;
+  TRazeni RazeniChyb;
   QSpinBox* SEMaxSklon;
   QSpinBox* SEMinVyska;
   QSpinBox* SEMaxVyska;

@@ -18,6 +18,7 @@ class TFDenik : public TZastupce {
   TTextyDenik Texty;
   // Empty: no diary file.
   QString NazevDeniku;
+  TRazeni RazeniVyletu;
   QTreeWidget* LVVylety;
   QTreeWidget* LVStatistika;
   // The itinerary columns as the settings size them; Tag -1 keeps it out of the window state.
@@ -46,6 +47,7 @@ class TFServis : public TZastupce {
   TFServis();
   TTextyServis Texty;
   QString NazevServisu;
+  TRazeni RazeniZaznamu;
   QTreeWidget* LVZaznamy;
 };
 

@@ -66,6 +66,7 @@ class TFGeocaching : public TZastupce {
  public:
   TFGeocaching();
   QTreeWidget* LVKese;
+  TRazeni RazeniKesi;
 };
 
 class TFGps : public TZastupce {
@@ -74,6 +75,9 @@ class TFGps : public TZastupce {
   QTreeWidget* LVTracks;
   QTreeWidget* LVRoutes;
   QTreeWidget* LVWpts;
+  TRazeni RazeniWpts;
+  TRazeni RazeniRoutes;
+  TRazeni RazeniTracks;
 };
 
 class TFStopa : public TZastupce {

@@ -16,6 +16,7 @@ class TFTrasa : public TZastupce {
   TTextyTrasa Texty;
   QCheckBox* CBDetaily;
   QTreeWidget* LVTrasy;
+  TRazeni RazeniTras;
 };
 
 class TFDetailTrasy : public TZastupce {
