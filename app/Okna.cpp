@@ -21,6 +21,9 @@
 #include "mapview/Pravitko.h"
 #include "mapview/Vysvetlivky.h"
 #include "model/Zprava.h"
+#include "route/Cesty.h"
+#include "route/Detailtrasy.h"
+#include "route/Otevritrasu.h"
 #include "route/Vicecest.h"
 
 namespace {
@@ -93,6 +96,8 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FViceCest);
   Vytvor(FBublinaOblasti);
   Vytvor(FCesty);
+  // The path properties list the main window's pictograms.
+  FCesty->Ikony = &Form1->ILItinerar;
   Vytvor(FRozdeleni);
   Vytvor(FGeocaching);
   Vytvor(FImportCest);

@@ -41,6 +41,8 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojPrikazyOblasti();
   PropojKlicovaMista();
   PropojPanelTrasy();
+  PropojPrikazyTras();
+  PropojPanelProfilu();
   resize(1000, 700);
   TBublina = new QTimer(this);
   TBublina->setObjectName(QStringLiteral("TBublina"));

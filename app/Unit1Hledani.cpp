@@ -17,6 +17,7 @@
 #include "app/Unit1.h"
 #include "app/ZastupciJadra.h"
 #include "mapview/Mapa.h"
+#include "mapview/Pravitko.h"
 #include "model/Oblast.h"
 #include "model/Prvky.h"
 #include "model/Texty.h"

@@ -15,6 +15,7 @@
 #include "app/ZastupciJadra.h"
 #include "app/ZastupciNastaveni.h"
 #include "model/Zprava.h"
+#include "route/Otevritrasu.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "model/Oblast.h"
 #include "model/Slozky.h"
 #include "model/Stat.h"
+#include "route/Otevritrasu.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void TForm1::NactiNastaveni() {
                                   registr.CtiBool(SekceOkna, QStringLiteral("ZobrazovatOznaceni"),
                                                   MZobrazovatOznaceni->isChecked()));
   ZobrazPrikazyAdministrace();
+  if (FTrasa) FTrasa->NactiStav(registr);
   QGuiApplication::setApplicationDisplayName(
       registr.CtiText(SekceOkna, QStringLiteral("NazevProgramu"), NazevEdice));
   update();
@@ -167,6 +169,7 @@ void TForm1::UlozNastaveni() {
                       MZobrazovatOznaceni->isChecked());
   if (FNast) registr.ZapisCele(QStringLiteral("Profil"), QStringLiteral("X"), FNast->CeleX());
   if (Oblast) registr.ZapisText(SekceOkna, OtevrenaOblast, Oblast->Soubor);
+  if (FTrasa) FTrasa->UlozStav(registr);
 }
 
 bool TForm1::FormCloseQuery() { return DotazUlozitOblast() && DotazUlozitTrasu(); }

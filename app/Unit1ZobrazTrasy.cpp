@@ -15,6 +15,7 @@
 #include "app/Unit1.h"
 #include "app/ZastupciJadra.h"
 #include "mapview/Mapa.h"
+#include "mapview/Pravitko.h"
 #include "route/Itinerar.h"
 #include "route/Profil.h"
 #include "route/Trasa.h"

@@ -25,6 +25,7 @@
 #include "app/ZastupciJadra.h"
 #include "app/ZastupciNastaveni.h"
 #include "model/Zprava.h"
+#include "route/Otevritrasu.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(JazykOken, LanguageFileRetextsTheWindowsByTheirRules) {
        QStringLiteral("Places")},
       {"a check box",
        {"[FTrasa]", "CBDetaily=Details"},
-       [] { return FTrasa->CBDetaily->text(); },
+       [] { return FTrasa->findChild<QCheckBox*>(QStringLiteral("CBDetaily"))->text(); },
        QStringLiteral("Details")},
       {"a label",
        {"[FAbout]", "LVerze=Version"},
