@@ -276,7 +276,8 @@ class TForm1 : public QMainWindow {
   void PriblizProfil();
   void OddalProfil();
   bool TazeniProfilu = false;
-  // The pointer moved while a button was held over the profile: the release selects nothing.
+  // The pointer moved off the point of the last left press on the profile: the release then
+  // selects nothing.
   bool ProfilPosunut = false;
 
   // Commands (Unit1Prikazy.cpp).

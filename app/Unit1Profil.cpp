@@ -74,8 +74,8 @@ void TForm1::IProfilMouseMove(qint32 x, qint32 y) {
     MysX = x;
     MysY = y;
   }
-  if (!TazeniProfilu) return;
   if (x != MysDoleX || y != MysDoleY) ProfilPosunut = true;
+  if (!TazeniProfilu) return;
   // The point grabbed at the press stays under the pointer.
   if (Posuvny(SBProfilHoriz)) {
     SBProfilHoriz->setValue(IMeritkoY->width() + MysDoleX - (x + IProfil->x()));
