@@ -8,8 +8,10 @@
 // close; Unit1Jazyk.cpp the language file; Unit1Oblasti.cpp opening, closing and saving areas,
 // Unit1Pripojeni.cpp joining them and the two area submenus; Unit1Mapa.cpp the map panel's
 // mouse, scroll bars, tool buttons and size; Unit1Pravitko.cpp the ruler, the legend and the
-// point picker's completion steps; Unit1Trasy.cpp the route steps start-up and shutdown call;
-// Unit1Prikazy.cpp the commands served here.
+// point picker's completion steps; Unit1Trasy.cpp the itinerary columns; Unit1PrikazyTras.cpp
+// the route commands; Unit1PopUpMapa.cpp the map's pop-up menu; Unit1Profil.cpp the profile
+// panel; Unit1Obnova.cpp the refresh after the area was edited; Unit1Prikazy.cpp the commands
+// served here.
 
 #include <QFont>
 #include <QList>

@@ -188,7 +188,6 @@ void TForm1::ZobrazOtevrenouTrasu() {
   NastavTitulek(!SouborTrasy.isEmpty() ? QFileInfo(SouborTrasy).fileName() : Trasa->Jmeno);
   for (TUzel* uzel : Trasa->VsechnyUzly())
     if (uzel) LVPruchoziMista->addTopLevelItem(PolozkaMista(ILItinerar, uzel));
-  PredejTrasu();
   Progress->Nastav(0);
   if (!Trasa->Kompletni)
     FZprava.Zobraz(Texty.ChybaTrasy, TFZprava::IkonaInfo, TFZprava::TlacitkaOK);

@@ -274,4 +274,41 @@ TEST_F(PrikazyTras, RouteOfAnAreaNotInstalledOpensNothing) {
   EXPECT_TRUE(KlicovaMista().isEmpty());
 }
 
+using StartSTrasou = SpustenyProgram;
+
+TEST_F(StartSTrasou, RouteFileOfTheCommandLineOpensWithItsAreaAtTheFirstActivation) {
+  Nainstaluj(QStringLiteral("110"));
+  TOblast oblast;
+  oblast.NastavSoubor(QStringLiteral("110"));
+  ASSERT_TRUE(oblast.Nacti(true, true, {}, nullptr, 0).Precteno);
+  TUzel* a = nullptr;
+  for (TUzel* u : Prvky(oblast.Uzly))
+    if (!a && u->PocetHran() > 0) a = u;
+  ASSERT_NE(a, nullptr);
+  THrana* h = a->Hrana(1);
+  TTrasa trasa;
+  trasa.Zacni(a);
+  trasa.PridejHranu(h, h->Uzel(h->Uzel(1) == a ? 2 : 1));
+  const QString soubor = Slozka() + QStringLiteral("prikaz.t");
+  QString chyba;
+  ASSERT_TRUE(TOblast::UlozTrasu(soubor, trasa, QStringLiteral("110"), &chyba))
+      << chyba.toStdString();
+
+  SpustAAktivuj({soubor});
+  ASSERT_NE(Form1->Oblast, nullptr);
+  ASSERT_NE(Form1->Trasa, nullptr);
+  EXPECT_EQ(OblastVOkne::IdMist(*Form1->Trasa), OblastVOkne::IdMist(trasa));
+  EXPECT_EQ(Form1->SouborTrasy, soubor);
+}
+
+TEST_F(StartSTrasou, StoredRoutesWindowKeepsItsSortOrderFromRunToRun) {
+  ZapisRegistr(QStringLiteral("FTrasa"), QStringLiteral("TrasyRaditSloupec"), QStringLiteral("2"));
+  SpustAAktivuj();
+  EXPECT_EQ(FTrasa->SloupecRazeni, 2);
+  FTrasa->SloupecRazeni = 3;
+  Form1->UlozNastaveni();
+  EXPECT_EQ(CtiRegistr(QStringLiteral("FTrasa"), QStringLiteral("TrasyRaditSloupec")),
+            QStringLiteral("3"));
+}
+
 }  // namespace
