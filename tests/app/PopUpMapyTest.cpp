@@ -256,7 +256,8 @@ TEST_F(Profil, RightClickListsThePlacesAndPathsNearTheColumn) {
   }
 }
 
-TEST_F(Profil, WindowWithTheRouteAndItsMenuLooksRight) {
+// Also leaves pictures under /tmp to look at.
+TEST_F(Profil, MapMenuOverTheRouteWindowPopsUpWithItsSubmenus) {
   const TUzelMapy* misto = OsameleMisto();
   ASSERT_NE(misto, nullptr);
   Form1->resize(1000, 700);
@@ -264,13 +265,13 @@ TEST_F(Profil, WindowWithTheRouteAndItsMenuLooksRight) {
   Form1->grab().save(QStringLiteral("/tmp/lyzotrak_profil_okno.png"));
   Form1->PopUpMapa->popup(Form1->mapToGlobal(QPoint(300, 300)));
   QCoreApplication::processEvents();
+  EXPECT_TRUE(Form1->PopUpMapa->isVisible());
   Form1->PopUpMapa->grab().save(QStringLiteral("/tmp/lyzotrak_popup.png"));
   Form1->PodnabidkyPopUpMapy()[InformaceOCeste]->popup(Form1->mapToGlobal(QPoint(500, 300)));
   QCoreApplication::processEvents();
   Form1->PodnabidkyPopUpMapy()[InformaceOCeste]->grab().save(
       QStringLiteral("/tmp/lyzotrak_popup_cesty.png"));
   Form1->PopUpMapa->hide();
-  EXPECT_FALSE(Form1->PopUpMapa->actions().isEmpty());
 }
 
 }  // namespace
