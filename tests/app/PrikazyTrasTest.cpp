@@ -173,6 +173,22 @@ TEST_F(PrikazyTras, RouteStoredAmongTheAreaRoutesIsWrittenAndOpensFromThem) {
   EXPECT_EQ(Form1->Trasa->Jmeno, QStringLiteral("Moje"));
   EXPECT_TRUE(Form1->windowTitle().endsWith(QStringLiteral(" : Moje")));
 
+  // Changed again, it replaces its own entry without a dialog.
+  Form1->MOtocitTrasu->trigger();
+  Form1->VyberSouborTrasy = [](bool) -> QString {
+    ADD_FAILURE() << "no dialog expected";
+    return {};
+  };
+  {
+    TScenarZprav scenar(FZprava, {TFZprava::Ano});
+    EXPECT_TRUE(Form1->DotazUlozitTrasu());
+  }
+  EXPECT_EQ(UlozeneTrasy(), pred + QStringList{QStringLiteral("Moje")});
+  EXPECT_FALSE(Form1->TrasaZmenena);
+  Form1->MOtocitTrasu->trigger();
+  Form1->MUlozitTrasu->trigger();
+  EXPECT_FALSE(Form1->TrasaZmenena);
+
   Form1->MNovaTrasa->trigger();
   QTimer::singleShot(0, FTrasa, [] {
     auto* seznam = FTrasa->findChild<QTreeWidget*>(QStringLiteral("LVTrasy"));
