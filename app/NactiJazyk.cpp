@@ -74,13 +74,13 @@ constexpr TKlicTextu<TTextyObjekt> KliceObjekt[] = {
     {"OdstranitBod", &TTextyObjekt::OdstranitBod},
 };
 
-constexpr TKlicTextu<TTextyTrasa> KliceTrasa[] = {
-    {"OdstranitTrasu", &TTextyTrasa::OdstranitTrasu},
-    {"PrepsatTrasu", &TTextyTrasa::PrepsatTrasu},
-    {"FormUlozitTrasu", &TTextyTrasa::FormUlozitTrasu},
-    {"FormOtevritTrasu", &TTextyTrasa::FormOtevritTrasu},
-    {"FormZnaceneTrasy", &TTextyTrasa::FormZnaceneTrasy},
-    {"FiltrNeniAktivni", &TTextyTrasa::FiltrNeniAktivni},
+constexpr TKlicTextu<TTextyTrasy> KliceTrasa[] = {
+    {"OdstranitTrasu", &TTextyTrasy::OdstranitTrasu},
+    {"PrepsatTrasu", &TTextyTrasy::PrepsatTrasu},
+    {"FormUlozitTrasu", &TTextyTrasy::FormUlozitTrasu},
+    {"FormOtevritTrasu", &TTextyTrasy::FormOtevritTrasu},
+    {"FormZnaceneTrasy", &TTextyTrasy::FormZnaceneTrasy},
+    {"FiltrNeniAktivni", &TTextyTrasy::FiltrNeniAktivni},
 };
 
 constexpr TKlicTextu<TTextyMedia> KliceMedia[] = {
@@ -199,7 +199,7 @@ void NactiTextyOkna(const TIniSoubor& jazyk, TTextyObjekt& texty) {
   NactiTexty(jazyk, QStringLiteral("FObjekt"), KliceObjekt, texty);
 }
 
-void NactiTextyOkna(const TIniSoubor& jazyk, TTextyTrasa& texty) {
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyTrasy& texty) {
   NactiTexty(jazyk, QStringLiteral("FTrasa"), KliceTrasa, texty);
 }
 

@@ -9,6 +9,7 @@
 #include "app/TextyOken.h"
 #include "model/Zprava.h"
 #include "platform/IniSoubor.h"
+#include "route/TextyTrasy.h"
 
 inline const QString VychoziJazyk = QString::fromUtf16(u"Česky");
 
@@ -30,7 +31,7 @@ void NactiTextyOkna(const TIniSoubor& jazyk, TTextyForm1& texty);
 void NactiTextyOkna(const TIniSoubor& jazyk, TTextyMisto& texty);
 void NactiTextyOkna(const TIniSoubor& jazyk, TTextyCesta& texty);
 void NactiTextyOkna(const TIniSoubor& jazyk, TTextyObjekt& texty);
-void NactiTextyOkna(const TIniSoubor& jazyk, TTextyTrasa& texty);
+void NactiTextyOkna(const TIniSoubor& jazyk, TTextyTrasy& texty);
 void NactiTextyOkna(const TIniSoubor& jazyk, TTextyMedia& texty);
 void NactiTextyOkna(const TIniSoubor& jazyk, TTextyDenik& texty);
 void NactiTextyOkna(const TIniSoubor& jazyk, TTextyServis& texty);

@@ -18,11 +18,13 @@
 #include "app/ZastupciAdmin.h"
 #include "app/ZastupciDeniku.h"
 #include "app/ZastupciExport.h"
-#include "app/ZastupciJadra.h"
 #include "app/ZpravaOkno.h"
 #include "mapview/Pravitko.h"
 #include "mapview/Vysvetlivky.h"
 #include "model/Zprava.h"
+#include "route/Cesty.h"
+#include "route/Detailtrasy.h"
+#include "route/Otevritrasu.h"
 #include "route/Vicecest.h"
 
 namespace {
@@ -95,6 +97,8 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FViceCest);
   Vytvor(FBublinaOblasti);
   Vytvor(FCesty);
+  // The path properties list the main window's pictograms.
+  FCesty->Ikony = &Form1->ILItinerar;
   Vytvor(FRozdeleni);
   Vytvor(FGeocaching);
   Vytvor(FImportCest);

@@ -3,6 +3,7 @@
 #include <QTreeWidgetItem>
 #include <utility>
 
+#include "model/Uzel.h"
 #include "route/IkonyMist.h"
 
 TUzel* UzelPolozky(const QTreeWidgetItem* polozka) {
@@ -16,6 +17,13 @@ void NastavUzelPolozky(QTreeWidgetItem* polozka, TUzel* uzel) {
 QIcon IkonaSeznamu(const TIkonyMist& ikony, int index) {
   const QPixmap obrazek = ikony.Ikony.value(index);
   return obrazek.isNull() ? QIcon() : QIcon(obrazek);
+}
+
+QTreeWidgetItem* PolozkaMista(const TIkonyMist& ikony, TUzel* uzel) {
+  auto* polozka = new QTreeWidgetItem(QStringList{uzel->Nazev()});
+  polozka->setIcon(0, IkonaSeznamu(ikony, uzel->Druh));
+  NastavUzelPolozky(polozka, uzel);
+  return polozka;
 }
 
 void ProhodPolozky(QTreeWidgetItem* a, QTreeWidgetItem* b) {

@@ -14,5 +14,7 @@ TUzel* UzelPolozky(const QTreeWidgetItem* polozka);
 void NastavUzelPolozky(QTreeWidgetItem* polozka, TUzel* uzel);
 // The icon at the index; none for an index without a picture.
 QIcon IkonaSeznamu(const TIkonyMist& ikony, int index);
+// A key-place row: the place's display name, the pictogram of its kind, the place.
+QTreeWidgetItem* PolozkaMista(const TIkonyMist& ikony, TUzel* uzel);
 // The two rows exchange their places, captions, icons and selection.
 void ProhodPolozky(QTreeWidgetItem* a, QTreeWidgetItem* b);

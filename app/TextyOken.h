@@ -69,17 +69,6 @@ struct TTextyObjekt {
 };
 
 // The stored-routes window also takes its three captions and its inactive-filter text here.
-struct TTextyTrasa {
-  bool operator==(const TTextyTrasa&) const = default;
-
-  QString OdstranitTrasu = QString::fromUtf16(u"Přejete si skutečně trasu odstranit?");
-  QString PrepsatTrasu = QString::fromUtf16(u"Přejete si skutečně přepsat tuto trasu?");
-  QString FormUlozitTrasu = QString::fromUtf16(u"Uložit trasu mapy");
-  QString FormOtevritTrasu = QString::fromUtf16(u"Otevřít trasu mapy");
-  QString FormZnaceneTrasy = QString::fromUtf16(u"Značené trasy mapy");
-  QString FiltrNeniAktivni = QString::fromUtf16(u"(filtr není aktivní)");
-};
-
 struct TTextyMedia {
   bool operator==(const TTextyMedia&) const = default;
 

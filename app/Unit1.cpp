@@ -43,6 +43,8 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojPanelTrasy();
   PropojKlavesy();
   PropojPrikazy();
+  PropojPrikazyTras();
+  PropojPanelProfilu();
   resize(1000, 700);
   TBublina = new QTimer(this);
   TBublina->setObjectName(QStringLiteral("TBublina"));

@@ -10,14 +10,18 @@
 // mouse, scroll bars, tool buttons and size; Unit1Pravitko.cpp the ruler, the legend and the
 // point picker's completion steps; Unit1Pruchozi.cpp the key places and the find box;
 // Unit1Hledani.cpp the route driver and closing a route; Unit1ZobrazTrasy.cpp the route shown in
-// the map, the profile and the route lists; Unit1Trasy.cpp the route steps start-up and shutdown
-// call; Unit1Prikazy.cpp the commands served here; Unit1Nastaveni.cpp the settings command;
+// the map, the profile and the route lists; Unit1Trasy.cpp the itinerary columns;
+// Unit1PrikazyTras.cpp the route commands; Unit1PopUpMapa.cpp the map's pop-up menu;
+// Unit1Profil.cpp the profile panel; Unit1Obnova.cpp the refresh after the area was edited;
+// Unit1Stav.cpp the windows' state; Unit1Klavesy.cpp keys, the wheel and the double click;
+// Unit1Prikazy.cpp the commands served here; Unit1Nastaveni.cpp the settings command;
 // Unit1Bublina.cpp the hover bubbles.
 
 #include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "app/NazvyKonstant.h"
@@ -113,8 +117,6 @@ class TForm1 : public QMainWindow {
   void NastavZmenuOblasti(bool zmenena);
 
   // Routes (Unit1Trasy.cpp).
-  void OtevriTrasu(const QString& soubor);
-  bool DotazUlozitTrasu();
   // The itinerary columns of this window and the diary as the settings show and size them.
   void NastavSloupceItinerare();
 
@@ -251,6 +253,71 @@ class TForm1 : public QMainWindow {
   void LVStatistikaSelectItem();
   // The pointer over one of the lists: the wheel is left to the list.
   void LVStatistikaMouseMove();
+
+  // Route commands (Unit1PrikazyTras.cpp): where the current route is saved follows from
+  // SouborTrasy (a route file, which wins) and TrasaOblasti (an entry of the stored routes).
+  //
+  // A route file with the areas it needs opened first; also for the command line.
+  void OtevriTrasu(const QString& soubor);
+  // Asks to save a changed route and saves it. False when the caller must not go on: the user
+  // cancelled, or the save failed and the route stays changed.
+  bool DotazUlozitTrasu();
+  // nova goes to the stored routes in place of the entry with the id of stara, when given, and
+  // the stored-routes file is written. False, reported, when it could not be written.
+  bool UlozTrasuDoOblasti(const TTrasa* stara, TTrasa* nova);
+  bool UlozTrasuJako();
+  bool UlozTrasuDoSouboru();
+  // The route just opened shown, with its places as the key places.
+  void ZobrazOtevrenouTrasu();
+  void MNovaTrasaClick();
+  void MOtevritTrasuClick();
+  void MImportTrasyClick();
+  void MUlozitTrasuClick();
+  void MUlozitTrasuJakoClick();
+  void MExportTrasyClick();
+  void MOtocitTrasuClick();
+  void MUzavritTrasuClick();
+  void MVlastnostiTrasyClick();
+  void MVlastnostiCestClick();
+  void MOtevritZnaceneClick();
+  // The route file chosen in the save (ulozit) or the open dialog, empty when cancelled; tests
+  // answer here in the dialogs' place.
+  std::function<QString(bool ulozit)> VyberSouborTrasy;
+
+  // The map's pop-up menu (Unit1PopUpMapa.cpp), also filled by the profile. An item's Tag is the
+  // index into the hit list of its kind.
+  void PopUpMapaPridejClick(const QAction* polozka);
+  void PopUpMapaInfoUzelClick(const QAction* polozka);
+  void PopUpMapaInfoHranaClick(const QAction* polozka);
+  void PopUpMapaInfoEntitaClick(const QAction* polozka);
+  void PopUpMapaRozdelHranuClick(const QAction* polozka);
+  void PopUpMapaSmazUzelClick(const QAction* polozka);
+  void PopUpMapaSmazHranuClick(const QAction* polozka);
+  void PopUpMapaSmazEntituClick(const QAction* polozka);
+  void PopUpMapaKopirujUzelClick(const QAction* polozka);
+  void PopUpMapaKopirujHranuClick(const QAction* polozka);
+  void PopUpMapaKopirujEntituClick(const QAction* polozka);
+  // The thirteen submenus of PopUpMapa in their order.
+  QList<QMenu*> PodnabidkyPopUpMapy() const;
+  // Where the menu pops up; a test looks at the menu in its place.
+  std::function<void(QMenu* menu, const QPoint& bod)> UkazPopUpMapu;
+  // After the editors or the deletes changed the area (Unit1Obnova.cpp).
+  void ObnovPoUpraveMista(TUzel* uzel);
+  void ObnovPoSmazaniMista(const TUzel* uzel);
+  void ObnovPoUpraveCesty();
+  void ObnovPoUpraveObjektu();
+
+  // The profile panel (Unit1Profil.cpp). Pixels are those of IProfil.
+  void IProfilMouseMove(qint32 x, qint32 y);
+  void IProfilMouseDown(Qt::MouseButton tlacitko, qint32 x, qint32 y);
+  void IProfilMouseUp(Qt::MouseButton tlacitko, qint32 x, qint32 y);
+  // One step of the profile's horizontal scale, kept within 0.01 to 1 km per column.
+  void PriblizProfil();
+  void OddalProfil();
+  bool TazeniProfilu = false;
+  // The pointer moved off the point of the last left press on the profile: the release then
+  // selects nothing.
+  bool ProfilPosunut = false;
 
   // Commands (Unit1Prikazy.cpp).
   void MKonecClick();
@@ -504,6 +571,23 @@ class TForm1 : public QMainWindow {
   void VykresliProfil(TPrubeh* prubeh, int podil);
   // The whole map again with the current route, rebuilding the list of drawn places.
   void VykresliMapu(TUzel* vybrany, int rozpeti);
+  // The route commands' own steps.
+  void PropojPrikazyTras();
+  void PropojPanelProfilu();
+  // The current route replaced by nova (or none), handed to the windows that borrow it.
+  void NahradTrasu(TTrasa* nova);
+  // The window title, the area unless joined, then " : " and dalsi when given.
+  void NastavTitulek(const QString& dalsi = {});
+  // Back into the route file or the stored route it came from, else through the save dialog.
+  bool UlozTrasuZpet();
+  bool ZapisSouborTrasy(const QString& soubor);
+  void NactiTrasyOblasti();
+  // The chosen route of a list copied into the current route, its places the key places.
+  void OtevriVybranouTrasu(const TTrasa& vybrana, bool trasaOblasti);
+  // The submenus emptied and the hit lists filled from the two lists given.
+  void NaplnMistaACesty(std::unique_ptr<TVektorUzlu> uzly, std::unique_ptr<TVektorHran> hrany,
+                        bool doTrasy);
+  void UkazPopUp(const QPoint& bod);
 };
 
 extern TForm1* Form1;

@@ -13,8 +13,8 @@
 #include "app/ZastupciAdmin.h"
 #include "app/ZastupciDeniku.h"
 #include "app/ZastupciExport.h"
-#include "app/ZastupciJadra.h"
 #include "model/Zprava.h"
+#include "route/Otevritrasu.h"
 
 namespace {
 

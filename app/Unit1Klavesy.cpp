@@ -21,7 +21,6 @@
 #include "app/Progress.h"
 #include "app/Unit1.h"
 #include "app/WebovaStranka.h"
-#include "app/ZastupciJadra.h"
 #include "mapview/Mapa.h"
 #include "mapview/Pravitko.h"
 #include "model/HlavickaOblasti.h"

@@ -204,8 +204,6 @@ void TForm1::PripojMapu() {
                1.0, Progress, &SBMapaHoriz->Hodnoty, &SBMapaVert->Hodnoty);
 }
 
-void TForm1::ZobrazPopUpMapa(qint32, qint32) {}
-
 void TForm1::PoZmeneRozmeru() {
   if (Trasa) NastavPosuvnikyProfilu();
 }

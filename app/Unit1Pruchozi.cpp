@@ -121,9 +121,7 @@ void TForm1::PropojKlicovaMista() {
 void TForm1::PridejMistoDoTrasy(int index, TUzel* uzel) {
   if (!uzel || uzel->PocetHran() == 0) return;
   LVPruchoziMista->clearSelection();
-  auto* polozka = new QTreeWidgetItem(QStringList{uzel->Nazev()});
-  polozka->setIcon(0, IkonaSeznamu(ILItinerar, uzel->Druh));
-  NastavUzelPolozky(polozka, uzel);
+  QTreeWidgetItem* polozka = PolozkaMista(ILItinerar, uzel);
   LVPruchoziMista->insertTopLevelItem(std::clamp(index, 0, LVPruchoziMista->topLevelItemCount()),
                                       polozka);
   LVPruchoziMista->setCurrentItem(polozka);

@@ -26,6 +26,7 @@
 #include "model/Oblast.h"
 #include "model/Slozky.h"
 #include "model/Stat.h"
+#include "route/Otevritrasu.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void TForm1::NactiNastaveni() {
                                   registr.CtiBool(SekceOkna, QStringLiteral("ZobrazovatOznaceni"),
                                                   MZobrazovatOznaceni->isChecked()));
   ZobrazPrikazyAdministrace();
+  if (FTrasa) FTrasa->NactiStav(registr);
   QGuiApplication::setApplicationDisplayName(
       registr.CtiText(SekceOkna, QStringLiteral("NazevProgramu"), NazevEdice));
   NactiStavOken(registr);
@@ -170,6 +172,7 @@ void TForm1::UlozNastaveni() {
   UlozStavOken(registr);
   // Joining names the joined areas after the open one, as the reopening at start takes them.
   if (Oblast) registr.ZapisText(SekceOkna, OtevrenaOblast, Oblast->Soubor);
+  if (FTrasa) FTrasa->UlozStav(registr);
 }
 
 bool TForm1::FormCloseQuery() { return DotazUlozitOblast() && DotazUlozitTrasu(); }

@@ -16,11 +16,11 @@
 #include "app/ZastupciAdmin.h"
 #include "app/ZastupciDeniku.h"
 #include "app/ZastupciExport.h"
-#include "app/ZastupciJadra.h"
 #include "mapview/Pravitko.h"
 #include "model/Slozky.h"
 #include "model/Texty.h"
 #include "platform/Registr.h"
+#include "route/Otevritrasu.h"
 
 namespace {
 
@@ -62,12 +62,6 @@ void Servis(TPrechodStavu& p, TFServis& servis) {
   p.Text(S("NazevServisu"), nazev);
   servis.NazevServisu = nazev;
   p.Razeni(S("ZaznamyRaditSloupec"), S("ZaznamyRaditVzestupne"), servis.RazeniZaznamu);
-}
-
-void Trasy(TPrechodStavu& p, TFTrasa& trasy) {
-  p.Sekce(S("FTrasa"));
-  p.Zaskrtnuti(S("Detaily"), trasy.CBDetaily);
-  p.Razeni(S("TrasyRaditSloupec"), S("TrasyRaditVzestupne"), trasy.RazeniTras);
 }
 
 void ExportObrazku(TPrechodStavu& p, TFExportObr& e) {
@@ -192,7 +186,6 @@ void ExportGpx(TPrechodStavu& p, TFExportGPX& e) {
 void StavOken(TPrechodStavu& p) {
   if (FDenik) Denik(p, *FDenik);
   if (FServis) Servis(p, *FServis);
-  if (FTrasa) Trasy(p, *FTrasa);
   if (FExportObr) ExportObrazku(p, *FExportObr);
   if (FExport) ExportXml(p, *FExport);
   if (FExportHtml) ExportHtml(p, *FExportHtml);

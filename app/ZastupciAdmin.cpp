@@ -71,6 +71,14 @@ TFMisto::TFMisto() : TZastupce(QStringLiteral("FMisto"), T(u"Informace o místě
 TFObjekt::TFObjekt()
     : TZastupce(QStringLiteral("FObjekt"), QStringLiteral("Informace o objektu")) {}
 
+bool TFMisto::Otevri(char, TOblast*, TUzel*, TStat*, TNazvyKonstant) { return false; }
+
+bool TFObjekt::Otevri(char, TOblast*, TStat*, TEntita*, TNazvyKonstant, const TIkonyMist*) {
+  return false;
+}
+
+bool TFCesta::Otevri(char, TOblast*, TStat*, THrana*, TNazvyKonstant) { return false; }
+
 TFCesta::TFCesta() : TZastupce(QStringLiteral("FCesta"), T(u"Informace o cestě")) {
   SEKoeficientDelky = Cislo(QStringLiteral("SEKoeficientDelky"), 0);
 }

@@ -2,12 +2,22 @@
 // The administration's windows until their work is built: named, captioned and holding the
 // controls and message texts that the language file and the window state reach.
 
+#include "app/NazvyKonstant.h"
 #include "app/TextyOken.h"
 #include "app/Zastupce.h"
 
 class QComboBox;
 class QSpinBox;
 class QTreeWidget;
+class TEntita;
+class THrana;
+class TOblast;
+class TStat;
+class TUzel;
+struct TIkonyMist;
+
+// The editors' modes: 0 a new object, 1 edit, 2 view only.
+enum TRezimEditoru : char { EditorNovy = 0, EditorUprava = 1, EditorProhlizeni = 2 };
 
 class TFAdmin : public TZastupce {
  public:
@@ -76,6 +86,8 @@ class TFImportObj : public TZastupce {
 class TFMisto : public TZastupce {
  public:
   TFMisto();
+  // True when an edit was confirmed; the editor is still to come and confirms nothing.
+  bool Otevri(char rezim, TOblast* oblast, TUzel* uzel, TStat* stat, TNazvyKonstant nazvy);
   TTextyMisto Texty;
   QComboBox* CZapis;
   QWidget* PDesetiny;
@@ -86,12 +98,15 @@ class TFMisto : public TZastupce {
 class TFObjekt : public TZastupce {
  public:
   TFObjekt();
+  bool Otevri(char rezim, TOblast* oblast, TStat* stat, TEntita* entita, TNazvyKonstant nazvy,
+              const TIkonyMist* ikony);
   TTextyObjekt Texty;
 };
 
 class TFCesta : public TZastupce {
  public:
   TFCesta();
+  bool Otevri(char rezim, TOblast* oblast, TStat* stat, THrana* hrana, TNazvyKonstant nazvy);
   TTextyCesta Texty;
   QSpinBox* SEKoeficientDelky;
 };

@@ -23,8 +23,8 @@
 #include "app/NastaveniOkno.h"
 #include "app/ZastupciAdmin.h"
 #include "app/ZastupciDeniku.h"
-#include "app/ZastupciJadra.h"
 #include "model/Zprava.h"
+#include "route/Otevritrasu.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(JazykOken, LanguageFileRetextsTheWindowsByTheirRules) {
        QStringLiteral("Places")},
       {"a check box",
        {"[FTrasa]", "CBDetaily=Details"},
-       [] { return FTrasa->CBDetaily->text(); },
+       [] { return FTrasa->findChild<QCheckBox*>(QStringLiteral("CBDetaily"))->text(); },
        QStringLiteral("Details")},
       {"a label",
        {"[FAbout]", "LVerze=Version"},

@@ -20,10 +20,10 @@
 #include "app/ZastupciAdmin.h"
 #include "app/ZastupciDeniku.h"
 #include "app/ZastupciExport.h"
-#include "app/ZastupciJadra.h"
 #include "mapview/Mapa.h"
 #include "mapview/Pravitko.h"
 #include "model/Oblast.h"
+#include "route/Otevritrasu.h"
 
 namespace {
 
@@ -57,8 +57,6 @@ const QList<Hodnota>& Hodnoty() {
       {"FDenik", "VyskaProfilu", "140", [] { return Cislo(FDenik->PDolni->height()); }, "140"},
       {"FServis", "NazevServisu", "auto.svs", [] { return FServis->NazevServisu; }, "auto.svs"},
       {"FServis", "ZaznamyRaditSloupec", "2", [] { return Razeni(FServis->RazeniZaznamu); }, "2/1"},
-      {"FTrasa", "Detaily", "1", [] { return Bit(FTrasa->CBDetaily->isChecked()); }, "1"},
-      {"FTrasa", "TrasyRaditVzestupne", "0", [] { return Razeni(FTrasa->RazeniTras); }, "0/0"},
       {"FExportObr", "Profil", "0",
        [] { return Bit(FExportObr->RBProfil->isChecked()) + Bit(FExportObr->RBMapa->isChecked()); },
        "01"},
@@ -128,7 +126,7 @@ TEST_F(StavOken, StateChangedInOneRunIsFoundInTheNext) {
   FKontrolor->SEMaxSklon->setValue(44);
   FExportHtml->CLBItinerar->item(3)->setCheckState(Qt::Checked);
   FExportGPX->KamExportovat = {0, 1, 1};
-  FTrasa->resize(432, 321);
+  FTrasa->resize(712, 503);
   Form1->UlozNastaveni();
   ZrusOkna();
   SpustAAktivuj();
@@ -136,7 +134,7 @@ TEST_F(StavOken, StateChangedInOneRunIsFoundInTheNext) {
   EXPECT_EQ(FKontrolor->SEMaxSklon->value(), 44);
   EXPECT_EQ(FExportHtml->CLBItinerar->item(3)->checkState(), Qt::Checked);
   EXPECT_EQ(FExportGPX->KamExportovat, (std::array<quint8, 3>{0, 1, 1}));
-  EXPECT_EQ(FTrasa->size(), QSize(432, 321));
+  EXPECT_EQ(FTrasa->size(), QSize(712, 503));
 }
 
 TEST_F(StavOken, LiteralDefaultsApplyWhenNothingIsStored) {
