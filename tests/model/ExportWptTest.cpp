@@ -182,3 +182,34 @@ TEST(ExportWpt, GpsbabelReadsTheIdNamesAndTheCoordinatesToSixDecimals) {
     EXPECT_EQ(pole[delka], ocekavane[k].delka);
   }
 }
+
+TEST(ExportWpt, NamesThatWouldReadAsAnElevationReadBackAsText) {
+  struct Case {
+    const char* jmeno;
+    const char* popis;  // the description field, without its padding
+  } cases[] = {
+      {"v=5777", "v 5777"},     {"V=oops", "V oops"},  // would fail the whole file as no number
+      {"  v=12", "  v 12"},     {"Rozcestí;v=3;vrch", "Rozcesti;v 3;vrch"},
+      {"Lom; v=3", "Lom; v=3"},                   // a blank after ";" stays in the token
+      {"nv=3", "nv=3"},         {"v,=4", "v 4"},  // the comma goes before the name is checked
+  };
+  for (const Case& c : cases) {
+    TSouboryGps soubory;
+    Mista m;
+    TUkazateleNaUzly seznam;
+    seznam.Pridej(m.Nove(3, c.jmeno, 49.5, 16.25, 420));
+    QString chyba;
+    ASSERT_TRUE(seznam.ExportWpt(soubory.Cesta("jmena.wpt"), chyba)) << c.jmeno;
+    const QByteArray obsah = Obsah(soubory.Cesta("jmena.wpt"));
+    EXPECT_TRUE(obsah.contains(",65535," + QByteArray(c.popis) + ' ')) << c.jmeno << '\n'
+                                                                       << obsah.toStdString();
+
+    TVlastniUzly nactene;
+    QList<TRadekUzlu> radky;
+    ASSERT_TRUE(
+        nactene.ImportWpt(soubory.Cesta("jmena.wpt"), TNazvyKonstant::Vestavene(), radky, chyba))
+        << c.jmeno << ": " << chyba.toStdString();
+    ASSERT_EQ(nactene.Pocet(), 1) << c.jmeno;
+    EXPECT_EQ(nactene.Prvni()->Vyska, 420) << c.jmeno;
+  }
+}
