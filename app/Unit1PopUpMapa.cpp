@@ -12,6 +12,7 @@
 
 #include "app/Komponenty.h"
 #include "app/PlochaObrazu.h"
+#include "app/PodnabidkyPopUpMapy.h"
 #include "app/PolozkyMist.h"
 #include "app/Progress.h"
 #include "app/Unit1.h"
@@ -29,23 +30,6 @@
 #include "model/VektorUzlu.h"
 
 namespace {
-
-// The submenus in their order in PopUpMapa.
-enum TPodnabidka {
-  PridejDoTrasy,
-  InformaceOMiste,
-  InformaceOCeste,
-  InformaceOObjektu,
-  OdstranitMisto,
-  OdstranitCestu,
-  OdstranitObjekt,
-  RozdelitCestuMistem,
-  KopirovatMisto,
-  KopirovatCestu,
-  KopirovatObjekt,
-  OtevritRychleOblast,
-  PripojitRychleOblast,
-};
 
 // What lies within this many pixels of the click, and at most this many of each kind.
 constexpr qint32 Okoli = 10;

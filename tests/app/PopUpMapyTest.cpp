@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "OblastVOkne.h"
+#include "app/PodnabidkyPopUpMapy.h"
 #include "model/Hrana.h"
 #include "model/VektorHran.h"
 #include "model/VektorUzlu.h"
@@ -20,22 +21,6 @@
 namespace {
 
 using PopUpMapy = OblastVOkne;
-
-enum {
-  PridejDoTrasy = 0,
-  InformaceOMiste,
-  InformaceOCeste,
-  InformaceOObjektu,
-  OdstranitMisto,
-  OdstranitCestu,
-  OdstranitObjekt,
-  RozdelitCestuMistem,
-  KopirovatMisto,
-  KopirovatCestu,
-  KopirovatObjekt,
-  OtevritRychleOblast,
-  PripojitRychleOblast
-};
 
 QStringList Titulky(int podnabidka) {
   QStringList titulky;
