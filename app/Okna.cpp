@@ -5,37 +5,34 @@
 #include <exception>
 #include <functional>
 
-#include "app/About.h"
 #include "app/Aplikace.h"
-#include "app/Bublina.h"
-#include "app/Bublinaoblasti.h"
-#include "app/Konstanty.h"
-#include "app/Nastaveni.h"
-#include "app/NastaveniOkno.h"
-#include "app/Otevrioblast.h"
-#include "app/RegistrProgramu.h"
-#include "app/Unit1.h"
-#include "app/ZastupciAdmin.h"
-#include "app/ZastupciDeniku.h"
-#include "app/ZastupciExport.h"
-#include "app/ZpravaOkno.h"
-#include "mapview/Pravitko.h"
-#include "mapview/Vysvetlivky.h"
+#include "app/hlavni/Bublina.h"
+#include "app/hlavni/Bublinaoblasti.h"
+#include "app/hlavni/Unit1.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "app/nastaveni/RegistrProgramu.h"
+#include "app/okna/About.h"
+#include "app/okna/NastaveniOkno.h"
+#include "app/okna/ZastupciAdmin.h"
+#include "app/okna/ZastupciDeniku.h"
+#include "app/okna/ZastupciExport.h"
+#include "app/okna/ZpravaOkno.h"
+#include "komponenty/OknaProgramu.h"
+#include "komponenty/Otevrioblast.h"
+#include "mapview/okna/Pravitko.h"
+#include "mapview/okna/Vysvetlivky.h"
 #include "model/Zprava.h"
-#include "route/Cesty.h"
-#include "route/Detailtrasy.h"
-#include "route/Otevritrasu.h"
-#include "route/Vicecest.h"
+#include "nazvy/Konstanty.h"
+#include "route/okna/Cesty.h"
+#include "route/okna/Detailtrasy.h"
+#include "route/okna/Otevritrasu.h"
+#include "route/okna/Vicecest.h"
 
 namespace {
 
-struct TVytvoreneOkno {
-  QWidget* Okno;
-  std::function<void()> Zrus;
-};
-
-QList<TVytvoreneOkno>& Vytvorena() {
-  static QList<TVytvoreneOkno> okna;
+// How to destroy each created window, in creation order.
+QList<std::function<void()>>& Vytvorena() {
+  static QList<std::function<void()>> okna;
   return okna;
 }
 
@@ -44,10 +41,12 @@ void Vytvor(T*& globalni, A&&... argumenty) {
   globalni = new T(std::forward<A>(argumenty)...);
   // Only the main window's close ends the program.
   globalni->setAttribute(Qt::WA_QuitOnClose, Vytvorena().isEmpty());
-  Vytvorena().append({globalni, [&globalni] {
-                        delete globalni;
-                        globalni = nullptr;
-                      }});
+  PridejOkno(globalni);
+  Vytvorena().append([&globalni] {
+    OdeberOkno(globalni);
+    delete globalni;
+    globalni = nullptr;
+  });
 }
 
 // The settings object reads its options as it is created, with its window.
@@ -55,7 +54,8 @@ void VytvorNastaveni() {
   FNast = new TFNast;
   FNast->Nacti(TRegistrProgramu());
   Vytvor(FNastOkno, *FNast);
-  Vytvorena().last().Zrus = [] {
+  Vytvorena().last() = [] {
+    OdeberOkno(FNastOkno);
     delete FNastOkno;
     FNastOkno = nullptr;
     delete FNast;
@@ -111,14 +111,8 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FExportGPX);
 }
 
-QList<QWidget*> Okna() {
-  QList<QWidget*> okna;
-  for (const TVytvoreneOkno& o : Vytvorena()) okna.append(o.Okno);
-  return okna;
-}
-
 void ZrusOkna() {
-  while (!Vytvorena().isEmpty()) Vytvorena().takeLast().Zrus();
+  while (!Vytvorena().isEmpty()) Vytvorena().takeLast()();
 }
 
 int SpustProgram(QApplication& aplikace) {

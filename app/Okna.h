@@ -10,8 +10,6 @@ class QWidget;
 
 // argumenty as on the command line; the settings object reads its options as it is created.
 void VytvorOkna(const QStringList& argumenty);
-// In creation order; empty while they do not exist.
-QList<QWidget*> Okna();
 // The last created first; every global pointer becomes null.
 void ZrusOkna();
 

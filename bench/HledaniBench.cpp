@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "model/Hrana.h"
-#include "model/Oblast.h"
 #include "model/Uzel.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 #include "route/FiltrHledani.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
 
 namespace {
 

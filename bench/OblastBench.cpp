@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "model/Oblast.h"
 #include "model/Slozky.h"
+#include "model/oblast/Oblast.h"
 #include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
 

@@ -3,11 +3,11 @@
 
 #include <QList>
 
-#include "app/NazvyKonstant.h"
 #include "fuzz/SeznamyGps.h"
 #include "fuzz/Vstup.h"
 #include "model/Slozky.h"
 #include "model/Uzel.h"
+#include "nazvy/NazvyKonstant.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "fuzz/Vstup.h"
 #include "model/HlavickaOblasti.h"
 #include "model/Slozky.h"
-#include "model/Stat.h"
+#include "model/oblast/Stat.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "fuzz/Vstup.h"
 #include "model/Slozky.h"
-#include "route/HlavickyTras.h"
+#include "model/trasa/HlavickyTras.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   PripravSlozkuProgramu();

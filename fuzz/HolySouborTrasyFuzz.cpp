@@ -7,8 +7,8 @@
 #include "fuzz/MalaOblast.h"
 #include "fuzz/Vstup.h"
 #include "model/Slozky.h"
-#include "model/Stat.h"
-#include "route/Trasa.h"
+#include "model/oblast/Stat.h"
+#include "model/trasa/Trasa.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A language file as the program applies it: the names table, the message-box captions and the
 // administration texts, and every key of every section, as the window texts are read.
 
-#include "app/NactiJazyk.h"
+#include "app/jazyk/NactiJazyk.h"
 #include "fuzz/Vstup.h"
 #include "model/Slozky.h"
 

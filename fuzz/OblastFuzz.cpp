@@ -8,12 +8,12 @@
 
 #include "fuzz/Vstup.h"
 #include "model/Data.h"
-#include "model/Oblast.h"
 #include "model/Prvky.h"
 #include "model/Slozky.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 #include "route/FiltrHledani.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
 
 namespace {
 

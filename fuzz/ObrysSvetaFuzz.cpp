@@ -2,7 +2,7 @@
 
 #include "fuzz/Vstup.h"
 #include "model/Slozky.h"
-#include "model/Stat.h"
+#include "model/oblast/Stat.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   PripravSlozkuProgramu();

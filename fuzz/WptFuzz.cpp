@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/NazvyKonstant.h"
 #include "fuzz/SeznamyGps.h"
 #include "fuzz/Vstup.h"
 #include "model/Slozky.h"
 #include "model/Uzel.h"
+#include "nazvy/NazvyKonstant.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "fuzz/Vstup.h"
 #include "model/Slozky.h"
 #include "model/TypyZaznamu.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 
 namespace {
 

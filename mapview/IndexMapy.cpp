@@ -4,8 +4,8 @@
 
 #include "mapview/BodyCesty.h"
 #include "model/Entita.h"
-#include "model/Oblast.h"
 #include "model/Prvky.h"
+#include "model/oblast/Oblast.h"
 
 namespace {
 

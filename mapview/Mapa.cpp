@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "model/CelaCast.h"
-#include "model/Oblast.h"
 #include "model/Prvky.h"
 #include "model/Souradnice.h"
+#include "model/oblast/Oblast.h"
 
 void TMapa::Nastav(TOblast* oblast, TStat* stat, QPaintDevice* platno, const TIkonyMist* ikony,
                    qint32 offsetX, qint32 offsetY, qint32 sirka, qint32 vyska, qint32 okraj,

@@ -9,15 +9,15 @@
 #include "mapview/Obrazce.h"
 #include "mapview/Usecky.h"
 #include "mapview/ZaznamCar.h"
-#include "model/BarvaQt.h"
 #include "model/CelaCast.h"
 #include "model/Hrana.h"
-#include "model/KresliUsek.h"
-#include "model/Oblast.h"
-#include "model/PeroGdi.h"
 #include "model/Prvky.h"
+#include "model/kresba/BarvaQt.h"
+#include "model/kresba/KresliUsek.h"
+#include "model/kresba/PeroGdi.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
 #include "route/IkonyMist.h"
-#include "route/Trasa.h"
 
 namespace {
 

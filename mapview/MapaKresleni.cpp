@@ -5,22 +5,22 @@
 #include <array>
 #include <iterator>
 
-#include "export/Track.h"
-#include "export/Wpts.h"
 #include "mapview/Mapa.h"
 #include "mapview/Obrazce.h"
 #include "mapview/TypyObjektu.h"
 #include "mapview/Usecky.h"
 #include "mapview/VelikostiMapy.h"
-#include "model/BarvaQt.h"
 #include "model/CelaCast.h"
 #include "model/Entita.h"
-#include "model/KresliUsek.h"
-#include "model/Oblast.h"
-#include "model/PeroGdi.h"
 #include "model/Prubeh.h"
 #include "model/Prvky.h"
-#include "model/Stat.h"
+#include "model/gps/Track.h"
+#include "model/gps/Wpts.h"
+#include "model/kresba/BarvaQt.h"
+#include "model/kresba/KresliUsek.h"
+#include "model/kresba/PeroGdi.h"
+#include "model/oblast/Oblast.h"
+#include "model/oblast/Stat.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "mapview/Obrazce.h"
 #include "model/CelaCast.h"
 #include "model/Cisla.h"
-#include "model/PeroGdi.h"
+#include "model/kresba/PeroGdi.h"
 #include "platform/CisloText.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "mapview/Obrazce.h"
 #include "mapview/Usecky.h"
 #include "mapview/VelikostiMapy.h"
-#include "model/BarvaQt.h"
 #include "model/CelaCast.h"
 #include "model/Entita.h"
 #include "model/Hrana.h"
-#include "model/Oblast.h"
+#include "model/kresba/BarvaQt.h"
+#include "model/oblast/Oblast.h"
 #include "platform/CisloText.h"
 #include "route/IkonyMist.h"
 

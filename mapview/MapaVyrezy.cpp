@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "export/Track.h"
 #include "mapview/Mapa.h"
 #include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/gps/Track.h"
+#include "model/trasa/Trasa.h"
 
 namespace {
 

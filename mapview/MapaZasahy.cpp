@@ -7,13 +7,13 @@
 #include "mapview/Usecky.h"
 #include "mapview/Vzorky.h"
 #include "model/Entita.h"
-#include "model/Hlavicky.h"
 #include "model/Hrana.h"
-#include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "model/VektorEntit.h"
 #include "model/VektorHran.h"
 #include "model/VektorUzlu.h"
+#include "model/oblast/Hlavicky.h"
+#include "model/oblast/Oblast.h"
 
 namespace {
 

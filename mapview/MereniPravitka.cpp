@@ -4,9 +4,9 @@
 
 #include "mapview/Mapa.h"
 #include "model/Cisla.h"
-#include "model/PeroGdi.h"
 #include "model/Prubeh.h"
 #include "model/Souradnice.h"
+#include "model/kresba/PeroGdi.h"
 #include "platform/CisloText.h"
 
 namespace {

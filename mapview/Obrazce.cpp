@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "model/BarvaQt.h"
-#include "model/PeroGdi.h"
+#include "model/kresba/BarvaQt.h"
+#include "model/kresba/PeroGdi.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/KresliUsek.h"
+#include "model/kresba/KresliUsek.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/BarvaQt.h"
+#include "model/kresba/BarvaQt.h"
 
 TRazitko NaucRazitko(QSize velikost, QPoint pocatek, const std::function<void(QPainter&)>& kresli) {
   QImage obraz(velikost, QImage::Format_ARGB32_Premultiplied);

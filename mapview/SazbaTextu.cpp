@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "model/BarvaQt.h"
+#include "model/kresba/BarvaQt.h"
 
 namespace {
 

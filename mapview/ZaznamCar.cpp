@@ -3,8 +3,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-#include "model/BarvaQt.h"
-#include "model/PeroGdi.h"
+#include "model/kresba/BarvaQt.h"
+#include "model/kresba/PeroGdi.h"
 
 // Keeps lines, points and paths with the pen and brush they were painted with.
 class TStrojZaznamu : public QPaintEngine {

@@ -7,11 +7,11 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/NazvyKonstant.h"
 #include "model/Barva.h"
 #include "model/Body.h"
 #include "model/Polozky.h"
 #include "model/ZakladniInfo.h"
+#include "nazvy/NazvyKonstant.h"
 
 class QPainter;
 

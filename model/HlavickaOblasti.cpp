@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-#include "app/Konstanty.h"
 #include "model/NazevSouboruOblasti.h"
 #include "model/Slozky.h"
 #include "model/ZpravySouboru.h"
+#include "nazvy/Konstanty.h"
 
 namespace {
 

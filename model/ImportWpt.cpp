@@ -3,12 +3,12 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "app/NazvyKonstant.h"
 #include "model/Cisla.h"
 #include "model/CteniGps.h"
 #include "model/RadkyPoli.h"
 #include "model/UkazateleNaUzly.h"
 #include "model/Uzel.h"
+#include "nazvy/NazvyKonstant.h"
 
 namespace {
 

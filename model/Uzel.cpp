@@ -1,10 +1,10 @@
 #include "model/Uzel.h"
 
-#include "app/NazvyKonstant.h"
 #include "model/Data.h"
 #include "model/Polozky.h"
 #include "model/Souradnice.h"
 #include "model/Texty.h"
+#include "nazvy/NazvyKonstant.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "model/PosunPrubehu.h"
 #include "model/UkazateleNaData.h"
 #include "model/Uzel.h"
+#include "model/trasa/Trasa.h"
 #include "platform/CisloText.h"
-#include "route/Trasa.h"
 #include "route/UdajeTrasy.h"
 
 namespace {

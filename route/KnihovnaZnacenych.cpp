@@ -1,11 +1,11 @@
 #include "route/KnihovnaZnacenych.h"
 
 #include "model/Hrana.h"
-#include "model/Oblast.h"
 #include "model/Prvky.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 
 namespace {
 

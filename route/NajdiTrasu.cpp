@@ -2,12 +2,12 @@
 // search, in that order.
 
 #include "model/Hrana.h"
-#include "model/Oblast.h"
 #include "model/Prubeh.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 #include "route/FiltrHledani.h"
 #include "route/HledaniGrafu.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
 
 namespace {
 

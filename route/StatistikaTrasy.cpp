@@ -1,7 +1,7 @@
-#include "app/NazvyKonstant.h"
 #include "model/Cisla.h"
+#include "model/trasa/Trasa.h"
+#include "nazvy/NazvyKonstant.h"
 #include "platform/CisloText.h"
-#include "route/Trasa.h"
 #include "route/UdajeTrasy.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "route/UsekCesty.h"
 
-#include "model/Oblast.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 
 TTrasa* UlozUsek(TOblast& oblast, TUzel* a, THrana* cesta, TUzel* b) {
   if (!a || !cesta || !b) return nullptr;

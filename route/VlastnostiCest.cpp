@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/NazvyKonstant.h"
 #include "model/Hrana.h"
-#include "model/Oblast.h"
 #include "model/Prubeh.h"
 #include "model/Znaceni.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
+#include "nazvy/NazvyKonstant.h"
 #include "route/Itinerar.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "model/Data.h"
-#include "model/Oblast.h"
+#include "model/oblast/Oblast.h"
 #include "platform/Cp1250.h"
 
 using namespace Qt::StringLiterals;

@@ -9,10 +9,10 @@
 
 #include <cstdio>
 
-#include "app/IkonyItinerare.h"
-#include "app/NazvyKonstant.h"
+#include "app/ikony/IkonyItinerare.h"
 #include "mapview/TypyObjektu.h"
-#include "mapview/Vysvetlivky.h"
+#include "mapview/okna/Vysvetlivky.h"
+#include "nazvy/NazvyKonstant.h"
 #include "route/Itinerar.h"
 
 namespace {

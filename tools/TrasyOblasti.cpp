@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "model/Hrana.h"
-#include "model/Oblast.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 #include "tools/Nahoda.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "model/Oblast.h"
+#include "model/oblast/Oblast.h"
 #include "tools/SitOblasti.h"
 
 struct TZadaniOblasti {

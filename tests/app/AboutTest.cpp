@@ -1,4 +1,4 @@
-#include "app/About.h"
+#include "app/okna/About.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "SpustenyProgram.h"
-#include "app/Konstanty.h"
-#include "app/WebovaStranka.h"
+#include "komponenty/WebovaStranka.h"
 #include "model/HlavickaOblasti.h"
-#include "model/Hlavicky.h"
-#include "model/Stat.h"
+#include "model/oblast/Hlavicky.h"
+#include "model/oblast/Stat.h"
+#include "nazvy/Konstanty.h"
+#include "tests/app/SpustenyProgram.h"
 
 namespace {
 

@@ -14,18 +14,18 @@
 
 #include <functional>
 
-#include "SpustenyProgram.h"
-#include "app/Bublina.h"
-#include "app/Bublinaoblasti.h"
-#include "app/Nastaveni.h"
-#include "app/PlochaObrazu.h"
+#include "app/hlavni/Bublina.h"
+#include "app/hlavni/Bublinaoblasti.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "komponenty/PlochaObrazu.h"
 #include "mapview/Mapa.h"
 #include "model/Data.h"
 #include "model/Datum.h"
 #include "model/HlavickaOblasti.h"
-#include "model/Oblast.h"
-#include "model/Stat.h"
 #include "model/Uzel.h"
+#include "model/oblast/Oblast.h"
+#include "model/oblast/Stat.h"
+#include "tests/app/SpustenyProgram.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "OblastVOkne.h"
-#include "app/PolozkyMist.h"
+#include "komponenty/PolozkyMist.h"
 #include "model/Hrana.h"
 #include "model/ScenarZprav.h"
 #include "route/Itinerar.h"
-#include "route/Vicecest.h"
+#include "route/okna/Vicecest.h"
+#include "tests/app/OblastVOkne.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 
 #include <functional>
 
-#include "SouborJazyka.h"
-#include "SpustenyProgram.h"
-#include "app/About.h"
-#include "app/Konstanty.h"
-#include "app/Nastaveni.h"
-#include "app/NastaveniOkno.h"
-#include "app/ZastupciAdmin.h"
-#include "app/ZastupciDeniku.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "app/okna/About.h"
+#include "app/okna/NastaveniOkno.h"
+#include "app/okna/ZastupciAdmin.h"
+#include "app/okna/ZastupciDeniku.h"
 #include "model/Zprava.h"
-#include "route/Otevritrasu.h"
+#include "nazvy/Konstanty.h"
+#include "route/okna/Otevritrasu.h"
+#include "tests/app/SouborJazyka.h"
+#include "tests/app/SpustenyProgram.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <QUrl>
 #include <QWheelEvent>
 
-#include "OtevrenaOblast.h"
-#include "app/Nastaveni.h"
-#include "app/PolozkyMist.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "komponenty/PolozkyMist.h"
 #include "model/Uzel.h"
+#include "tests/app/OtevrenaOblast.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include "OblastVOkne.h"
-#include "app/PolozkyMist.h"
+#include "komponenty/PolozkyMist.h"
+#include "tests/app/OblastVOkne.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/NastaveniOkno.h"
+#include "app/okna/NastaveniOkno.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +23,14 @@
 #include <functional>
 #include <memory>
 
-#include "app/BarevnyPanel.h"
-#include "app/Konstanty.h"
-#include "app/NactiJazyk.h"
-#include "app/Nastaveni.h"
-#include "app/RegistrProgramu.h"
-#include "app/SloupceItinerare.h"
+#include "app/jazyk/NactiJazyk.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "app/nastaveni/RegistrProgramu.h"
+#include "komponenty/BarevnyPanel.h"
+#include "komponenty/SloupceItinerare.h"
 #include "model/ScenarZprav.h"
 #include "model/Slozky.h"
+#include "nazvy/Konstanty.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "SpustenyProgram.h"
-#include "app/Nastaveni.h"
-#include "app/PlochaObrazu.h"
-#include "app/Progress.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "komponenty/PlochaObrazu.h"
+#include "komponenty/Progress.h"
 #include "mapview/Mapa.h"
 #include "model/Hrana.h"
-#include "model/Oblast.h"
 #include "model/Prvky.h"
 #include "model/Uzel.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 #include "route/FiltrHledani.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
+#include "tests/app/SpustenyProgram.h"
 
 class OblastVOkne : public SpustenyProgram {
  protected:

@@ -12,15 +12,15 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "OtevrenaOblast.h"
-#include "app/Komponenty.h"
-#include "app/Otevrioblast.h"
-#include "app/PosuvnikMapy.h"
-#include "mapview/Pravitko.h"
-#include "mapview/Vysvetlivky.h"
-#include "model/Hlavicky.h"
+#include "komponenty/Komponenty.h"
+#include "komponenty/Otevrioblast.h"
+#include "komponenty/PosuvnikMapy.h"
+#include "mapview/okna/Pravitko.h"
+#include "mapview/okna/Vysvetlivky.h"
 #include "model/ScenarZprav.h"
-#include "model/Stat.h"
+#include "model/oblast/Hlavicky.h"
+#include "model/oblast/Stat.h"
+#include "tests/app/OtevrenaOblast.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "SouborJazyka.h"
-#include "SpustenyProgram.h"
-#include "mapview/Pravitko.h"
-#include "mapview/Vysvetlivky.h"
+#include "mapview/okna/Pravitko.h"
+#include "mapview/okna/Vysvetlivky.h"
+#include "tests/app/SouborJazyka.h"
+#include "tests/app/SpustenyProgram.h"
 
 namespace {
 

@@ -7,17 +7,18 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "SpustenyProgram.h"
-#include "app/About.h"
-#include "app/Komponenty.h"
-#include "app/Nastaveni.h"
-#include "app/NastaveniOkno.h"
-#include "app/NazvyKonstant.h"
-#include "app/ZastupciDeniku.h"
-#include "app/ZastupciExport.h"
-#include "model/Oblast.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "app/okna/About.h"
+#include "app/okna/NastaveniOkno.h"
+#include "app/okna/ZastupciDeniku.h"
+#include "app/okna/ZastupciExport.h"
+#include "komponenty/Komponenty.h"
+#include "komponenty/OknaProgramu.h"
 #include "model/ScenarZprav.h"
-#include "model/Stat.h"
+#include "model/oblast/Oblast.h"
+#include "model/oblast/Stat.h"
+#include "nazvy/NazvyKonstant.h"
+#include "tests/app/SpustenyProgram.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <optional>
 
-#include "SpustenyProgram.h"
-#include "app/PlochaObrazu.h"
+#include "komponenty/PlochaObrazu.h"
 #include "mapview/Mapa.h"
-#include "model/Oblast.h"
 #include "model/Prvky.h"
+#include "model/oblast/Oblast.h"
+#include "tests/app/SpustenyProgram.h"
 
 class OtevrenaOblast : public SpustenyProgram {
  protected:

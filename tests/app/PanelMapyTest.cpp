@@ -7,14 +7,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "OtevrenaOblast.h"
-#include "app/Nastaveni.h"
-#include "app/PosuvnikMapy.h"
-#include "app/Progress.h"
-#include "mapview/Pravitko.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "komponenty/PosuvnikMapy.h"
+#include "komponenty/Progress.h"
+#include "mapview/okna/Pravitko.h"
 #include "model/Cisla.h"
 #include "model/Hrana.h"
 #include "model/VektorHran.h"
+#include "tests/app/OtevrenaOblast.h"
 
 namespace {
 

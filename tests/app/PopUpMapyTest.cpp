@@ -11,12 +11,12 @@
 
 #include <cmath>
 
-#include "OblastVOkne.h"
-#include "app/PodnabidkyPopUpMapy.h"
+#include "app/hlavni/PodnabidkyPopUpMapy.h"
 #include "model/Hrana.h"
 #include "model/VektorHran.h"
 #include "model/VektorUzlu.h"
-#include "route/Profil.h"
+#include "route/profil/Profil.h"
+#include "tests/app/OblastVOkne.h"
 
 namespace {
 

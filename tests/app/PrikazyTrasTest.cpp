@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "OblastVOkne.h"
-#include "app/PolozkyMist.h"
+#include "komponenty/PolozkyMist.h"
 #include "model/ScenarZprav.h"
 #include "model/Zprava.h"
-#include "route/Otevritrasu.h"
+#include "route/okna/Otevritrasu.h"
+#include "tests/app/OblastVOkne.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "app/Okna.h"
-#include "app/RegistrProgramu.h"
-#include "app/Unit1.h"
+#include "app/hlavni/Unit1.h"
+#include "app/nastaveni/RegistrProgramu.h"
 #include "model/Slozky.h"
 #include "platform/Registr.h"
 

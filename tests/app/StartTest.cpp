@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "SpustenyProgram.h"
-#include "app/About.h"
-#include "model/Oblast.h"
+#include "app/okna/About.h"
 #include "model/ScenarZprav.h"
+#include "model/oblast/Oblast.h"
+#include "tests/app/SpustenyProgram.h"
 
 namespace {
 

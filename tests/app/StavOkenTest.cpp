@@ -14,16 +14,16 @@
 
 #include <functional>
 
-#include "SpustenyProgram.h"
-#include "app/Komponenty.h"
-#include "app/PrechodStavu.h"
-#include "app/ZastupciAdmin.h"
-#include "app/ZastupciDeniku.h"
-#include "app/ZastupciExport.h"
+#include "app/hlavni/PrechodStavu.h"
+#include "app/okna/ZastupciAdmin.h"
+#include "app/okna/ZastupciDeniku.h"
+#include "app/okna/ZastupciExport.h"
+#include "komponenty/Komponenty.h"
 #include "mapview/Mapa.h"
-#include "mapview/Pravitko.h"
-#include "model/Oblast.h"
-#include "route/Otevritrasu.h"
+#include "mapview/okna/Pravitko.h"
+#include "model/oblast/Oblast.h"
+#include "route/okna/Otevritrasu.h"
+#include "tests/app/SpustenyProgram.h"
 
 namespace {
 

@@ -15,18 +15,18 @@
 
 #include <functional>
 
-#include "OblastVOkne.h"
-#include "SouborJazyka.h"
-#include "SpustenyProgram.h"
-#include "app/Komponenty.h"
-#include "app/Nastaveni.h"
-#include "app/NastaveniOkno.h"
-#include "app/PlochaObrazu.h"
-#include "app/Progress.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "app/okna/NastaveniOkno.h"
+#include "komponenty/Komponenty.h"
+#include "komponenty/PlochaObrazu.h"
+#include "komponenty/Progress.h"
 #include "mapview/Mapa.h"
-#include "model/Oblast.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
+#include "tests/app/OblastVOkne.h"
+#include "tests/app/SouborJazyka.h"
+#include "tests/app/SpustenyProgram.h"
 
 namespace {
 

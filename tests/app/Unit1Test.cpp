@@ -1,11 +1,11 @@
-#include "app/Unit1.h"
+#include "app/hlavni/Unit1.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
-#include "SouborJazyka.h"
 #include "model/Slozky.h"
 #include "model/Zprava.h"
+#include "tests/app/SouborJazyka.h"
 
 TEST(Form1, TitleIsEditionAndVersion) {
   TForm1 okno;

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "OblastVOkne.h"
 #include "route/Itinerar.h"
-#include "route/Profil.h"
+#include "route/profil/Profil.h"
+#include "tests/app/OblastVOkne.h"
 
 namespace {
 

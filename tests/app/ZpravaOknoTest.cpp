@@ -1,4 +1,4 @@
-#include "app/ZpravaOkno.h"
+#include "app/okna/ZpravaOkno.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 
 #include <QImage>
 
-#include "../model/OblastPomucky.h"
 #include "mapview/Mapa.h"
-#include "model/BarvaQt.h"
 #include "model/Hrana.h"
-#include "model/Stat.h"
+#include "model/kresba/BarvaQt.h"
+#include "model/oblast/Stat.h"
 #include "route/IkonyMist.h"
+#include "tests/model/OblastPomucky.h"
 
 struct TKresba {
   static constexpr qint32 Sirka = 400;

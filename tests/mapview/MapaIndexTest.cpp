@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "KresbaPomucky.h"
 #include "model/Entita.h"
+#include "tests/mapview/KresbaPomucky.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <functional>
 
-#include "KresbaPomucky.h"
-#include "export/Track.h"
-#include "route/Trasa.h"
+#include "model/gps/Track.h"
+#include "model/trasa/Trasa.h"
+#include "tests/mapview/KresbaPomucky.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // Small areas and views for the map view tests: a view of 600 × 400 pixels with a margin of 10
 // attached to an area whose box two corner places span.
 
-#include "../model/OblastPomucky.h"
-#include "export/Plt.h"
 #include "mapview/Mapa.h"
 #include "mapview/Posuvnik.h"
+#include "model/gps/Plt.h"
+#include "tests/model/OblastPomucky.h"
 
 struct TBox {
   double zapad, sever, vychod, jih;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MapaPomucky.h"
+#include "tests/mapview/MapaPomucky.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "MapaPomucky.h"
 #include "model/Souradnice.h"
+#include "tests/mapview/MapaPomucky.h"
 
 namespace {
 

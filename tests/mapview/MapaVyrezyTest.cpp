@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
-#include "MapaPomucky.h"
-#include "export/Track.h"
-#include "route/Trasa.h"
+#include "model/gps/Track.h"
+#include "model/trasa/Trasa.h"
+#include "tests/mapview/MapaPomucky.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "mapview/Mapa.h"
-#include "model/Oblast.h"
 #include "model/Slozky.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <limits>
 #include <vector>
 
-#include "KresbaPomucky.h"
 #include "model/Entita.h"
 #include "model/HlavickaOblasti.h"
 #include "model/VektorEntit.h"
 #include "model/VektorHran.h"
 #include "model/VektorUzlu.h"
+#include "tests/mapview/KresbaPomucky.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "mapview/PlneCary.h"
 #include "mapview/ZaznamCar.h"
-#include "model/KresliUsek.h"
+#include "model/kresba/KresliUsek.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <limits>
 #include <vector>
 
-#include "../model/OblastPomucky.h"
 #include "mapview/Mapa.h"
 #include "model/Souradnice.h"
+#include "tests/model/OblastPomucky.h"
 
 struct TVzorovaMapa {
   static constexpr qint32 Sirka = 800;

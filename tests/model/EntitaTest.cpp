@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/NazvyKonstant.h"
+#include "nazvy/NazvyKonstant.h"
 
 namespace {
 

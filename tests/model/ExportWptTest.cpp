@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "SouboryGps.h"
-#include "app/NazvyKonstant.h"
 #include "model/Uzel.h"
+#include "nazvy/NazvyKonstant.h"
 #include "platform/Cp1250.h"
+#include "tests/model/SouboryGps.h"
 
 namespace {
 

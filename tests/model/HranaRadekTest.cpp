@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "HranaPomucky.h"
 #include "model/Hrana.h"
 #include "model/UkazateleNaUzly.h"
 #include "model/Uzel.h"
+#include "tests/model/HranaPomucky.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "HranaPomucky.h"
-#include "Zaznamy.h"
 #include "model/Uzel.h"
+#include "tests/model/HranaPomucky.h"
+#include "tests/model/Zaznamy.h"
 
 namespace {
 

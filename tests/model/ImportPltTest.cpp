@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "SouboryGps.h"
 #include "model/Hrana.h"
+#include "tests/model/SouboryGps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SouboryGps.h"
 #include "model/Hrana.h"
+#include "tests/model/SouboryGps.h"
 
 namespace {
 

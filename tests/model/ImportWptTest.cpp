@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "SouboryGps.h"
-#include "app/NazvyKonstant.h"
 #include "model/Uzel.h"
+#include "nazvy/NazvyKonstant.h"
 #include "platform/Cp1250.h"
+#include "tests/model/SouboryGps.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "model/Data.h"
-#include "model/Oblast.h"
 #include "model/Prubeh.h"
 #include "model/Slozky.h"
+#include "model/oblast/Oblast.h"
 
 // The program folder, with its area folder, in a fresh temporary folder for the test's life.
 class TSlozkaTestu {

@@ -7,10 +7,10 @@
 #include <QFileInfo>
 #include <optional>
 
-#include "SouboryGps.h"
-#include "app/NazvyKonstant.h"
 #include "model/Hrana.h"
 #include "model/Uzel.h"
+#include "nazvy/NazvyKonstant.h"
+#include "tests/model/SouboryGps.h"
 
 namespace {
 

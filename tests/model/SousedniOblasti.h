@@ -2,7 +2,7 @@
 // Three neighbouring areas built in code for the joining tests: 110 west of a seam along
 // longitude 15.0, 111 east of it, and 112 north of both, meeting them at the corner place Roh.
 
-#include "OblastPomucky.h"
+#include "tests/model/OblastPomucky.h"
 
 // Linked, its ids as the file gives them, its box 14.0 .. 15.2 by 50.0 .. 51.0. The seam places
 // Jih (2), Sever (3) and Roh (6) lie on the seam; Za švem (4) beyond it within the box, Daleko

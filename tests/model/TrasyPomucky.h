@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "OblastPomucky.h"
-#include "model/Oblast.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
+#include "tests/model/OblastPomucky.h"
 
 // Area 110: places 12, 40, 41 and 50; path 7 from 12 to 40, 9 from 41 to 40, 8 from 40 to 50;
 // linked. Without cesta9 the area lacks path 9.

@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "Zaznamy.h"
-#include "app/NazvyKonstant.h"
 #include "model/Data.h"
 #include "model/Polozky.h"
+#include "nazvy/NazvyKonstant.h"
+#include "tests/model/Zaznamy.h"
 
 namespace {
 

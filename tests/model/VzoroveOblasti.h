@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "OblastPomucky.h"
+#include "tests/model/OblastPomucky.h"
 
 // The area file, media file and stored-routes file of a sample area.
 inline const char* const PriponyVzoru[] = {".obl", ".dat", ".lzk"};

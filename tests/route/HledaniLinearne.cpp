@@ -1,14 +1,14 @@
-#include "HledaniLinearne.h"
+#include "tests/route/HledaniLinearne.h"
 
 #include <limits>
 
 #include "model/Hrana.h"
-#include "model/Oblast.h"
 #include "model/Prvky.h"
 #include "model/Uzel.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 #include "route/FiltrHledani.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <random>
 
-#include "HledaniLinearne.h"
-#include "NahodnaSit.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 #include "tests/model/OblastPomucky.h"
+#include "tests/route/HledaniLinearne.h"
+#include "tests/route/NahodnaSit.h"
 
 namespace {
 

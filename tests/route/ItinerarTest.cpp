@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/NazvyKonstant.h"
 #include "model/Data.h"
 #include "model/Hrana.h"
 #include "model/Souradnice.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/trasa/Trasa.h"
+#include "nazvy/NazvyKonstant.h"
 #include "tests/model/OblastPomucky.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "SitHledani.h"
-#include "VzorovaOblast.h"
 #include "model/Prvky.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/trasa/UkazateleNaTrasy.h"
+#include "tests/route/SitHledani.h"
+#include "tests/route/VzorovaOblast.h"
 
 namespace {
 

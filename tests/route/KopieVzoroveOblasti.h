@@ -7,13 +7,13 @@
 #include <QString>
 #include <utility>
 
-#include "../model/OblastPomucky.h"
 #include "model/Hrana.h"
-#include "model/Oblast.h"
 #include "model/Prvky.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
+#include "tests/model/OblastPomucky.h"
 
 struct TVzorovaOblast {
   explicit TVzorovaOblast(const char* nazev = "110") {

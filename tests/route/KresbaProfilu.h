@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "TrasaProfilu.h"
-#include "model/BarvaQt.h"
+#include "model/kresba/BarvaQt.h"
 #include "route/IkonyMist.h"
+#include "tests/route/TrasaProfilu.h"
 
 // Colours that tell every part of the drawing apart.
 constexpr TColor Podklad = 0x202020;

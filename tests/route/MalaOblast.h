@@ -10,7 +10,7 @@
 #include "model/UkazateleNaHrany.h"
 #include "model/UkazateleNaUzly.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/trasa/Trasa.h"
 
 // Places 12 (500 m), 40 (560 m), 41 (530 m) and 50 (600 m); path 7 from 12 to 40, 1.25 km, over
 // a 580 m rise; path 9 from 41 to 40, 2 km, climbing evenly; path 8 from 40 to 50, 0.5 km,

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <random>
 
-#include "SitHledani.h"
+#include "tests/route/SitHledani.h"
 
 struct TDruhSite {
   int Mist;

@@ -4,9 +4,9 @@
 #include <limits>
 #include <memory>
 
-#include "SitHledani.h"
-#include "route/UkazateleNaTrasy.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 #include "tests/model/OblastPomucky.h"
+#include "tests/route/SitHledani.h"
 
 namespace {
 

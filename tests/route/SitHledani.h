@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "model/Hrana.h"
-#include "model/Oblast.h"
 #include "model/Uzel.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
 #include "route/FiltrHledani.h"
-#include "route/Trasa.h"
 
 struct TMistoSite {
   qint32 Id;

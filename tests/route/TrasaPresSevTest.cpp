@@ -4,7 +4,7 @@
 
 #include "model/Prvky.h"
 #include "model/SevOblasti.h"
-#include "model/Stat.h"
+#include "model/oblast/Stat.h"
 #include "route/FiltrHledani.h"
 #include "tests/model/TrasyPomucky.h"
 #include "tests/model/VzoroveOblasti.h"

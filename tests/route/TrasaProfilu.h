@@ -8,8 +8,8 @@
 #include "model/Hrana.h"
 #include "model/Prubeh.h"
 #include "model/Uzel.h"
-#include "route/Profil.h"
-#include "route/Trasa.h"
+#include "model/trasa/Trasa.h"
+#include "route/profil/Profil.h"
 
 struct TMistoTrasy {
   double km;

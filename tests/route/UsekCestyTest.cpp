@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/OblastPomucky.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 #include "route/FiltrHledani.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
+#include "tests/model/OblastPomucky.h"
 
 namespace {
 

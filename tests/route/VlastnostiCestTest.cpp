@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "SitHledani.h"
-#include "VzorovaOblast.h"
-#include "app/NazvyKonstant.h"
 #include "model/Prvky.h"
+#include "nazvy/NazvyKonstant.h"
 #include "route/Itinerar.h"
 #include "tests/model/OblastPomucky.h"
+#include "tests/route/SitHledani.h"
+#include "tests/route/VzorovaOblast.h"
 
 namespace {
 

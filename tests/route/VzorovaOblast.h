@@ -8,11 +8,11 @@
 #include <QList>
 #include <memory>
 
-#include "model/Oblast.h"
 #include "model/Slozky.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
 #include "route/FiltrHledani.h"
-#include "route/Trasa.h"
-#include "route/UkazateleNaTrasy.h"
 
 // Null, with the failure recorded, when the area does not read whole.
 inline std::unique_ptr<TOblast> NactiVzor(const char* nazev) {

@@ -1,8 +1,0 @@
-#include "app/Progress.h"
-
-TProgress::TProgress(QWidget* parent) : QProgressBar(parent), TPrubehOkna(this) {
-  setObjectName(QStringLiteral("Progress"));
-  setRange(0, 100);
-  setValue(0);
-  setTextVisible(false);
-}

@@ -1,0 +1,61 @@
+// The main window brought up to date after the editors or the deletes changed the open area:
+// the map drawn again, the route searched again over the changed paths, the lists refreshed and
+// the area marked as changed.
+
+#include <QTreeWidget>
+
+#include "app/hlavni/Unit1.h"
+#include "komponenty/PolozkyMist.h"
+#include "komponenty/Progress.h"
+#include "mapview/Mapa.h"
+
+namespace {
+
+constexpr int PodilSeznamu = 10;
+
+// Rows go from the last, so that the indices before stay.
+void OdeberRadkyMista(QTreeWidget* seznam, const TUzel* uzel) {
+  for (int i = seznam->topLevelItemCount() - 1; i >= 0; --i)
+    if (UzelPolozky(seznam->topLevelItem(i)) == uzel) delete seznam->takeTopLevelItem(i);
+}
+
+}  // namespace
+
+void TForm1::ObnovPoUpraveMista(TUzel*) {
+  if (!Mapa) return;
+  ZrusMereniPravitka();
+  PripojMapu();
+  PrekresliMapu();
+  if (Trasa) NajdiTrasu(false, false);
+  // Filled again, so that the edited place stands where its name sorts.
+  NaplnSeznamMist(PodilSeznamu);
+  ObnovNazvyMist(LVPruchoziMista);
+  NastavZmenuOblasti(true);
+  Progress->Nastav(0);
+}
+
+void TForm1::ObnovPoSmazaniMista(const TUzel* uzel) {
+  // The place is gone: its pointer only finds the rows that still hold it, key places too.
+  OdeberRadkyMista(LVMista, uzel);
+  OdeberRadkyMista(LVPruchoziMista, uzel);
+  NastavZmenuOblasti(true);
+  if (!Mapa) return;
+  ZrusMereniPravitka();
+  PrekresliMapu();
+}
+
+void TForm1::ObnovPoUpraveCesty() {
+  NastavZmenuOblasti(true);
+  if (!Mapa) return;
+  ZrusMereniPravitka();
+  PrekresliMapu();
+  if (Trasa) NajdiTrasu(false, false);
+  Progress->Nastav(0);
+}
+
+void TForm1::ObnovPoUpraveObjektu() {
+  NastavZmenuOblasti(true);
+  if (!Mapa) return;
+  ZrusMereniPravitka();
+  PrekresliMapu();
+}

@@ -1,0 +1,76 @@
+// The ruler window driven from the main window, the legend command, and the point picker's
+// completion steps, which the editors of the administration take over.
+
+#include <QAction>
+#include <QPainter>
+#include <QToolButton>
+
+#include "app/hlavni/Unit1.h"
+#include "komponenty/PlochaObrazu.h"
+#include "komponenty/Progress.h"
+#include "mapview/okna/Pravitko.h"
+#include "mapview/okna/Vysvetlivky.h"
+
+namespace {
+
+// A picking without an editor to take its object ends as if the editor was cancelled.
+void UkonciVyber(TForm1& okno) {
+  okno.ZrusMereniPravitka();
+  if (FPravitko) FPravitko->close();
+}
+
+}  // namespace
+
+void TForm1::PripojPravitko() {
+  if (!FPravitko) return;
+  TPredaniVyberu predani;
+  predani.Objekty = &NoveObjekty;
+  predani.DokonciNoveMisto = [this](std::unique_ptr<TUzel> misto) {
+    DokonciNoveMisto(std::move(misto));
+  };
+  predani.VlozMistoDoCesty = [this](std::unique_ptr<TUzel> misto) {
+    VlozMistoDoCesty(std::move(misto));
+  };
+  predani.DokonciNovouCestu = [this] { DokonciNovouCestu(); };
+  predani.DokonciNovyObjekt = [this] { DokonciNovyObjekt(); };
+  FPravitko->NastavPredani(std::move(predani));
+  connect(FPravitko, &TFPravitko::ZmenaKresby, PBMapa, qOverload<>(&QWidget::update));
+  PBMapa->KresliNad = [](QPainter& malir) {
+    if (FPravitko) FPravitko->KresliCaru(malir);
+  };
+}
+
+void TForm1::ZrusMereniPravitka() {
+  if (FPravitko) FPravitko->ZrusMereniPravitka();
+}
+
+void TForm1::MPravitkoClick() {
+  if (!FPravitko) return;
+  if (MPravitko->isChecked()) {
+    FPravitko->close();
+    return;
+  }
+  MPravitko->setChecked(true);
+  BPravitko->setEnabled(false);
+  FPravitko->UmistiKMape(PBMapa);
+  FPravitko->Zobraz(RezimMereni, MPravitko, BPravitko, Mapa, Trasa, Progress);
+}
+
+void TForm1::MVysvtlivkyClick() {
+  // The window holds no pictograms of place kinds yet; the legend leaves their places blank.
+  if (FVysvetlivky) FVysvetlivky->Zobraz(nullptr, NazvyKonstant);
+}
+
+void TForm1::DokonciNoveMisto(std::unique_ptr<TUzel>) { UkonciVyber(*this); }
+
+void TForm1::VlozMistoDoCesty(std::unique_ptr<TUzel>) { UkonciVyber(*this); }
+
+void TForm1::DokonciNovouCestu() {
+  // The picker listed the finished path at its end places; no editor takes it, so they let go.
+  if (THrana* cesta = NoveObjekty.NovaCesta.get())
+    for (qint32 konec : {1, 2})
+      if (TUzel* uzel = cesta->Uzel(konec)) uzel->OdeberHranu(cesta);
+  UkonciVyber(*this);
+}
+
+void TForm1::DokonciNovyObjekt() { UkonciVyber(*this); }

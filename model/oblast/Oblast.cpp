@@ -1,0 +1,90 @@
+#include "model/oblast/Oblast.h"
+
+#include <atomic>
+#include <limits>
+
+#include "model/Data.h"
+#include "model/NazevSouboruOblasti.h"
+#include "model/Prvky.h"
+#include "model/Slozky.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
+
+namespace {
+
+// Shared by every area, so that no two areas, not even one made where another was deleted, ever
+// show the same revision.
+std::atomic<quint64> posledniRevize{0};
+
+}  // namespace
+
+TOblast::TOblast() : Useky(std::make_unique<TUkazateleNaTrasy>()) { ZmenaSite(); }
+
+TOblast::~TOblast() {
+  Data.reset();
+  Uzly.SmazVse();
+  Hrany.SmazVse();
+  Entity.SmazVse();
+  Media.SmazVse();
+  Trasy.reset();
+  Useky.reset();
+}
+
+void TOblast::ZmenaSite() { revize_ = ++posledniRevize; }
+
+bool TOblast::NastavSoubor(const QString& nazev) {
+  if (!JeNazevSouboruOblasti(nazev)) return false;
+  Soubor = nazev;
+  return true;
+}
+
+QString TOblast::Cesta(const QString& pripona) const { return SlozkaOblasti() + Soubor + pripona; }
+
+void TOblast::SpoctiHranice() {
+  if (Uzly.Pocet() < 2) {
+    VychoziHranice();
+    return;
+  }
+  double zapad = std::numeric_limits<float>::max(), jih = zapad;
+  double sever = -zapad, vychod = -zapad;
+  const auto zahrn = [&](double x, double y) {
+    if (x < zapad) zapad = x;
+    if (x > vychod) vychod = x;
+    if (y < jih) jih = y;
+    if (y > sever) sever = y;
+  };
+  for (const TUzel* u : Prvky(Uzly))
+    if (u && u->Druh != DruhKes) zahrn(u->Delka, u->Sirka);
+  for (const THrana* h : Prvky(Hrany))
+    for (qint32 i = 0; h && i < h->Tvar->Pocet(); ++i)
+      zahrn(h->Tvar->BodNa(i)->x, h->Tvar->BodNa(i)->y);
+  // Without extent, or without a point at all (only geocaches), the box would be empty or
+  // inverted; a country without a default box then keeps the box it had.
+  if (jih >= sever || zapad >= vychod) {
+    VychoziHranice();
+    return;
+  }
+  Zapad = zapad;
+  Sever = sever;
+  Vychod = vychod;
+  Jih = jih;
+}
+
+void TOblast::PosunData(const TData& odebrana) {
+  for (qint32 i = 0; i < Media.Pocet(); ++i) {
+    TData* d = Media.Dej(i);
+    if (d && d->Offset > odebrana.Offset) d->Offset -= odebrana.Velikost;
+  }
+}
+
+void TOblast::OdeberDataZUzlu(const TData* data) {
+  for (TUzel* u : Prvky(Uzly)) {
+    if (!u) continue;
+    // Listed twice when its id stood twice in the place's media ids.
+    qint32 pred;
+    do {
+      pred = u->Media->Pocet();
+      u->Media->Odeber(data);
+    } while (u->Media->Pocet() < pred);
+  }
+}

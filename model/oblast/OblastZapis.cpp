@@ -1,0 +1,67 @@
+#include <QDir>
+
+#include "model/Data.h"
+#include "model/NazevSouboruOblasti.h"
+#include "model/Prvky.h"
+#include "model/TypyZaznamu.h"
+#include "model/ZapisSouboru.h"
+#include "model/oblast/Oblast.h"
+
+namespace {
+
+template <class T>
+QList<T*> BezPrazdnych(QList<T*> prvky) {
+  prvky.removeAll(nullptr);
+  return prvky;
+}
+
+}  // namespace
+
+QByteArray TOblast::ObsahSouboru() {
+  QList<TUzel*> mista;
+  for (TUzel* u : Prvky(Uzly))
+    if (u && u->Druh != DruhKes) mista.append(u);
+  const QList<THrana*> hrany = BezPrazdnych(Prvky(Hrany));
+  QList<TData*> media;
+  for (qint32 i = 0; i < Media.Pocet(); ++i)
+    if (TData* d = Media.Dej(i)) media.append(d);
+  const QList<TEntita*> entity = BezPrazdnych(Prvky(Entity));
+
+  PocetMist = qint32(mista.size());
+  PocetCest = qint32(hrany.size());
+  PocetLetnichFotek = Media.PocetLetnichFotek();
+  PocetZimnichFotek = Media.PocetFotek();
+  PocetTextu = Media.PocetTextu();
+  PocetEntit = qint32(entity.size());
+  SpoctiHranice();
+
+  QByteArray soubor;
+  soubor.append(char(TypHlavicka));
+  Zapis(soubor);
+  ZapisBlok(
+      TypMisto, mista, [&](const TUzel& u, quint8 r) { u.Uloz(soubor, r); }, soubor);
+  ZapisBlok(
+      TypCesta, hrany, [&](const THrana& h, quint8 r) { h.Uloz(soubor, r); }, soubor);
+  ZapisBlok(
+      TypMedium, media, [&](const TData& d, quint8 r) { d.Zapis(soubor, r); }, soubor);
+  ZapisBlok(
+      TypEntita, entity, [&](const TEntita& e, quint8 r) { e.Zapis(soubor, r); }, soubor);
+  return soubor;
+}
+
+bool TOblast::Uloz(QString* chyba) {
+  if (!JeNazevSouboruOblasti(Soubor)) return Selhani(chyba, ChybaNazvuSouboru(Soubor));
+  QString duvod;
+  const QString cesta = Cesta(QStringLiteral(".obl"));
+  if (!UlozCele(cesta, ObsahSouboru(), duvod)) return Selhani(chyba, duvod);
+  if (ZalohovatOblast) Zalohuj(cesta, SlozkaZaloh() + Soubor + QStringLiteral(".obl"));
+  if (Data) {
+    if (!UlozCele(Cesta(QStringLiteral(".dat")), *Data, duvod)) return Selhani(chyba, duvod);
+    if (ZalohovatOblast) {
+      QDir().mkdir(SlozkaZaloh());
+      UlozCele(SlozkaZaloh() + Soubor + QStringLiteral(".dat"), *Data, duvod);
+    }
+  }
+  Zmenena = false;
+  return true;
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "model/Uzel.h"
+#include "model/oblast/Oblast.h"
+#include "model/trasa/Trasa.h"
+#include "model/trasa/UkazateleNaTrasy.h"
+#include "tests/model/VzoroveOblasti.h"
+
+namespace {
+
+// The sample area copied into the test's area folder and read there as the program opens it.
+std::unique_ptr<TOblast> Otevri(const char* nazev) {
+  ZkopirujVzor(nazev);
+  auto o = std::make_unique<TOblast>();
+  o->NastavSoubor(nazev);
+  const TNacteniOblasti cteni = o->Nacti(true, true, QString(), nullptr, 85);
+  EXPECT_TRUE(cteni.Precteno) << nazev << cteni.Zprava.toStdString();
+  EXPECT_EQ(cteni.Zprava, QString()) << nazev;
+  const TNacteniOblasti trasy = o->NactiTrasy(QString(), nullptr, nullptr, 100);
+  EXPECT_TRUE(trasy.Precteno) << nazev << trasy.Zprava.toStdString();
+  return o;
+}
+
+}  // namespace
+
+TEST(VzoroveOblasti, SampleAreasLoadWholeAndSaveBackTheSameBytes) {
+  struct Case {
+    const char* nazev;
+    const char* spoje;
+  };
+  const Case cases[] = {{"110", "111V1;"}, {"111", "110Z1;"}};
+  for (const auto& c : cases) {
+    TSlozkaTestu slozka;
+    const std::unique_ptr<TOblast> o = Otevri(c.nazev);
+    EXPECT_EQ(o->Id, QString(c.nazev).toInt());
+    EXPECT_EQ(o->Spoje.NaText(), c.spoje);
+    EXPECT_GE(o->Uzly.Pocet(), 300) << c.nazev;
+    EXPECT_LE(o->Uzly.Pocet(), 2000) << c.nazev;
+    EXPECT_EQ(o->Uzly.Pocet(), o->PocetMist) << c.nazev;
+    EXPECT_GT(o->Hrany.Pocet(), o->Uzly.Pocet()) << c.nazev;
+    EXPECT_GT(o->Entity.Pocet(), 10) << c.nazev;
+    EXPECT_EQ(o->Media.PocetFotek(), 1) << c.nazev;
+    EXPECT_EQ(o->Media.PocetTextu(), 1) << c.nazev;
+    ASSERT_NE(o->Data, nullptr) << c.nazev;
+    ASSERT_GE(o->Trasy->Pocet(), 1) << c.nazev;
+    for (TTrasa* t = o->Trasy->Prvni(); t; t = o->Trasy->Dalsi())
+      EXPECT_TRUE(t->Kompletni) << c.nazev << " " << t->Jmeno.toStdString();
+
+    o->ZalohovatOblast = false;
+    o->ZalohovatTrasy = false;
+    ASSERT_TRUE(o->Uloz()) << c.nazev;
+    ASSERT_TRUE(o->UlozTrasy(nullptr, 100)) << c.nazev;
+    for (const char* pripona : PriponyVzoru)
+      EXPECT_EQ(CtiSoubor(SouborOblasti(pripona, c.nazev)), CtiSoubor(Vzor(c.nazev, pripona)))
+          << c.nazev << pripona;
+  }
+}
+
+TEST(VzoroveOblasti, SampleAreasMeetAtSeamsBothWays) {
+  TSlozkaTestu slozka;
+  const std::unique_ptr<TOblast> zapad = Otevri("110");
+  const std::unique_ptr<TOblast> vychod = Otevri("111");
+  int svu = 0;
+  for (TUzel* u = zapad->Uzly.Prvni(); u; u = zapad->Uzly.Dalsi()) {
+    for (const auto& sev : u->Svy) {
+      ++svu;
+      ASSERT_EQ(sev->IdOblasti, 111);
+      const TUzel* tam = vychod->Uzly.Najdi(sev->IdUzlu);
+      ASSERT_NE(tam, nullptr) << u->Nazev().toStdString();
+      EXPECT_EQ(tam->Jmeno, u->Jmeno);
+      EXPECT_EQ(tam->Delka, u->Delka);
+      EXPECT_EQ(tam->Sirka, u->Sirka);
+      ASSERT_EQ(tam->Svy.Pocet(), 1);
+      EXPECT_EQ((*tam->Svy.begin())->IdUzlu, u->Id);
+    }
+  }
+  EXPECT_GE(svu, 10);
+}
