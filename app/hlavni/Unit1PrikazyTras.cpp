@@ -72,9 +72,7 @@ void TForm1::PropojPrikazyTras() {
 }
 
 void TForm1::NahradTrasu(TTrasa* nova) {
-  // The profile holds the old route's places and paths.
-  delete Profil;
-  Profil = nullptr;
+  // The profile stays: its places and paths are the area's, not the route's.
   delete Trasa;
   Trasa = nova;
   PredejTrasu();
