@@ -113,7 +113,7 @@ bool TOblast::UlozTrasy(TPrubeh* prubeh, int podil, QString* chyba) {
   QString duvod;
   if (!UlozCele(cesta, obsah, duvod)) return Selhani(chyba, duvod);
   if (ZalohovatTrasy)
-    Zalohuj(cesta, SlozkaTras() + QStringLiteral("Zaloha/") + Soubor + QStringLiteral(".lzk"));
+    Zalohuj(SlozkaTras() + QStringLiteral("Zaloha/") + Soubor + QStringLiteral(".lzk"), obsah);
   return true;
 }
 
