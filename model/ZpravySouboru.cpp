@@ -56,10 +56,18 @@ QString ZpravaTrasyNenacteny(const QString& soubor) {
 
 QString ZpravaTrasyNeuplne(const QString& soubor) {
   return QString::fromUtf8(
-             "Uložené trasy ze souboru „%1“ nebyly načteny celé. Aby se trasy, které se "
-             "nenačetly, neztratily, soubor se nepřepíše; opravte jej nebo odstraňte a oblast "
-             "otevřete znovu.")
+             "Uložené trasy ze souboru „%1“ nebyly načteny celé a jeho kopii se nepodařilo "
+             "uschovat. Aby se trasy, které se nenačetly, neztratily, soubor se nepřepíše; "
+             "opravte jej nebo odstraňte a oblast otevřete znovu.")
       .arg(Nazev(soubor));
+}
+
+QString ZpravaTrasyUschovany(const QString& soubor, const QString& kopie) {
+  return QString::fromUtf8(
+             "Uložené trasy ze souboru „%1“ nebyly načteny celé. Než se soubor přepsal, jeho "
+             "původní obsah se uschoval do souboru „%2“; trasy, které se nenačetly, jsou v "
+             "něm.")
+      .arg(Nazev(soubor), Nazev(kopie));
 }
 
 QString ZpravaBezOblastiTrasy(const QString& soubor) {

@@ -15,6 +15,8 @@ QString ZpravaNeznamyTyp(const QString& soubor, int typ, qsizetype pozice);
 // The stored-routes file is not written over routes that were never read, or read only in part.
 QString ZpravaTrasyNenacteny(const QString& soubor);
 QString ZpravaTrasyNeuplne(const QString& soubor);
+// The stored routes read only in part were saved after their file was kept as the copy.
+QString ZpravaTrasyUschovany(const QString& soubor, const QString& kopie);
 // A route file that names no areas, or names them in no area file base name form.
 QString ZpravaBezOblastiTrasy(const QString& soubor);
 

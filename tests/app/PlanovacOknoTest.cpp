@@ -98,6 +98,39 @@ TEST_F(Planovac, ProfileStaysLiveAfterTheRouteIsStoredUnderANewName) {
   EXPECT_TRUE(Form1->MenuOtevreno);
 }
 
+TEST_F(Planovac, RouteStoredOverDamagedStoredRoutesKeepsTheDamagedFileAndSaysSoOnce) {
+  const QString soubor = SlozkaOblasti() + QStringLiteral("110.lzk");
+  QByteArray poskozeny;
+  {
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    poskozeny = f.readAll() + QByteArray("\x00x\x02", 3);
+    f.seek(0);
+    f.write(poskozeny);
+  }
+  NajdiTri();
+  QTimer::singleShot(0, FTrasa, [] {
+    FTrasa->findChild<QLineEdit*>(QStringLiteral("ENazev"))->setText(QStringLiteral("Moje"));
+    FTrasa->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+  });
+  TScenarZprav scenar(FZprava, {TFZprava::OK, TFZprava::OK});
+  ASSERT_TRUE(Form1->UlozTrasuJako());
+  const QString kopie = SlozkaOblasti() + QStringLiteral("110.lzk.poskozeny");
+  QFile f(kopie);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), poskozeny);
+  // The broken read, then the kept copy.
+  ASSERT_EQ(scenar.Dotazy().size(), 2);
+  EXPECT_TRUE(scenar.Dotazy()[1].Text.contains(QStringLiteral("110.lzk.poskozeny")));
+  EXPECT_FALSE(Form1->TrasaZmenena);
+
+  Form1->MOtocitTrasu->trigger();
+  Form1->MUlozitTrasu->trigger();
+  EXPECT_FALSE(Form1->TrasaZmenena);
+  EXPECT_EQ(scenar.Dotazy().size(), 2);
+  EXPECT_FALSE(QFile::exists(kopie + u'2'));
+}
+
 // Also leaves the legend's place and object tabs under /tmp to look at.
 TEST_F(Planovac, LegendShowsThePictogramsOfTheMainWindow) {
   const auto mista = [](const std::function<void()>& zobraz) {
