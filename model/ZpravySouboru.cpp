@@ -84,8 +84,23 @@ QString ZpravaChybyGps(const QString& soubor, qint64 radek, qint64 sloupec, cons
          NicNepridano();
 }
 
+QString ZpravaGpsZkraceny(const QString& soubor, qint64 radek, qint64 sloupec) {
+  QString misto = QString::fromUtf8("na řádku %1").arg(radek);
+  if (sloupec > 0) misto += QString::fromUtf8(", sloupci %1").arg(sloupec);
+  return QString::fromUtf8("Soubor „%1“ končí předčasně (%2), nejspíš nebyl dopsán.")
+      .arg(Nazev(soubor), misto);
+}
+
 QString ZpravaBezBodu(const QString& soubor) {
-  return QString::fromUtf8("Soubor „%1“ neobsahuje žádné body.").arg(Nazev(soubor)) +
+  return QString::fromUtf8("Soubor „%1“ neobsahuje žádné waypointy.").arg(Nazev(soubor)) +
+         NicNepridano();
+}
+
+QString ZpravaJenStopy(const QString& soubor) {
+  return QString::fromUtf8(
+             "Soubor „%1“ neobsahuje žádné waypointy, jen stopy nebo trasy; ty se načítají "
+             "jako cesty.")
+             .arg(Nazev(soubor)) +
          NicNepridano();
 }
 
