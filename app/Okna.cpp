@@ -16,6 +16,7 @@
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
+#include "export/okna/ExportHtml.h"
 #include "app/okna/ZpravaOkno.h"
 #include "komponenty/OknaProgramu.h"
 #include "komponenty/Otevrioblast.h"

@@ -1,7 +1,10 @@
 #pragma once
-// The display options of a map view as the settings give them.
+// The display options of a map view and the layers and colours of a profile as the settings
+// give them, and both as an export draws them.
 
+#include "export/okna/NastaveniKresby.h"
 #include "mapview/ZobrazeniMapy.h"
+#include "route/profil/NastaveniProfilu.h"
 
 class QFont;
 class TFNast;
@@ -11,3 +14,10 @@ class TFNast;
 // its marking objects.
 TZobrazeniMapy ZobrazeniMapy(const TFNast& nastaveni, const QFont* pismo, bool rezimAdmin,
                              bool oznaceni);
+
+// detail labels unnamed places too, as the administration view shows them.
+TVrstvyProfilu VrstvyZNastaveni(const TFNast& nastaveni, bool detail);
+TBarvyProfilu BarvyZNastaveni(const TFNast& nastaveni);
+// For an image of its own: the profile fitted to it, the map without the other areas, the
+// administration view and marking objects.
+TNastaveniKresby NastaveniKresby(const TFNast& nastaveni, const QFont* pismo);

@@ -38,30 +38,6 @@ class TFExportObr : public TZastupce {
   QSpinBox* SEKomprese;
 };
 
-// The colour panels and the check boxes are listed by their names in the window state's order.
-class TFExportHtml : public TZastupce {
- public:
-  TFExportHtml();
-  TTextyExportHtml Texty;
-  // One row per itinerary column, filled by the main window at its first activation.
-  QListWidget* CLBItinerar;
-  std::array<QLineEdit*, 4> EFont;
-  QLineEdit* EAdresar;
-  QSpinBox* SEKomprese;
-  std::array<QSpinBox*, 4> SEVelikost;
-  QSpinBox* SESirkaProfilu;
-  QSpinBox* SEVyskaProfilu;
-  QSpinBox* SESirkaMapy;
-  QSpinBox* SEVyskaMapy;
-  QSpinBox* SESirkaPlochy;
-  QList<QCheckBox*> Volby;
-  QRadioButton* RBJpeg;
-  QRadioButton* RBBmp;
-  QRadioButton* RBStejnyNazev;
-  QRadioButton* RBDefinovanyNazev;
-  QList<QWidget*> Barvy;
-};
-
 class TFGeocaching : public TZastupce {
  public:
   TFGeocaching();
@@ -96,7 +72,6 @@ class TFExportGPX : public TZastupce {
 
 extern TFExport* FExport;
 extern TFExportObr* FExportObr;
-extern TFExportHtml* FExportHtml;
 extern TFGeocaching* FGeocaching;
 extern TFGps* FGps;
 extern TFStopa* FStopa;
