@@ -47,6 +47,13 @@ TBarevnyPanel* Barva(const char* jmeno, TColor barva) {
 
 QLabel* Popisek(const char* text) { return new QLabel(T(text)); }
 
+// A caption longer than its group is wide goes on to a second line.
+QLabel* Zalomeny(const char* text) {
+  QLabel* popisek = Popisek(text);
+  popisek->setWordWrap(true);
+  return popisek;
+}
+
 // Two radio buttons of one group, the first selected.
 void Dvojice(QRadioButton* prvni, QRadioButton* druhy, QObject* rodic) {
   auto* skupina = new QButtonGroup(rodic);
@@ -152,14 +159,21 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent) {
 }
 
 void TFExportHtml::Rozvrhni() {
+  // The dialog's many captions fit its fixed size in a narrow dialog font.
+  QFont pismo(QStringLiteral("Liberation Sans"));
+  pismo.setPointSize(8);
+  setFont(pismo);
+  for (QSpinBox* cislo : {SESirkaProfilu, SEVyskaProfilu, SESirkaMapy, SEVyskaMapy, SEKomprese,
+                          SESirkaPlochy})
+    cislo->setFixedWidth(62);
   auto* exportovat = new QGroupBox(T("Exportovat"));
   auto* e = new QGridLayout(exportovat);
   e->addWidget(CBTrasa, 0, 0, 1, 3);
   e->addWidget(CBItinerar, 1, 0, 1, 3);
-  e->addWidget(CBGpx, 2, 0, 1, 2);
-  e->addWidget(BGpx, 2, 2);
-  e->addWidget(CBStatistika, 3, 0, 1, 3);
-  int radek = 4;
+  e->addWidget(CBGpx, 2, 0, 1, 3);
+  e->addWidget(BGpx, 3, 1, 1, 2);
+  e->addWidget(CBStatistika, 4, 0, 1, 3);
+  int radek = 5;
   for (auto [volba, sirka, vyska] : {std::tuple{CBProfil, SESirkaProfilu, SEVyskaProfilu},
                                      std::tuple{CBMapa, SESirkaMapy, SEVyskaMapy}}) {
     e->addWidget(volba, radek++, 0, 1, 3);
@@ -177,28 +191,32 @@ void TFExportHtml::Rozvrhni() {
   o->addWidget(SEKomprese, 1, 0);
   o->addWidget(Popisek("%"), 1, 1);
   o->addWidget(RBBmp, 2, 0, 1, 2);
-  o->addWidget(Popisek("Název výstupního adresáře s obrázky"), 3, 0, 1, 2);
+  o->addWidget(Zalomeny("Název výstupního adresáře s obrázky"), 3, 0, 1, 2);
   o->addWidget(RBStejnyNazev, 4, 0, 1, 2);
   o->addWidget(RBDefinovanyNazev, 5, 0, 1, 2);
   o->addWidget(EAdresar, 6, 0, 1, 2);
 
   auto* texty = new QGroupBox(T("Texty"));
   auto* t = new QGridLayout(texty);
+  t->setColumnStretch(3, 1);
   t->addWidget(Popisek("Titulek stránky a nadpis"), 0, 0, 1, 2);
   t->addWidget(ETitulek, 0, 2, 1, 4);
-  auto* nazvyVyletu = new QHBoxLayout(PNazvyVyletu);
+  QWidget* prvni[] = {CBNazevTrasy, CBNazvyCasti, Popisek("Základní text")};
+  const auto radekPisma = [&](QGridLayout* g, int r, QWidget* nazev, std::size_t i) {
+    g->addWidget(nazev, r, 0);
+    g->addWidget(SEVelikost[i], r, 1);
+    g->addWidget(Popisek("pixelů, font"), r, 2);
+    g->addWidget(EFont[i], r, 3);
+    g->addWidget(Popisek("barva"), r, 4);
+    g->addWidget(PBarva[i], r, 5);
+  };
+  for (int i = 0; i < 3; ++i) radekPisma(t, i + 1, prvni[i], std::size_t(i));
+  // The trip lines' row is a panel of its own, shown for a diary only.
+  auto* nazvyVyletu = new QGridLayout(PNazvyVyletu);
   nazvyVyletu->setContentsMargins(0, 0, 0, 0);
-  nazvyVyletu->addWidget(Popisek("Názvy výletů"));
-  QWidget* prvni[] = {CBNazevTrasy, CBNazvyCasti, Popisek("Základní text"), PNazvyVyletu};
-  for (int i = 0; i < 4; ++i) {
-    const auto u = std::size_t(i);
-    t->addWidget(prvni[i], i + 1, 0);
-    t->addWidget(SEVelikost[u], i + 1, 1);
-    t->addWidget(Popisek("pixelů, font"), i + 1, 2);
-    t->addWidget(EFont[u], i + 1, 3);
-    t->addWidget(Popisek("barva"), i + 1, 4);
-    t->addWidget(PBarva[u], i + 1, 5);
-  }
+  nazvyVyletu->setColumnStretch(3, 1);
+  radekPisma(nazvyVyletu, 0, Popisek("Názvy výletů"), 3);
+  t->addWidget(PNazvyVyletu, 4, 0, 1, 6);
   auto* odkazy = new QHBoxLayout;
   odkazy->addWidget(Popisek("Odkazy"));
   odkazy->addWidget(POdkazy);
@@ -211,7 +229,7 @@ void TFExportHtml::Rozvrhni() {
 
   auto* tabulky = new QGroupBox(T("Tabulky"));
   auto* tb = new QGridLayout(tabulky);
-  tb->addWidget(Popisek("V itineráři zobrazovat sloupce"), 0, 0, 1, 2);
+  tb->addWidget(Zalomeny("V itineráři zobrazovat sloupce"), 0, 0, 1, 2);
   tb->addWidget(CLBItinerar, 1, 0, 1, 2);
   tb->addWidget(Popisek("Barva tabulek"), 2, 0);
   tb->addWidget(PBarvaTabulek, 2, 1);
@@ -241,12 +259,17 @@ void TFExportHtml::Rozvrhni() {
                                                     RBVyletyVRadcich, LPocitadlo})
     w->hide();
 
+  CLBItinerar->setFixedWidth(140);
+  CLBItinerar->setMaximumHeight(120);
+  BGpx->setMaximumWidth(80);
   auto* mrizka = new QGridLayout;
-  mrizka->addWidget(exportovat, 0, 0, 2, 1);
+  mrizka->setSpacing(4);
+  mrizka->setColumnStretch(1, 1);
+  mrizka->addWidget(exportovat, 0, 0);
   mrizka->addWidget(obrazky, 0, 1);
-  mrizka->addWidget(tabulky, 0, 2, 2, 1);
+  mrizka->addWidget(vzhled, 0, 2);
   mrizka->addWidget(texty, 2, 0, 1, 2);
-  mrizka->addWidget(vzhled, 2, 2);
+  mrizka->addWidget(tabulky, 2, 2);
   mrizka->addWidget(GBDenik, 3, 0, 1, 3);
   auto* tlacitka = new QHBoxLayout;
   tlacitka->addWidget(LPocitadlo, 1);
@@ -260,6 +283,10 @@ void TFExportHtml::Rozvrhni() {
   okno->addStretch();
   okno->addLayout(tlacitka);
   okno->addWidget(Progress);
+  for (QGroupBox* skupina : findChildren<QGroupBox*>()) {
+    skupina->layout()->setContentsMargins(6, 2, 6, 4);
+    skupina->layout()->setSpacing(2);
+  }
   BExport->setDefault(true);
   setFixedSize(546, 533);
 }
