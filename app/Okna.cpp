@@ -17,6 +17,7 @@
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
 #include "app/okna/ZpravaOkno.h"
+#include "export/okna/Exportgpx.h"
 #include "komponenty/OknaProgramu.h"
 #include "komponenty/Otevrioblast.h"
 #include "mapview/okna/Pravitko.h"

@@ -13,7 +13,6 @@ TFExportHtml* FExportHtml = nullptr;
 TFGeocaching* FGeocaching = nullptr;
 TFGps* FGps = nullptr;
 TFStopa* FStopa = nullptr;
-TFExportGPX* FExportGPX = nullptr;
 
 namespace {
 
@@ -97,6 +96,3 @@ TFStopa::TFStopa()
     : TZastupce(QStringLiteral("FStopa"), QStringLiteral("Detail stopy nebo trasy")) {
   LVTrack = Seznam(QStringLiteral("LVTrack"));
 }
-
-TFExportGPX::TFExportGPX()
-    : TZastupce(QStringLiteral("FExportGPX"), QStringLiteral("Export do GPX")) {}

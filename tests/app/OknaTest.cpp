@@ -12,6 +12,7 @@
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
+#include "export/okna/Exportgpx.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/OknaProgramu.h"
 #include "model/ScenarZprav.h"
