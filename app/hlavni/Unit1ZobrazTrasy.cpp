@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 
 #include "app/hlavni/Unit1.h"
-#include "app/hlavni/NastaveniMapy.h"
 #include "app/nastaveni/Nastaveni.h"
+#include "app/nastaveni/ZobrazeniZNastaveni.h"
 #include "komponenty/PlochaObrazu.h"
 #include "komponenty/Progress.h"
 #include "komponenty/SeznamItinerare.h"
@@ -53,12 +53,9 @@ void TForm1::ZobrazTrasu(bool itinerar, bool prekreslitMapu, bool priblizit, TPr
         LVItinerar, ILItinerar, LVStatistika, ILStatistika);
 
   const TFNast& n = *FNast;
-  Profil->NastavVrstvy(VrstvyZNastaveni(n, MRezimAdmin->isChecked()));
-  Profil->NastavBarvy(BarvyZNastaveni(n));
-  Profil->NastavPlatno(
-      nullptr, nullptr,
-      {n.ProfilAutoX, n.ProfilAutoY, n.ProfilMinY, n.ProfilMaxY, n.ProfilMrizkaX, n.ProfilMrizkaY},
-      prubeh);
+  Profil->NastavVrstvy(VrstvyProfilu(n, MRezimAdmin->isChecked()));
+  Profil->NastavBarvy(BarvyProfilu(n));
+  Profil->NastavPlatno(nullptr, nullptr, OsyProfilu(n), prubeh);
   const double x =
       n.ProfilAutoX ? PProfil->width() - OkrajeProfilu - (n.ProfilAutoY ? 0 : SBProfilVert->width())
                     : n.ProfilX;

@@ -12,7 +12,6 @@ TFExportObr* FExportObr = nullptr;
 TFGeocaching* FGeocaching = nullptr;
 TFGps* FGps = nullptr;
 TFStopa* FStopa = nullptr;
-TFExportGPX* FExportGPX = nullptr;
 
 namespace {
 
@@ -51,6 +50,3 @@ TFStopa::TFStopa()
     : TZastupce(QStringLiteral("FStopa"), QStringLiteral("Detail stopy nebo trasy")) {
   LVTrack = Seznam(QStringLiteral("LVTrack"));
 }
-
-TFExportGPX::TFExportGPX()
-    : TZastupce(QStringLiteral("FExportGPX"), QStringLiteral("Export do GPX")) {}

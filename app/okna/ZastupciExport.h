@@ -62,17 +62,8 @@ class TFStopa : public TZastupce {
   QTreeWidget* LVTrack;
 };
 
-class TFExportGPX : public TZastupce {
- public:
-  TFExportGPX();
-  // Which route points are written; what is written: waypoints, route, track.
-  qint32 CoExportovat = 0;
-  std::array<quint8, 3> KamExportovat{};
-};
-
 extern TFExport* FExport;
 extern TFExportObr* FExportObr;
 extern TFGeocaching* FGeocaching;
 extern TFGps* FGps;
 extern TFStopa* FStopa;
-extern TFExportGPX* FExportGPX;

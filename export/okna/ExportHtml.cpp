@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "export/okna/Exportgpx.h"
 #include "komponenty/BarevnyPanel.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/Progress.h"
@@ -147,6 +148,13 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent) {
     const QColor zvolena = QColorDialog::getColor(BarvaZTColor(barva), this);
     if (!zvolena.isValid()) return std::nullopt;
     return TColorZBarvy(zvolena);
+  };
+  ProvedGpx = [] {
+    if (FExportGPX) FExportGPX->Proved();
+  };
+  VolbaGpx = [] {
+    return FExportGPX ? TVolbaGpx{FExportGPX->CoExportovat, FExportGPX->KamExportovat}
+                      : TVolbaGpx();
   };
   connect(BExport, &QPushButton::clicked, this, &TFExportHtml::BExportClick);
   connect(BStorno, &QPushButton::clicked, this, &TFExportHtml::BStornoClick);

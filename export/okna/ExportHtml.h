@@ -72,7 +72,7 @@ class TFExportHtml : public QDialog {
   // colour is a cancel.
   std::function<QString()> VyberSoubor;
   std::function<std::optional<TColor>(TColor)> VyberBarvu;
-  // The GPX options dialog behind BGpx and the choice it keeps.
+  // The GPX options dialog behind BGpx and the choice it keeps, FExportGPX unless replaced.
   std::function<void()> ProvedGpx;
   std::function<TVolbaGpx()> VolbaGpx;
 

@@ -1,4 +1,4 @@
-#include "app/hlavni/NastaveniMapy.h"
+#include "app/nastaveni/ZobrazeniZNastaveni.h"
 
 #include "app/nastaveni/Nastaveni.h"
 
@@ -33,7 +33,13 @@ TZobrazeniMapy ZobrazeniMapy(const TFNast& n, const QFont* pismo, bool rezimAdmi
   return z;
 }
 
-TVrstvyProfilu VrstvyZNastaveni(const TFNast& n, bool detail) {
+TZobrazeniMapy ZobrazeniMapyExportu(const TFNast& n, const QFont* pismo) {
+  TZobrazeniMapy z = ZobrazeniMapy(n, pismo, false, false);
+  z.JineOblasti = false;
+  return z;
+}
+
+TVrstvyProfilu VrstvyProfilu(const TFNast& n, bool detail) {
   TVrstvyProfilu v;
   v.CykloZnaceni = n.ProfilCykloZnaceni;
   v.PesiZnaceni = n.ProfilPesiZnaceni;
@@ -48,7 +54,7 @@ TVrstvyProfilu VrstvyZNastaveni(const TFNast& n, bool detail) {
   return v;
 }
 
-TBarvyProfilu BarvyZNastaveni(const TFNast& n) {
+TBarvyProfilu BarvyProfilu(const TFNast& n) {
   TBarvyProfilu b;
   b.Nebe = n.ProfilNebe;
   b.BarvaNebe1 = n.ProfilBarvaNebe1;
@@ -64,15 +70,7 @@ TBarvyProfilu BarvyZNastaveni(const TFNast& n) {
   return b;
 }
 
-TNastaveniKresby NastaveniKresby(const TFNast& n, const QFont* pismo) {
-  TNastaveniKresby k;
-  k.Vrstvy = VrstvyZNastaveni(n, false);
-  k.Barvy = BarvyZNastaveni(n);
-  k.Osy = {true, true, n.ProfilMinY, n.ProfilMaxY, n.ProfilMrizkaX, n.ProfilMrizkaY};
-  k.HodnotaMinY = n.ProfilHodnotaMinY;
-  k.HodnotaMaxY = n.ProfilHodnotaMaxY;
-  k.Mapa = ZobrazeniMapy(n, pismo, false, false);
-  k.Mapa.JineOblasti = false;
-  k.Nepojmenovane = n.ItinerarNepojmenovane;
-  return k;
+TOsyProfilu OsyProfilu(const TFNast& n) {
+  return {n.ProfilAutoX, n.ProfilAutoY, n.ProfilMinY, n.ProfilMaxY, n.ProfilMrizkaX,
+          n.ProfilMrizkaY};
 }
