@@ -20,6 +20,7 @@
 #include "../Nastroje.h"
 #include "app/ikony/IkonyItinerare.h"
 #include "export/okna/ExportHtml.h"
+#include "export/okna/Exportgpx.h"
 #include "export/soubory/DenikExportu.h"
 #include "komponenty/BarevnyPanel.h"
 #include "komponenty/Komponenty.h"
@@ -197,6 +198,29 @@ TEST(TFExportHtml, TheGpxButtonRunsTheGpxOptions) {
   t.d.ProvedGpx = [&] { ++spusteno; };
   t.d.BGpx->click();
   EXPECT_EQ(spusteno, 1);
+}
+
+TEST(TFExportHtml, WithoutReplacementsTheGpxButtonAndFileFollowTheGpxOptionsWindow) {
+  TDialog t;
+  ASSERT_TRUE(t.trasa);
+  TFExportGPX gpx;
+  FExportGPX = &gpx;
+  bool ukazano = false;
+  QTimer::singleShot(0, &gpx, [&] {
+    ukazano = gpx.isVisible();
+    gpx.CBBody->setChecked(true);
+    gpx.CBTrasa->setChecked(false);
+    gpx.BOK->click();
+  });
+  t.d.BGpx->click();
+  EXPECT_TRUE(ukazano);
+  TScenarZprav zpravy(FZprava, {TFZprava::OK});
+  t.soubor = t.slozka.filePath(U("T.htm"));
+  t.Zobraz([&] { t.d.BExport->click(); }, t.oblast.get());
+  FExportGPX = nullptr;
+  const QList<TBodGpx> body = BodyGpx(Obsah(t.slozka.filePath(U("Obrazky/T.gpx"))));
+  ASSERT_FALSE(body.isEmpty());
+  for (const TBodGpx& b : body) EXPECT_EQ(b.Prvek, U("wpt"));
 }
 
 TEST(TFExportHtml, RouteModeSetsUpTitleMapWidthsAndThePathColumns) {
