@@ -85,8 +85,7 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent) {
   RBBmp = Pojmenuj(new QRadioButton(T("BMP")), T("RBBmp"));
   Dvojice(RBJpeg, RBBmp, this);
   RBStejnyNazev = Pojmenuj(new QRadioButton(T("Nazvaný stejně jako html")), T("RBStejnyNazev"));
-  RBDefinovanyNazev =
-      Pojmenuj(new QRadioButton(T("Pro všechny exporty")), T("RBDefinovanyNazev"));
+  RBDefinovanyNazev = Pojmenuj(new QRadioButton(T("Pro všechny exporty")), T("RBDefinovanyNazev"));
   Dvojice(RBDefinovanyNazev, RBStejnyNazev, this);
   EAdresar = Pojmenuj(new QLineEdit(v.Adresar), T("EAdresar"));
   ETitulek = Pojmenuj(new QLineEdit, T("ETitulek"));
@@ -131,13 +130,12 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent) {
   LPocitadlo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Image = QImage(25, 25, QImage::Format_RGB32);
 
-  Volby = {CBNazevTrasy,      CBNazvyCasti,     CBTrasa,      CBMapa,
-           CBProfil,          CBItinerar,       CBGpx,        CBStatistika,
-           CBPevnaSirka,      CBCentrovatPlochu, CBCentrovatObsah, CBRocniCas,
-           CBRocniVzdalenost, CBRocniNahoru,    CBRocniDolu};
-  Barvy = {PBarva[0],     PBarva[1],        PBarva[2],    PBarva[3],
-           PBarvaPlochy,  PBarvaOhraniceni, PBarvaPozadi, PBarvaTabulek,
-           PBarvaHlavicek, POdkazy,         POdkazyVysvicene, POdkazyNavstivene};
+  Volby = {CBNazevTrasy,     CBNazvyCasti, CBTrasa,           CBMapa,        CBProfil,
+           CBItinerar,       CBGpx,        CBStatistika,      CBPevnaSirka,  CBCentrovatPlochu,
+           CBCentrovatObsah, CBRocniCas,   CBRocniVzdalenost, CBRocniNahoru, CBRocniDolu};
+  Barvy = {PBarva[0],      PBarva[1],        PBarva[2],        PBarva[3],
+           PBarvaPlochy,   PBarvaOhraniceni, PBarvaPozadi,     PBarvaTabulek,
+           PBarvaHlavicek, POdkazy,          POdkazyVysvicene, POdkazyNavstivene};
   Rozvrhni();
 
   VyberSoubor = [this] {
@@ -171,8 +169,8 @@ void TFExportHtml::Rozvrhni() {
   QFont pismo(QStringLiteral("Liberation Sans"));
   pismo.setPointSize(8);
   setFont(pismo);
-  for (QSpinBox* cislo : {SESirkaProfilu, SEVyskaProfilu, SESirkaMapy, SEVyskaMapy, SEKomprese,
-                          SESirkaPlochy})
+  for (QSpinBox* cislo :
+       {SESirkaProfilu, SEVyskaProfilu, SESirkaMapy, SEVyskaMapy, SEKomprese, SESirkaPlochy})
     cislo->setFixedWidth(62);
   auto* exportovat = new QGroupBox(T("Exportovat"));
   auto* e = new QGridLayout(exportovat);
@@ -259,9 +257,9 @@ void TFExportHtml::Rozvrhni() {
   vz->addWidget(CBCentrovatObsah, 6, 0, 1, 2);
 
   auto* d = new QHBoxLayout(GBDenik);
-  for (QWidget* w : std::initializer_list<QWidget*>{CBRocniVzdalenost, CBRocniNahoru, CBRocniDolu,
-                                                    CBRocniCas, LPrehledVyletu, RBVyletyVTabulce,
-                                                    RBVyletyVRadcich})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{CBRocniVzdalenost, CBRocniNahoru, CBRocniDolu, CBRocniCas,
+                                       LPrehledVyletu, RBVyletyVTabulce, RBVyletyVRadcich})
     d->addWidget(w);
   for (QWidget* w : std::initializer_list<QWidget*>{LPrehledVyletu, RBVyletyVTabulce,
                                                     RBVyletyVRadcich, LPocitadlo})

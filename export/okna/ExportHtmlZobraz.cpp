@@ -71,7 +71,8 @@ void TFExportHtml::Zobraz(TTrasa* trasa, TOblast* oblast, TStat* stat, QTreeWidg
   if (!oblast && !denik) CBMapa->setChecked(false);
   if (denik) {
     const QString nazev = QFileInfo(denik->NazevDeniku()).fileName();
-    ETitulek->setText(nazev.isEmpty() ? QString() : nazev.chopped(std::min<qsizetype>(4, nazev.size())));
+    ETitulek->setText(nazev.isEmpty() ? QString()
+                                      : nazev.chopped(std::min<qsizetype>(4, nazev.size())));
   } else {
     ETitulek->setText(trasa->Jmeno);
   }
@@ -104,7 +105,8 @@ void TFExportHtml::BStornoClick() { reject(); }
 
 void TFExportHtml::PBarvaPlochyClick(TBarevnyPanel* panel) {
   if (!VyberBarvu) return;
-  if (const std::optional<TColor> barva = VyberBarvu(BarvaPanelu(panel))) panel->NastavBarvu(*barva);
+  if (const std::optional<TColor> barva = VyberBarvu(BarvaPanelu(panel)))
+    panel->NastavBarvu(*barva);
 }
 
 void TFExportHtml::BGpxClick() {

@@ -11,7 +11,8 @@ QByteArray TStrankaHtml::Bajty() const {
       bajty += "\r\n";
       continue;
     }
-    const bool par = znak.isHighSurrogate() && i + 1 < text_.size() && text_[i + 1].isLowSurrogate();
+    const bool par =
+        znak.isHighSurrogate() && i + 1 < text_.size() && text_[i + 1].isLowSurrogate();
     const QStringView kus(text_.constData() + i, par ? 2 : 1);
     const QByteArray cp = DoCp1250(kus);
     if (!par && (cp != "?" || znak == u'?')) {

@@ -22,8 +22,7 @@ namespace {
 QString Odkaz(const QString& cesta) { return AtributHtml(OdkazSouboru(cesta)); }
 
 QString OdkazZpet(const QString& zpet) {
-  return QStringLiteral("<p><a href='") + Odkaz(zpet) +
-         QString::fromUtf8("'>&lt; Zpět</a></p>\n");
+  return QStringLiteral("<p><a href='") + Odkaz(zpet) + QString::fromUtf8("'>&lt; Zpět</a></p>\n");
 }
 
 // One export's state: the page as it grows and the files that could not be written.
@@ -65,8 +64,8 @@ class TZapisStranky {
 
   void Tabulka(const TSeznamHtml& seznam, const TIkonyMist* ikony) {
     static const TIkonyMist bezIkon;
-    ExportujTabulku(seznam, ikony ? *ikony : bezIkon, v_,
-                    {n_.SlozkaIkon, n_.NazevSlozky, n_.Denik}, Stranka, nezapsane_);
+    ExportujTabulku(seznam, ikony ? *ikony : bezIkon, v_, {n_.SlozkaIkon, n_.NazevSlozky, n_.Denik},
+                    Stranka, nezapsane_);
   }
 
   void Gpx() {
@@ -138,9 +137,9 @@ bool ExportujTrasu(const TObsahStranky& o, const QString& soubor, const QString&
   }
   if (o.Prubeh) o.Prubeh->Nastav(0);
   s << Paticka(false);
-  s << (zpet.isEmpty() ? QString::fromUtf8(
-                             "<p><a href='javascript:self.history.back();'>&lt; Zpět</a></p>\n")
-                       : OdkazZpet(zpet));
+  s << (zpet.isEmpty()
+            ? QString::fromUtf8("<p><a href='javascript:self.history.back();'>&lt; Zpět</a></p>\n")
+            : OdkazZpet(zpet));
   s << "</div>\n"
     << "</body>\n"
     << "</html>\n";

@@ -25,7 +25,7 @@ struct TVolbyHtml {
   qint32 SirkaMapy = 750;
   qint32 VyskaMapy = 500;
 
-  bool Jpeg = true;  // else BMP
+  bool Jpeg = true;      // else BMP
   qint32 Komprese = 80;  // JPEG quality, 1 to 100
   // A route page's images go into a folder named like the page, else into Adresar.
   bool StejnyNazev = false;
@@ -52,10 +52,8 @@ struct TVolbyHtml {
   bool CentrovatObsah = true;
 
   // One switch per itinerary column; a column beyond the list is hidden.
-  QList<bool> SloupceItinerare = {true, true,  true, false, false, false, false,
+  QList<bool> SloupceItinerare = {true,  true, true, false, false, false, false,
                                   false, true, true, true,  true,  true};
 
-  QString PriponaObrazku() const {
-    return Jpeg ? QStringLiteral(".jpg") : QStringLiteral(".bmp");
-  }
+  QString PriponaObrazku() const { return Jpeg ? QStringLiteral(".jpg") : QStringLiteral(".bmp"); }
 };

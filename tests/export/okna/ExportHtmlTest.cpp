@@ -130,8 +130,9 @@ TEST(TFExportHtml, ExportsTheRouteWithItsImagesIconsAndGpxAndReportsSuccess) {
   const QString gpxSoubor = t.slozka.filePath(U("Obrazky/Trasa.gpx"));
   EXPECT_TRUE(PlatneGpx(gpxSoubor));
   QByteArray vystup;
-  EXPECT_TRUE(Spust(U("gpsbabel"), {U("-w"), U("-r"), U("-t"), U("-i"), U("gpx"), U("-f"),
-                                    gpxSoubor, U("-o"), U("gpx"), U("-F"), U("-")},
+  EXPECT_TRUE(Spust(U("gpsbabel"),
+                    {U("-w"), U("-r"), U("-t"), U("-i"), U("gpx"), U("-f"), gpxSoubor, U("-o"),
+                     U("gpx"), U("-F"), U("-")},
                     &vystup));
   EXPECT_EQ(BodyGpx(vystup).size(), BodyGpx(Obsah(gpxSoubor)).size());
 }

@@ -14,8 +14,8 @@ TEST(NazvyStranky, DeriveThePageItsBaseNameAndItsFoldersFromTheChosenName) {
       {"/w/Trasa.HTML", false, false, "/w/Trasa.HTML", "Trasa", "/w/Obrazky/", "/w/Obrazky/",
        "Obrazky/"},
       {"/w/Trasa.HTML", true, false, "/w/Trasa.HTML", "Trasa", "/w/Trasa/", "/w/Trasa/", "Trasa/"},
-      {"/w/trasa.txt", false, false, "/w/trasa.txt.htm", "trasa.txt", "/w/Obrazky/",
-       "/w/Obrazky/", "Obrazky/"},
+      {"/w/trasa.txt", false, false, "/w/trasa.txt.htm", "trasa.txt", "/w/Obrazky/", "/w/Obrazky/",
+       "Obrazky/"},
       {"/w/a.htm", false, false, "/w/a.htm", "a", "/w/Obrazky/", "/w/Obrazky/", "Obrazky/"},
       // A diary's route page: named folder always, one level up; images beside the page.
       {"/w/d/2008/2008-05-17.htm", true, true, "/w/d/2008/2008-05-17.htm", "2008-05-17",

@@ -26,13 +26,13 @@ QByteArray Obsah(const QString& soubor) {
 // The itinerary and statistics rows of the small route as the main window lists them.
 TSeznamHtml Itinerar() {
   TSeznamHtml s{U("LVItinerar"), {}, {}};
-  const char* sloupce[] = {"Název", "Vzdálenost", "Výška", "Šířka", "Délka", "Foto", "Text",
-                           "Pozn.", "Délka úseku", "Cesta", "Z1", "Z2", "Číslo"};
+  const char* sloupce[] = {"Název", "Vzdálenost",  "Výška", "Šířka", "Délka", "Foto", "Text",
+                           "Pozn.", "Délka úseku", "Cesta", "Z1",    "Z2",    "Číslo"};
   for (const char* sloupec : sloupce) s.Sloupce += {U(sloupec), Qt::AlignLeft};
   s.Sloupce[1].Zarovnani = s.Sloupce[2].Zarovnani = s.Sloupce[8].Zarovnani = Qt::AlignRight;
   s.Radky = {
-      {{U("Horní Mísečky"), U("0.0"), U("1010"), U(""), U(""), U(""), U(""), U(""), U("1.5"),
-        U(""), U(""), U(""), U("E3")},
+      {{U("Horní Mísečky"), U("0.0"), U("1010"), U(""), U(""), U(""), U(""), U(""), U("1.5"), U(""),
+        U(""), U(""), U("E3")},
        {0, -1, -1, -1, -1, -1, -1, -1, -1, 1, 2, -1, -1}},
       {{U("Labská bouda"), U("3.0"), U("1340")}, {3, -1, -1}},
   };
@@ -40,8 +40,8 @@ TSeznamHtml Itinerar() {
 }
 
 TSeznamHtml Statistika() {
-  TSeznamHtml s{U("LVStatistika"), {{U("Název"), Qt::AlignLeft}, {U("Hodnota"), Qt::AlignRight}},
-                {}};
+  TSeznamHtml s{
+      U("LVStatistika"), {{U("Název"), Qt::AlignLeft}, {U("Hodnota"), Qt::AlignRight}}, {}};
   s.Radky = {{{U("Délka trasy"), U("3 km")}, {1, -1}}};
   return s;
 }
@@ -266,8 +266,8 @@ TEST(ExportujTrasu, HostileNamesStayTextForXmllintAndTheBrowser) {
   // A look at the page as a browser draws it, images and icons included.
   const QString snimek = QDir::temp().filePath(U("lyzotrak_stranka_trasy.png"));
   QFile::remove(snimek);
-  Spust(chromium, zaklad + QStringList{U("--screenshot=") + snimek, U("--window-size=900,1300"),
-                                       adresa});
+  Spust(chromium,
+        zaklad + QStringList{U("--screenshot=") + snimek, U("--window-size=900,1300"), adresa});
   EXPECT_EQ(QImageReader(snimek).size(), QSize(900, 1300));
 }
 

@@ -12,7 +12,7 @@ TEST(BarvaNaHtml, WritesRedGreenBlueAndIgnoresTheTopByte) {
   struct Case {
     TColor barva;
     const char* text;
-  } cases[] = {{8545798, "066682"},    {255, "FF0000"},       {0, "000000"},
+  } cases[] = {{8545798, "066682"},    {255, "FF0000"},      {0, "000000"},
                {0xFF0000FF, "FF0000"}, {16313276, "BCEBF8"}, {0x00ABCDEF, "EFCDAB"}};
   for (const Case& c : cases) EXPECT_EQ(BarvaNaHtml(c.barva), U(c.text)) << c.text;
 }

@@ -22,8 +22,8 @@ TEST(ZapisHlavicku, TheContentAreaRulesFollowTheWidthAndCentringSwitches) {
     bool pevna, plochu, obsah;
     bool vSirka, vStred, vText;
   } cases[] = {
-      {true, true, true, true, true, true},     {false, true, true, false, false, true},
-      {true, false, true, true, false, true},   {true, true, false, true, true, false},
+      {true, true, true, true, true, true},       {false, true, true, false, false, true},
+      {true, false, true, true, false, true},     {true, true, false, true, true, false},
       {false, false, false, false, false, false},
   };
   for (const Case& c : cases) {
@@ -46,10 +46,11 @@ TEST(ZapisHlavicku, TheTripLinesTakeTheFourthFontAndTheTitleStaysText) {
   v.Velikost[3] = 14;
   v.Barva[3] = 255;
   const QString h = Hlavicka(v, QStringLiteral("<b>A & B</b>"));
-  EXPECT_TRUE(h.contains(QStringLiteral("    h3 {font-weight: bold;\n        color: #FF0000;\n"
-                                        "        font-family: georgia;\n"
-                                        "        margin-bottom: 0px;\n"
-                                        "        font-size: 14pt;}\n")));
+  EXPECT_TRUE(
+      h.contains(QStringLiteral("    h3 {font-weight: bold;\n        color: #FF0000;\n"
+                                "        font-family: georgia;\n"
+                                "        margin-bottom: 0px;\n"
+                                "        font-size: 14pt;}\n")));
   EXPECT_TRUE(h.contains(QStringLiteral("  <title>&lt;b&gt;A &amp; B&lt;/b&gt;</title>\n")));
   EXPECT_TRUE(h.endsWith(QStringLiteral("</head>\n\n")));
 }
