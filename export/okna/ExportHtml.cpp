@@ -172,7 +172,7 @@ void TFExportHtml::Rozvrhni() {
   for (QSpinBox* cislo :
        {SESirkaProfilu, SEVyskaProfilu, SESirkaMapy, SEVyskaMapy, SEKomprese, SESirkaPlochy})
     cislo->setFixedWidth(62);
-  auto* exportovat = new QGroupBox(T("Exportovat"));
+  auto* exportovat = Pojmenuj(new QGroupBox(T("Exportovat")), T("GBExportovat"));
   auto* e = new QGridLayout(exportovat);
   e->addWidget(CBTrasa, 0, 0, 1, 3);
   e->addWidget(CBItinerar, 1, 0, 1, 3);
@@ -191,7 +191,7 @@ void TFExportHtml::Rozvrhni() {
     e->addWidget(Popisek("pixelů"), radek++, 2);
   }
 
-  auto* obrazky = new QGroupBox(T("Obrázky"));
+  auto* obrazky = Pojmenuj(new QGroupBox(T("Obrázky")), T("GBObrazky"));
   auto* o = new QGridLayout(obrazky);
   o->addWidget(RBJpeg, 0, 0, 1, 2);
   o->addWidget(SEKomprese, 1, 0);
@@ -202,7 +202,7 @@ void TFExportHtml::Rozvrhni() {
   o->addWidget(RBDefinovanyNazev, 5, 0, 1, 2);
   o->addWidget(EAdresar, 6, 0, 1, 2);
 
-  auto* texty = new QGroupBox(T("Texty"));
+  auto* texty = Pojmenuj(new QGroupBox(T("Texty")), T("GBTexty"));
   auto* t = new QGridLayout(texty);
   t->setColumnStretch(3, 1);
   t->addWidget(Popisek("Titulek stránky a nadpis"), 0, 0, 1, 2);
@@ -233,7 +233,7 @@ void TFExportHtml::Rozvrhni() {
   odkazy->addStretch();
   t->addLayout(odkazy, 5, 0, 1, 6);
 
-  auto* tabulky = new QGroupBox(T("Tabulky"));
+  auto* tabulky = Pojmenuj(new QGroupBox(T("Tabulky")), T("GBTabulky"));
   auto* tb = new QGridLayout(tabulky);
   tb->addWidget(Zalomeny("V itineráři zobrazovat sloupce"), 0, 0, 1, 2);
   tb->addWidget(CLBItinerar, 1, 0, 1, 2);
@@ -242,7 +242,7 @@ void TFExportHtml::Rozvrhni() {
   tb->addWidget(Popisek("Barva hlaviček"), 3, 0);
   tb->addWidget(PBarvaHlavicek, 3, 1);
 
-  auto* vzhled = new QGroupBox(T("Vzhled stránek"));
+  auto* vzhled = Pojmenuj(new QGroupBox(T("Vzhled stránek")), T("GBVzhledStranek"));
   auto* vz = new QGridLayout(vzhled);
   vz->addWidget(Popisek("Barva plochy"), 0, 0);
   vz->addWidget(PBarvaPlochy, 0, 1);
@@ -293,6 +293,10 @@ void TFExportHtml::Rozvrhni() {
     skupina->layout()->setContentsMargins(6, 2, 6, 4);
     skupina->layout()->setSpacing(2);
   }
+  // The captions of the labels are named in their order, as the language file keys them.
+  int popisek = 0;
+  for (QLabel* l : findChildren<QLabel*>())
+    if (l->objectName().isEmpty()) l->setObjectName(QStringLiteral("Label%1").arg(++popisek));
   BExport->setDefault(true);
   setFixedSize(546, 533);
 }
