@@ -275,6 +275,8 @@ class TForm1 : public QMainWindow {
   void MUlozitTrasuClick();
   void MUlozitTrasuJakoClick();
   void MExportTrasyClick();
+  // The current route as a web page.
+  void MExportHtmlClick();
   void MOtocitTrasuClick();
   void MUzavritTrasuClick();
   void MVlastnostiTrasyClick();
