@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -105,4 +106,21 @@ inline QStringList Podpis(const QList<TBodGpx>& body) {
     podpis << p;
   }
   return podpis;
+}
+
+// gpsbabel's unicsv output: one map of column to value per point.
+inline QList<QMap<QString, QString>> TabulkaGpsbabel(const QByteArray& csv) {
+  QStringList radky = QString::fromUtf8(csv).split(u'\n');
+  radky.removeAll(QString());
+  QList<QMap<QString, QString>> body;
+  if (radky.isEmpty()) return body;
+  const QStringList sloupce = radky.takeFirst().trimmed().split(u',');
+  for (const QString& radek : radky) {
+    const QStringList pole = radek.trimmed().split(u',');
+    QMap<QString, QString> bod;
+    for (qsizetype i = 0; i < sloupce.size() && i < pole.size(); ++i)
+      bod[sloupce[i]] = QString(pole[i]).remove(u'"');
+    body << bod;
+  }
+  return body;
 }
