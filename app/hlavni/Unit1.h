@@ -15,7 +15,7 @@
 // Unit1Profil.cpp the profile panel; Unit1Obnova.cpp the refresh after the area was edited;
 // Unit1Stav.cpp the windows' state; Unit1Klavesy.cpp keys, the wheel and the double click;
 // Unit1Prikazy.cpp the commands served here; Unit1Nastaveni.cpp the settings command;
-// Unit1Bublina.cpp the hover bubbles.
+// Unit1Bublina.cpp the hover bubbles; Unit1Export.cpp the route exports to files.
 
 #include <QFont>
 #include <QList>
@@ -31,6 +31,7 @@
 #include "route/IkonyMist.h"
 
 class QAction;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -283,6 +284,21 @@ class TForm1 : public QMainWindow {
   // The route file chosen in the save (ulozit) or the open dialog, empty when cancelled; tests
   // answer here in the dialogs' place.
   std::function<QString(bool ulozit)> VyberSouborTrasy;
+
+  // Route exports to files (Unit1Export.cpp): the route for GPS units, its itinerary as a
+  // table, all places of the area as waypoints. A file not written is reported, naming it.
+  void MExportOziClick();
+  void MExportCSVClick();
+  void MExportOblastiDoWPTClick();
+  // The save dialog SD run with the title and filters given: the chosen file and the 1-based
+  // index of the chosen filter, an empty file when cancelled; tests answer here in its place.
+  struct TVolbaSouboru {
+    QString Soubor;
+    int Filtr = 0;
+  };
+  std::function<TVolbaSouboru(const QString& titulek, const QStringList& filtry)>
+      VyberSouborExportu;
+  QFileDialog* SD = nullptr;
 
   // The map's pop-up menu (Unit1PopUpMapa.cpp), also filled by the profile. An item's Tag is the
   // index into the hit list of its kind.
@@ -574,6 +590,7 @@ class TForm1 : public QMainWindow {
   // The route commands' own steps.
   void PropojPrikazyTras();
   void PropojPanelProfilu();
+  void PropojExport();
   // The current route replaced by nova (or none), handed to the windows that borrow it.
   void NahradTrasu(TTrasa* nova);
   // The window title, the area unless joined, then " : " and dalsi when given.
