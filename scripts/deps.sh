@@ -12,6 +12,8 @@ packages=(
   gpsbabel
   # xmllint checks the written GPX against its schema
   libxml2-utils
+  # pdfinfo, pdftotext and pdftoppm read back the printed PDF documents
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

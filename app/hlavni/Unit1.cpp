@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -46,6 +47,7 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojPrikazyTras();
   PropojPanelProfilu();
   PropojExport();
+  PropojTisk();
   resize(1000, 700);
   TBublina = new QTimer(this);
   TBublina->setObjectName(QStringLiteral("TBublina"));

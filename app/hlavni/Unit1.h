@@ -15,7 +15,8 @@
 // Unit1Profil.cpp the profile panel; Unit1Obnova.cpp the refresh after the area was edited;
 // Unit1Stav.cpp the windows' state; Unit1Klavesy.cpp keys, the wheel and the double click;
 // Unit1Prikazy.cpp the commands served here; Unit1Nastaveni.cpp the settings command;
-// Unit1Bublina.cpp the hover bubbles; Unit1Export.cpp the route exports to files.
+// Unit1Bublina.cpp the hover bubbles; Unit1Export.cpp the route exports to files; Unit1Tisk.cpp
+// printing.
 
 #include <QFont>
 #include <QList>
@@ -32,6 +33,7 @@
 
 class QAction;
 class QFileDialog;
+class QPrinter;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -299,6 +301,18 @@ class TForm1 : public QMainWindow {
   std::function<TVolbaSouboru(const QString& titulek, const QStringList& filtry)>
       VyberSouborExportu;
   QFileDialog* SD = nullptr;
+
+  // Printing the current route (Unit1Tisk.cpp): each command runs the print dialog and prints
+  // one document when it is confirmed; a printer that takes no document is reported.
+  void MTiskItinerareClick();
+  void MTiskMapyClick();
+  void MTiskProfiluClick();
+  void MTiskStatistikyClick();
+  void TiskniMapu();
+  void TiskniProfil();
+  // The print dialog on Tiskarna; true when confirmed. Tests print to a PDF file here.
+  std::function<bool()> PD;
+  std::unique_ptr<QPrinter> Tiskarna;
 
   // The map's pop-up menu (Unit1PopUpMapa.cpp), also filled by the profile. An item's Tag is the
   // index into the hit list of its kind.
@@ -591,6 +605,7 @@ class TForm1 : public QMainWindow {
   void PropojPrikazyTras();
   void PropojPanelProfilu();
   void PropojExport();
+  void PropojTisk();
   // The current route replaced by nova (or none), handed to the windows that borrow it.
   void NahradTrasu(TTrasa* nova);
   // The window title, the area unless joined, then " : " and dalsi when given.

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -215,4 +216,46 @@ TEST_F(ExportTrasy, TheGpsOptionsKeepTheirDefaultsOrWhatTheRegistryHolds) {
     ZrusOkna();
     QFile::remove(SouborRegistru());
   }
+}
+
+TEST_F(ExportTrasy, PrintCommandsPrintOnlyWhenTheDialogIsConfirmed) {
+  Vyhledej();
+  struct Case {
+    const char* nazev;
+    QAction* TForm1::*prikaz;
+  } const cases[] = {
+      {"description", &TForm1::MTiskItinerare},
+      {"map", &TForm1::MTiskMapy},
+      {"profile", &TForm1::MTiskProfilu},
+      {"statistics", &TForm1::MTiskStatistiky},
+  };
+  for (const Case& c : cases) {
+    for (bool potvrzeno : {false, true}) {
+      const QString pdf = Slozka() + QStringLiteral("tisk-%1-%2.pdf").arg(c.nazev).arg(potvrzeno);
+      Form1->PD = [pdf, potvrzeno] {
+        Form1->Tiskarna->setOutputFormat(QPrinter::PdfFormat);
+        Form1->Tiskarna->setOutputFileName(pdf);
+        return potvrzeno;
+      };
+      TScenarZprav scenar(FZprava);
+      (Form1->*c.prikaz)->trigger();
+      EXPECT_TRUE(scenar.Dotazy().isEmpty()) << c.nazev;
+      EXPECT_EQ(QFile::exists(pdf), potvrzeno) << c.nazev;
+      EXPECT_EQ(Obsah(pdf).startsWith("%PDF"), potvrzeno) << c.nazev;
+    }
+  }
+  EXPECT_EQ(Form1->Progress->Pozice(), 0);
+}
+
+TEST_F(ExportTrasy, APrinterThatTakesNoDocumentIsReported) {
+  Vyhledej();
+  Form1->PD = [] {
+    Form1->Tiskarna->setOutputFormat(QPrinter::PdfFormat);
+    Form1->Tiskarna->setOutputFileName(QStringLiteral("/nonexistent-folder/x.pdf"));
+    return true;
+  };
+  TScenarZprav scenar(FZprava, {TFZprava::OK});
+  Form1->MTiskMapy->trigger();
+  ASSERT_EQ(scenar.Dotazy().size(), 1);
+  EXPECT_EQ(scenar.Dotazy()[0].Titulek, FZprava.TitulekChyby);
 }
