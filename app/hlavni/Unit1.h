@@ -292,6 +292,8 @@ class TForm1 : public QMainWindow {
   void MExportOziClick();
   void MExportCSVClick();
   void MExportOblastiDoWPTClick();
+  // The picture of the route's profile or map.
+  void MExportObrazkuClick();
   // The save dialog SD run with the title and filters given: the chosen file and the 1-based
   // index of the chosen filter, an empty file when cancelled; tests answer here in its place.
   struct TVolbaSouboru {

@@ -1,12 +1,16 @@
 // The route exports to files: the route for GPS units as GPX, OziExplorer track or waypoints,
-// its itinerary as a table, and the administrator's waypoint file of all places of the area.
+// its itinerary as a table, its profile or map as a picture, and the administrator's waypoint
+// file of all places of the area.
 
 #include <QAction>
 #include <QFileDialog>
 #include <QTreeWidget>
 
 #include "app/hlavni/Unit1.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "app/nastaveni/ZobrazeniZNastaveni.h"
 #include "export/okna/Exportgpx.h"
+#include "export/okna/Exportobr.h"
 #include "export/soubory/ExportCsv.h"
 #include "export/soubory/ExportGpx.h"
 #include "export/soubory/ExportPlt.h"
@@ -53,6 +57,7 @@ void TForm1::PropojExport() {
   connect(MExportOzi, &QAction::triggered, this, &TForm1::MExportOziClick);
   connect(MExportCSV, &QAction::triggered, this, &TForm1::MExportCSVClick);
   connect(MExportOblastiDoWPT, &QAction::triggered, this, &TForm1::MExportOblastiDoWPTClick);
+  connect(MExportObrazku, &QAction::triggered, this, &TForm1::MExportObrazkuClick);
   VyberSouborExportu = [this](const QString& titulek, const QStringList& filtry) {
     // Made at the first export; it keeps its folder from one export to the next.
     if (!SD) {
@@ -119,4 +124,10 @@ void TForm1::MExportOblastiDoWPTClick() {
   if (volba.Soubor.isEmpty()) return;
   QString chyba;
   Vysledek(Oblast->Uzly.ExportWpt(volba.Soubor, chyba), chyba, {});
+}
+
+void TForm1::MExportObrazkuClick() {
+  if (!Trasa || !FNast || !FExportObr) return;
+  FExportObr->Proved(Trasa, Oblast, Stat, &ILItinerar, ZobrazeniMapyExportu(*FNast, &PismoMapy),
+                     ProfilObrazku(*FNast));
 }

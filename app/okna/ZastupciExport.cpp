@@ -8,7 +8,6 @@
 #include <QTreeWidget>
 
 TFExport* FExport = nullptr;
-TFExportObr* FExportObr = nullptr;
 TFExportHtml* FExportHtml = nullptr;
 TFGeocaching* FGeocaching = nullptr;
 TFGps* FGps = nullptr;
@@ -25,14 +24,6 @@ TFExport::TFExport() : TZastupce(QStringLiteral("FExport"), QStringLiteral("Expo
   SEVyskaProfilu = Cislo(QStringLiteral("SEVyskaProfilu"), 0);
   SESirkaMapy = Cislo(QStringLiteral("SESirkaMapy"), 0);
   SEVyskaMapy = Cislo(QStringLiteral("SEVyskaMapy"), 0);
-  SEKomprese = Cislo(QStringLiteral("SEKomprese"), 0);
-}
-
-TFExportObr::TFExportObr() : TZastupce(QStringLiteral("FExportObr"), T(u"Export do obrázku")) {
-  std::tie(RBProfil, RBMapa) = Prepinace(QStringLiteral("RBProfil"), T(u"Výškový profil"),
-                                         QStringLiteral("RBMapa"), QStringLiteral("Mapu"));
-  SESirka = Cislo(QStringLiteral("SESirka"), 0);
-  SEVyska = Cislo(QStringLiteral("SEVyska"), 0);
   SEKomprese = Cislo(QStringLiteral("SEKomprese"), 0);
 }
 

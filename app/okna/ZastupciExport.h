@@ -27,17 +27,6 @@ class TFExport : public TZastupce {
   QSpinBox* SEKomprese;
 };
 
-class TFExportObr : public TZastupce {
- public:
-  TFExportObr();
-  TTextyExportObr Texty;
-  QRadioButton* RBProfil;
-  QRadioButton* RBMapa;
-  QSpinBox* SESirka;
-  QSpinBox* SEVyska;
-  QSpinBox* SEKomprese;
-};
-
 // The colour panels and the check boxes are listed by their names in the window state's order.
 class TFExportHtml : public TZastupce {
  public:
@@ -87,7 +76,6 @@ class TFStopa : public TZastupce {
 };
 
 extern TFExport* FExport;
-extern TFExportObr* FExportObr;
 extern TFExportHtml* FExportHtml;
 extern TFGeocaching* FGeocaching;
 extern TFGps* FGps;

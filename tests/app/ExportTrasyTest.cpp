@@ -3,11 +3,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
 #include "export/okna/Exportgpx.h"
+#include "export/okna/Exportobr.h"
 #include "model/ScenarZprav.h"
 #include "model/Zprava.h"
 #include "platform/Cp1250.h"
@@ -258,4 +262,19 @@ TEST_F(ExportTrasy, APrinterThatTakesNoDocumentIsReported) {
   Form1->MTiskMapy->trigger();
   ASSERT_EQ(scenar.Dotazy().size(), 1);
   EXPECT_EQ(scenar.Dotazy()[0].Titulek, FZprava.TitulekChyby);
+}
+
+TEST_F(ExportTrasy, ThePictureCommandWritesTheMapOfTheOpenArea) {
+  Vyhledej();
+  const QString soubor = Slozka() + QStringLiteral("mapa.jpg");
+  FExportObr->SPD = [soubor] { return soubor; };
+  QTimer::singleShot(0, FExportObr, [] {
+    FExportObr->RBMapa->click();
+    FExportObr->BExport->click();
+  });
+  TScenarZprav scenar(FZprava, {TFZprava::OK});
+  Form1->MExportObrazku->trigger();
+  EXPECT_EQ(QImageReader(soubor).size(), QSize(FExportObr->SESirka->value(), FExportObr->SEVyska->value()));
+  ASSERT_EQ(scenar.Dotazy().size(), 1);
+  EXPECT_EQ(scenar.Dotazy()[0].Text, FExportObr->Texty.ExportUspesny);
 }
