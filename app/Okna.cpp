@@ -18,6 +18,7 @@
 #include "app/okna/ZastupciExport.h"
 #include "app/okna/ZpravaOkno.h"
 #include "export/okna/Exportgpx.h"
+#include "export/okna/Export.h"
 #include "export/okna/Exportobr.h"
 #include "komponenty/OknaProgramu.h"
 #include "komponenty/Otevrioblast.h"

@@ -292,8 +292,9 @@ class TForm1 : public QMainWindow {
   void MExportOziClick();
   void MExportCSVClick();
   void MExportOblastiDoWPTClick();
-  // The picture of the route's profile or map.
+  // The picture of the route's profile or map; the route as an XML document (hidden).
   void MExportObrazkuClick();
+  void MExportXmlClick();
   // The save dialog SD run with the title and filters given: the chosen file and the 1-based
   // index of the chosen filter, an empty file when cancelled; tests answer here in its place.
   struct TVolbaSouboru {
@@ -608,6 +609,8 @@ class TForm1 : public QMainWindow {
   void PropojPanelProfilu();
   void PropojExport();
   void PropojTisk();
+  // The statistics list's rows: each caption with its value, when the row has one.
+  QList<QStringList> RadkyStatistiky() const;
   // The current route replaced by nova (or none), handed to the windows that borrow it.
   void NahradTrasu(TTrasa* nova);
   // The window title, the area unless joined, then " : " and dalsi when given.

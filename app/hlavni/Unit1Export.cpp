@@ -1,6 +1,6 @@
 // The route exports to files: the route for GPS units as GPX, OziExplorer track or waypoints,
-// its itinerary as a table, its profile or map as a picture, and the administrator's waypoint
-// file of all places of the area.
+// its itinerary as a table, its profile or map as a picture or with its places as an XML
+// document, and the administrator's waypoint file of all places of the area.
 
 #include <QAction>
 #include <QFileDialog>
@@ -9,6 +9,7 @@
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/nastaveni/ZobrazeniZNastaveni.h"
+#include "export/okna/Export.h"
 #include "export/okna/Exportgpx.h"
 #include "export/okna/Exportobr.h"
 #include "export/soubory/ExportCsv.h"
@@ -58,6 +59,7 @@ void TForm1::PropojExport() {
   connect(MExportCSV, &QAction::triggered, this, &TForm1::MExportCSVClick);
   connect(MExportOblastiDoWPT, &QAction::triggered, this, &TForm1::MExportOblastiDoWPTClick);
   connect(MExportObrazku, &QAction::triggered, this, &TForm1::MExportObrazkuClick);
+  connect(MExportXml, &QAction::triggered, this, &TForm1::MExportXmlClick);
   VyberSouborExportu = [this](const QString& titulek, const QStringList& filtry) {
     // Made at the first export; it keeps its folder from one export to the next.
     if (!SD) {
@@ -130,4 +132,11 @@ void TForm1::MExportObrazkuClick() {
   if (!Trasa || !FNast || !FExportObr) return;
   FExportObr->Proved(Trasa, Oblast, Stat, &ILItinerar, ZobrazeniMapyExportu(*FNast, &PismoMapy),
                      ProfilObrazku(*FNast));
+}
+
+void TForm1::MExportXmlClick() {
+  if (!Trasa || !FNast || !FExport) return;
+  FExport->Proved(Trasa, Oblast, Stat, &ILItinerar, RadkyStatistiky(), NazvyKonstant,
+                  TFExport::RezimXml, nullptr, ZobrazeniMapyExportu(*FNast, &PismoMapy),
+                  ProfilObrazku(*FNast));
 }

@@ -16,6 +16,7 @@
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
 #include "export/okna/Exportgpx.h"
+#include "export/okna/Export.h"
 #include "export/okna/Exportobr.h"
 #include "komponenty/Komponenty.h"
 #include "mapview/okna/Pravitko.h"

@@ -46,8 +46,7 @@ void TForm1::MTiskProfiluClick() {
   if (Trasa && PD()) TiskniProfil();
 }
 
-void TForm1::MTiskStatistikyClick() {
-  if (!Trasa || !PD()) return;
+QList<QStringList> TForm1::RadkyStatistiky() const {
   QList<QStringList> radky;
   for (int i = 0; i < LVStatistika->topLevelItemCount(); ++i) {
     const QTreeWidgetItem* polozka = LVStatistika->topLevelItem(i);
@@ -55,8 +54,13 @@ void TForm1::MTiskStatistikyClick() {
     for (int k = 0; k < std::min(polozka->columnCount(), 2); ++k) radek << polozka->text(k);
     radky << radek;
   }
+  return radky;
+}
+
+void TForm1::MTiskStatistikyClick() {
+  if (!Trasa || !PD()) return;
   QString chyba;
-  Vysledek(TiskniStatistiku(*Trasa, *Tiskarna, radky, chyba), chyba);
+  Vysledek(TiskniStatistiku(*Trasa, *Tiskarna, RadkyStatistiky(), chyba), chyba);
 }
 
 void TForm1::TiskniMapu() {

@@ -7,7 +7,6 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
-TFExport* FExport = nullptr;
 TFExportHtml* FExportHtml = nullptr;
 TFGeocaching* FGeocaching = nullptr;
 TFGps* FGps = nullptr;
@@ -18,14 +17,6 @@ namespace {
 QString T(const char16_t* text) { return QString::fromUtf16(text); }
 
 }  // namespace
-
-TFExport::TFExport() : TZastupce(QStringLiteral("FExport"), QStringLiteral("Export")) {
-  SESirkaProfilu = Cislo(QStringLiteral("SESirkaProfilu"), 0);
-  SEVyskaProfilu = Cislo(QStringLiteral("SEVyskaProfilu"), 0);
-  SESirkaMapy = Cislo(QStringLiteral("SESirkaMapy"), 0);
-  SEVyskaMapy = Cislo(QStringLiteral("SEVyskaMapy"), 0);
-  SEKomprese = Cislo(QStringLiteral("SEKomprese"), 0);
-}
 
 TFExportHtml::TFExportHtml()
     : TZastupce(QStringLiteral("FExportHtml"), T(u"Export do webové stránky")) {

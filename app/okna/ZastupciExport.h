@@ -16,17 +16,6 @@ class QRadioButton;
 class QSpinBox;
 class QTreeWidget;
 
-class TFExport : public TZastupce {
- public:
-  TFExport();
-  TTextyExport Texty;
-  QSpinBox* SESirkaProfilu;
-  QSpinBox* SEVyskaProfilu;
-  QSpinBox* SESirkaMapy;
-  QSpinBox* SEVyskaMapy;
-  QSpinBox* SEKomprese;
-};
-
 // The colour panels and the check boxes are listed by their names in the window state's order.
 class TFExportHtml : public TZastupce {
  public:
@@ -75,7 +64,6 @@ class TFStopa : public TZastupce {
   QTreeWidget* LVTrack;
 };
 
-extern TFExport* FExport;
 extern TFExportHtml* FExportHtml;
 extern TFGeocaching* FGeocaching;
 extern TFGps* FGps;

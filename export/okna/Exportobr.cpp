@@ -11,8 +11,10 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "export/okna/OvladaceExportu.h"
 #include "export/tisk/ObrazyTrasy.h"
 #include "export/tisk/UlozeniObrazku.h"
+#include "komponenty/Komponenty.h"
 #include "komponenty/OknaProgramu.h"
 #include "komponenty/PlochaObrazu.h"
 #include "komponenty/Progress.h"
@@ -24,23 +26,6 @@ namespace {
 
 QString T(const char16_t* text) { return QString::fromUtf16(text); }
 
-template <class T>
-T* Pojmenovany(T* prvek, const char* jmeno) {
-  prvek->setObjectName(QString::fromLatin1(jmeno));
-  return prvek;
-}
-
-QLabel* Popisek(const char* jmeno, const QString& text) {
-  return Pojmenovany(new QLabel(text), jmeno);
-}
-
-QSpinBox* Cislo(const char* jmeno, int od, int do_, int hodnota) {
-  auto* cislo = Pojmenovany(new QSpinBox, jmeno);
-  cislo->setRange(od, do_);
-  cislo->setValue(hodnota);
-  return cislo;
-}
-
 }  // namespace
 
 TFExportObr::TFExportObr(QWidget* parent) : QDialog(parent) {
@@ -49,16 +34,13 @@ TFExportObr::TFExportObr(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
-  PHorni = Pojmenovany(new QWidget, "PHorni");
+  PHorni = Pojmenuj(new QWidget, QStringLiteral("PHorni"));
   PHorni->setFixedHeight(97);
-  BExport = Pojmenovany(new QPushButton(QStringLiteral("&Export...")), "BExport");
-  BExport->setDefault(true);
-  BStorno = Pojmenovany(new QPushButton(T(u"&Zavřít")), "BStorno");
-  BStorno->setAutoDefault(false);
+  TlacitkaExportu(BExport, BStorno);
   Label1 = Popisek("Label1", QStringLiteral("Exportovat"));
-  RBProfil = Pojmenovany(new QRadioButton(T(u"Výškový profil")), "RBProfil");
+  RBProfil = Pojmenuj(new QRadioButton(T(u"Výškový profil")), QStringLiteral("RBProfil"));
   RBProfil->setChecked(true);
-  RBMapa = Pojmenovany(new QRadioButton(QStringLiteral("Mapu")), "RBMapa");
+  RBMapa = Pojmenuj(new QRadioButton(QStringLiteral("Mapu")), QStringLiteral("RBMapa"));
   LSirka = Popisek("LSirka", T(u"Šířka"));
   SESirka = Cislo("SESirka", 100, 10000, 600);
   LPixelu1 = Popisek("LPixelu1", T(u"Pixelů"));
@@ -71,17 +53,14 @@ TFExportObr::TFExportObr(QWidget* parent) : QDialog(parent) {
   Image = new TPlochaObrazu(QStringLiteral("Image"));
   Image->resize(600, 200);
   Image->PrizpusobBitmapu();
-  SB = Pojmenovany(new QScrollArea, "SB");
+  SB = Pojmenuj(new QScrollArea, QStringLiteral("SB"));
   SB->setFrameShape(QFrame::NoFrame);
   SB->setBackgroundRole(QPalette::Base);
   QPalette bila = SB->palette();
   bila.setColor(QPalette::Base, Qt::white);
   SB->setPalette(bila);
   SB->setWidget(Image);
-  PDolni = Pojmenovany(new QWidget, "PDolni");
-  PDolni->setFixedHeight(20);
-  Progress = new TProgress;
-  Progress->setObjectName(QStringLiteral("Progress"));
+  PDolni = PanelPrubehu(Progress);
 
   auto* volby = new QGridLayout(PHorni);
   volby->addWidget(Label1, 0, 0);
@@ -97,9 +76,6 @@ TFExportObr::TFExportObr(QWidget* parent) : QDialog(parent) {
   volby->addWidget(BExport, 0, 5);
   volby->addWidget(BStorno, 1, 5);
   volby->setColumnStretch(4, 1);
-  auto* dolni = new QHBoxLayout(PDolni);
-  dolni->setContentsMargins(0, 0, 0, 0);
-  dolni->addWidget(Progress);
   auto* okno = new QVBoxLayout(this);
   okno->setContentsMargins(0, 0, 0, 0);
   okno->setSpacing(0);

@@ -13,6 +13,7 @@
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
 #include "export/okna/Exportgpx.h"
+#include "export/okna/Export.h"
 #include "export/okna/Exportobr.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/OknaProgramu.h"

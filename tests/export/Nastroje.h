@@ -124,3 +124,7 @@ inline QList<QMap<QString, QString>> TabulkaGpsbabel(const QByteArray& csv) {
   }
   return body;
 }
+
+inline ::testing::AssertionResult PlatneXml(const QString& soubor) {
+  return Spust(QStringLiteral("xmllint"), {QStringLiteral("--noout"), soubor});
+}
