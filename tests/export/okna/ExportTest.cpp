@@ -137,3 +137,19 @@ TEST_F(ExportXmlOkna, TheWindowHoldsItsNamedControls) {
                            profil);
       });
 }
+
+TEST_F(ExportXmlOkna, AnExistingPictureIsReplacedOnlyWhenAskedTo) {
+  TFExport okno;
+  const QString soubor = slozka.filePath(QStringLiteral("stary.jpg"));
+  QFile f(soubor);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("stary");
+  f.close();
+  QImage obraz(120, 80, QImage::Format_RGB32);
+  obraz.fill(Qt::red);
+  QString chyba;
+  EXPECT_TRUE(okno.UlozJpeg(soubor, obraz, false, chyba));
+  EXPECT_EQ(Obsah(soubor), "stary");
+  EXPECT_TRUE(okno.UlozJpeg(soubor, obraz, true, chyba)) << chyba.toStdString();
+  EXPECT_EQ(QImageReader(soubor).size(), QSize(120, 80));
+}

@@ -68,6 +68,7 @@ TEST_F(ExportObrazku, WithoutAnAreaOnlyTheProfileIsOfferedAndDrawn) {
     profilZvolen = okno.RBProfil->isChecked();
     velikost = okno.Image->Bitmapa().size();
     nakresleno = Nakresleno(okno);
+    okno.grab().save(QDir::temp().filePath(QStringLiteral("lyzotrak-exportobr-profil.png")));
   });
   EXPECT_FALSE(mapa);
   EXPECT_TRUE(profilZvolen);
