@@ -71,8 +71,8 @@ TBarvyProfilu BarvyProfilu(const TFNast& n) {
 }
 
 TOsyProfilu OsyProfilu(const TFNast& n) {
-  return {n.ProfilAutoX, n.ProfilAutoY, n.ProfilMinY, n.ProfilMaxY, n.ProfilMrizkaX,
-          n.ProfilMrizkaY};
+  return {n.ProfilAutoX, n.ProfilAutoY,   n.ProfilMinY,
+          n.ProfilMaxY,  n.ProfilMrizkaX, n.ProfilMrizkaY};
 }
 
 TNastaveniProfilu ProfilObrazku(const TFNast& n) {

@@ -55,9 +55,12 @@ TFExport::TFExport(QWidget* parent) : QDialog(parent) {
 
   auto* mrizka = new QGridLayout;
   const std::initializer_list<std::initializer_list<QWidget*>> radky = {
-      {Label1},        {LSirkaProfilu, SESirkaProfilu, LPixelu1},
-      {LVyskaProfilu, SEVyskaProfilu, LPixelu2}, {Label2},
-      {LSirkaMapy, SESirkaMapy, LPixelu3},        {LVyskaMapy, SEVyskaMapy, LPixelu4},
+      {Label1},
+      {LSirkaProfilu, SESirkaProfilu, LPixelu1},
+      {LVyskaProfilu, SEVyskaProfilu, LPixelu2},
+      {Label2},
+      {LSirkaMapy, SESirkaMapy, LPixelu3},
+      {LVyskaMapy, SEVyskaMapy, LPixelu4},
       {Label3, SEKomprese, LProcent}};
   int r = 0;
   for (const auto& radek : radky) {
@@ -83,15 +86,12 @@ TFExport::TFExport(QWidget* parent) : QDialog(parent) {
 
   connect(BExport, &QPushButton::clicked, this, &TFExport::BExportClick);
   connect(BStorno, &QPushButton::clicked, this, &TFExport::BStornoClick);
-  SDXml = [this] {
-    return QFileDialog::getSaveFileName(this, {}, {}, T(u"Dokument XML (*.xml)"));
-  };
+  SDXml = [this] { return QFileDialog::getSaveFileName(this, {}, {}, T(u"Dokument XML (*.xml)")); };
 }
 
 bool TFExport::Proved(TTrasa* trasa, TOblast* oblast, TStat* stat, const TIkonyMist* ikony,
                       const QList<QStringList>& statistika, TNazvyKonstant nazvy, quint8 rezim,
-                      QWidget* denik, const TZobrazeniMapy& mapa,
-                      const TNastaveniProfilu& profil) {
+                      QWidget* denik, const TZobrazeniMapy& mapa, const TNastaveniProfilu& profil) {
   trasa_ = trasa;
   oblast_ = oblast;
   stat_ = stat;
@@ -142,8 +142,7 @@ bool TFExport::VykresliMapu(int podil) {
   return true;
 }
 
-bool TFExport::UlozJpeg(const QString& soubor, const QImage& obraz, bool prepsat,
-                        QString& chyba) {
+bool TFExport::UlozJpeg(const QString& soubor, const QImage& obraz, bool prepsat, QString& chyba) {
   if (!prepsat && QFileInfo::exists(soubor)) return true;
   return ::UlozJpeg(obraz, soubor, SEKomprese->value(), chyba);
 }

@@ -92,8 +92,8 @@ TFExportObr::TFExportObr(QWidget* parent) : QDialog(parent) {
   connect(BExport, &QPushButton::clicked, this, &TFExportObr::BExportClick);
   connect(BStorno, &QPushButton::clicked, this, &TFExportObr::BStornoClick);
   SPD = [this] {
-    return QFileDialog::getSaveFileName(
-        this, {}, {}, T(u"Obrázek JPEG (*.jpg);;Obrázek BMP (*.bmp)"));
+    return QFileDialog::getSaveFileName(this, {}, {},
+                                        T(u"Obrázek JPEG (*.jpg);;Obrázek BMP (*.bmp)"));
   };
 }
 

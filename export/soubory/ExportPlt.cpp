@@ -19,8 +19,8 @@ const QString BezVysky = QStringLiteral(" -777.0");
 // Latitude, longitude, 1 on the first line only, altitude, an empty date and two empty fields.
 QString Radek(double delka, double sirka, bool prvni, const QString& vyska) {
   return QStringLiteral("%1,%2,%3,%4, 0.0000000,,\r\n")
-      .arg(CisloNaText6(sirka), CisloNaText6(delka), prvni ? QStringLiteral("1") : QStringLiteral("0"),
-           vyska);
+      .arg(CisloNaText6(sirka), CisloNaText6(delka),
+           prvni ? QStringLiteral("1") : QStringLiteral("0"), vyska);
 }
 
 }  // namespace

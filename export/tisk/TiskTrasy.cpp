@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr double Radek = 2;        // percent of the page height per line
-constexpr double PrvniRadek = 8;   // the first heading line
+constexpr double Radek = 2;       // percent of the page height per line
+constexpr double PrvniRadek = 8;  // the first heading line
 constexpr double KonecStranky = 90;
 
 // Columns in percent of the page width.
@@ -81,9 +81,9 @@ class TTiskTrasy {
     d_.TiskniText(XVzdalenosti, y_, CisloNaText(vzdalenost_));
     if (!u.JeZvlastniDruh() && u.Druh >= 0 && u.Druh < ikony_.Ikony.size()) {
       const int strana = d_.Malir.fontMetrics().horizontalAdvance(u'W');
-      d_.Malir.drawPixmap(QRect(int(d_.Sirka() * XPiktogramu * 0.01), int(d_.Vyska() * y_ * 0.01),
-                                strana, strana),
-                          ikony_.Ikony[u.Druh]);
+      d_.Malir.drawPixmap(
+          QRect(int(d_.Sirka() * XPiktogramu * 0.01), int(d_.Vyska() * y_ * 0.01), strana, strana),
+          ikony_.Ikony[u.Druh]);
     }
     d_.TiskniText(XNazvu, y_, u.Jmeno);
     d_.TiskniText(XVysky, y_, QString::number(qint64(std::trunc(u.Vyska))));

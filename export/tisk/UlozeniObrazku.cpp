@@ -16,8 +16,8 @@ bool Uloz(const QImage& obraz, const QString& soubor, const char* format, int kv
   QImageWriter zapis(&buffer, format);
   zapis.setQuality(kvalita);
   if (obraz.isNull() || !zapis.write(obraz)) {
-    chyba = ZpravaNelzeUlozit(soubor, obraz.isNull() ? QString::fromUtf8("obrázek není nakreslen")
-                                                     : zapis.errorString());
+    chyba = ZpravaNelzeUlozit(
+        soubor, obraz.isNull() ? QString::fromUtf8("obrázek není nakreslen") : zapis.errorString());
     return false;
   }
   return UlozCele(soubor, obsah, chyba);

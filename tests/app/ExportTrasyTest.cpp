@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include "export/okna/Exportgpx.h"
@@ -78,9 +78,8 @@ TEST_F(ExportTrasy, EachFilterOfTheGpsCommandWritesItsFormatAndReportsSuccess) {
     Form1->MExportOzi->trigger();
     ASSERT_EQ(dialog.size(), 1);
     EXPECT_EQ(dialog[0].titulek, QStringLiteral("Export trasy do GPS"));
-    EXPECT_EQ(dialog[0].filtry,
-              QStringList({"GPS eXchange (*.gpx)", "Trasa OziExploreru (*.plt)",
-                           "Body OziExploreru (*.wpt)"}));
+    EXPECT_EQ(dialog[0].filtry, QStringList({"GPS eXchange (*.gpx)", "Trasa OziExploreru (*.plt)",
+                                             "Body OziExploreru (*.wpt)"}));
     EXPECT_TRUE(Obsah(soubor).startsWith(c.zacatek)) << c.soubor;
     ASSERT_EQ(scenar.Dotazy().size(), 1) << c.soubor;
     EXPECT_EQ(scenar.Dotazy()[0].Text, Form1->Texty.ExportTrasyUspesny);
@@ -274,7 +273,8 @@ TEST_F(ExportTrasy, ThePictureCommandWritesTheMapOfTheOpenArea) {
   });
   TScenarZprav scenar(FZprava, {TFZprava::OK});
   Form1->MExportObrazku->trigger();
-  EXPECT_EQ(QImageReader(soubor).size(), QSize(FExportObr->SESirka->value(), FExportObr->SEVyska->value()));
+  EXPECT_EQ(QImageReader(soubor).size(),
+            QSize(FExportObr->SESirka->value(), FExportObr->SEVyska->value()));
   ASSERT_EQ(scenar.Dotazy().size(), 1);
   EXPECT_EQ(scenar.Dotazy()[0].Text, FExportObr->Texty.ExportUspesny);
 }

@@ -16,7 +16,9 @@
 
 // Texts as text in the failure messages.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 inline const QString SchemaGpx = QStringLiteral(TEST_DATA_DIR "/gps/gpx11.xsd");
@@ -34,7 +36,8 @@ inline QByteArray Fixture(const char* jmeno) {
 inline ::testing::AssertionResult Spust(const QString& program, const QStringList& argumenty,
                                         QByteArray* vystup = nullptr) {
   const QString cesta = QStandardPaths::findExecutable(program);
-  if (cesta.isEmpty()) return ::testing::AssertionFailure() << program.toStdString() << " not found";
+  if (cesta.isEmpty())
+    return ::testing::AssertionFailure() << program.toStdString() << " not found";
   QProcess proces;
   proces.start(cesta, argumenty);
   if (!proces.waitForFinished(60000))

@@ -79,9 +79,9 @@ struct TTriMista : TTrasaExportu {
     lesni->TypCesty = 3;
     lesni->NastavZnaceni(RodinaPesi, 1);
     lesni->NastavZnaceni(RodinaLyze, 2);
-    strma = Cesta(11, chata, rozcesti, 4.05,
-                  {{15.545, 49.528}, {15.54, 49.525}, {15.535, 49.52}, {15.53, 49.517},
-                   {15.525, 49.513}});
+    strma = Cesta(
+        11, chata, rozcesti, 4.05,
+        {{15.545, 49.528}, {15.54, 49.525}, {15.535, 49.52}, {15.53, 49.517}, {15.525, 49.513}});
     Trasa.Jmeno = QString::fromUtf8("Přes Lhotu");
     Trasa.Zacni(lhota);
     Trasa.PridejHranu(lesni, rozcesti);

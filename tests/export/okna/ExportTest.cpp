@@ -10,8 +10,8 @@
 
 #include "model/Data.h"
 #include "model/ScenarZprav.h"
-#include "model/Zprava.h"
 #include "model/Uzel.h"
+#include "model/Zprava.h"
 #include "model/oblast/Oblast.h"
 #include "route/IkonyMist.h"
 #include "tests/export/Nastroje.h"
@@ -40,8 +40,8 @@ class ExportXmlOkna : public ::testing::Test {
         },
         [&] {
           return okno.Proved(trasa, oblast.get(), nullptr, &ikony, statistika,
-                             TNazvyKonstant::Vestavene(), TFExport::RezimXml, nullptr,
-                             zobrazeni, profil);
+                             TNazvyKonstant::Vestavene(), TFExport::RezimXml, nullptr, zobrazeni,
+                             profil);
         });
   }
 
@@ -121,16 +121,16 @@ TEST_F(ExportXmlOkna, TheWindowHoldsItsNamedControls) {
   EXPECT_EQ(okno.objectName(), QStringLiteral("FExport"));
   EXPECT_EQ(okno.size(), QSize(290, 190));
   for (const char* jmeno :
-       {"Label1", "LSirkaProfilu", "SESirkaProfilu", "LPixelu1", "LVyskaProfilu",
-        "SEVyskaProfilu", "LPixelu2", "Label2", "LSirkaMapy", "SESirkaMapy", "LPixelu3",
-        "LVyskaMapy", "SEVyskaMapy", "LPixelu4", "Label3", "SEKomprese", "LProcent", "BExport",
-        "BStorno", "PDolni", "Progress"})
+       {"Label1",         "LSirkaProfilu", "SESirkaProfilu", "LPixelu1",   "LVyskaProfilu",
+        "SEVyskaProfilu", "LPixelu2",      "Label2",         "LSirkaMapy", "SESirkaMapy",
+        "LPixelu3",       "LVyskaMapy",    "SEVyskaMapy",    "LPixelu4",   "Label3",
+        "SEKomprese",     "LProcent",      "BExport",        "BStorno",    "PDolni",
+        "Progress"})
     EXPECT_NE(okno.findChild<QWidget*>(QString::fromLatin1(jmeno)), nullptr) << jmeno;
   EXPECT_EQ(okno.SESirkaMapy->maximum(), 10000);
   EXPECT_EQ(okno.SEKomprese->minimum(), 1);
   Spust(
-      okno,
-      [&] { okno.grab().save(QDir::temp().filePath(QStringLiteral("lyzotrak-export.png"))); },
+      okno, [&] { okno.grab().save(QDir::temp().filePath(QStringLiteral("lyzotrak-export.png"))); },
       [&] {
         return okno.Proved(trasa, oblast.get(), nullptr, &ikony, statistika,
                            TNazvyKonstant::Vestavene(), TFExport::RezimXml, nullptr, zobrazeni,

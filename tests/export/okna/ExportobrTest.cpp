@@ -29,13 +29,10 @@ class ExportObrazku : public ::testing::Test {
 
   // One showing; krok runs once the dialog is up.
   void Proved(TFExportObr& okno, bool sOblasti, std::function<void()> krok) {
-    Spust(
-        okno, krok,
-        [&] {
-          okno.Proved(trasa, sOblasti ? oblast.get() : nullptr, nullptr, &ikony, zobrazeni,
-                      profil);
-          return 0;
-        });
+    Spust(okno, krok, [&] {
+      okno.Proved(trasa, sOblasti ? oblast.get() : nullptr, nullptr, &ikony, zobrazeni, profil);
+      return 0;
+    });
   }
 
   // Pixels not white in the picture on display.
@@ -173,10 +170,10 @@ TEST_F(ExportObrazku, TheWindowHoldsItsNamedControls) {
   EXPECT_EQ(okno.objectName(), QStringLiteral("FExportObr"));
   EXPECT_EQ(okno.size(), QSize(604, 321));
   EXPECT_EQ(okno.minimumSize(), QSize(200, 200));
-  for (const char* jmeno : {"PHorni", "BExport", "BStorno", "Label1", "RBProfil", "RBMapa",
-                            "LSirka", "SESirka", "LPixelu1", "LVyska", "SEVyska", "LPixelu2",
-                            "LKvalita", "SEKomprese", "LProcent", "SB", "Image", "PDolni",
-                            "Progress"})
+  for (const char* jmeno :
+       {"PHorni", "BExport", "BStorno", "Label1", "RBProfil", "RBMapa", "LSirka", "SESirka",
+        "LPixelu1", "LVyska", "SEVyska", "LPixelu2", "LKvalita", "SEKomprese", "LProcent", "SB",
+        "Image", "PDolni", "Progress"})
     EXPECT_NE(okno.findChild<QWidget*>(QString::fromLatin1(jmeno)), nullptr) << jmeno;
   EXPECT_EQ(okno.SESirka->minimum(), 100);
   EXPECT_EQ(okno.SESirka->maximum(), 10000);

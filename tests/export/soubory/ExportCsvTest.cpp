@@ -166,8 +166,9 @@ TEST(ExportCsv, ARowWithoutItsPlaceGivesAnEmptyLine) {
 
 TEST(ExportCsv, TheNameKeepsAnyCaseOfItsExtension) {
   TTriMista t;
-  for (const auto& [zadano, zapsano] :
-       {std::pair{"Trasa.CSV", "Trasa.CSV"}, {"Trasa", "Trasa.csv"}, {"a.csv.bak", "a.csv.bak.csv"}}) {
+  for (const auto& [zadano, zapsano] : {std::pair{"Trasa.CSV", "Trasa.CSV"},
+                                        {"Trasa", "Trasa.csv"},
+                                        {"a.csv.bak", "a.csv.bak.csv"}}) {
     QTemporaryDir slozka;
     QString chyba;
     ASSERT_TRUE(ExportujTabulku(slozka.filePath(zadano), SloupceItinerare(), VsechnySloupce,

@@ -38,9 +38,10 @@ TEST(ExportPlt, TwoPlacesWithFiveShapePointsGiveSevenPointLines) {
   trasa.Zacni(t.rozcesti);
   trasa.PridejHranu(t.strma, t.chata);
   const QByteArray plt = Plt(trasa);
-  EXPECT_TRUE(plt.startsWith("OziExplorer Track Point File Version 2.1\r\nWGS 84\r\n"
-                             "Altitude is in Feet\r\nReserved 3\r\n"
-                             "0,2,255,Lyzotrak lyzotrak.example ,0,0,2,8421376\r\n7\r\n"));
+  EXPECT_TRUE(
+      plt.startsWith("OziExplorer Track Point File Version 2.1\r\nWGS 84\r\n"
+                     "Altitude is in Feet\r\nReserved 3\r\n"
+                     "0,2,255,Lyzotrak lyzotrak.example ,0,0,2,8421376\r\n7\r\n"));
   const QList<QByteArray> body = Body(plt);
   ASSERT_EQ(body.size(), 7);
   // The junction at 0 m gets 0.0, not the no-altitude value.
@@ -74,7 +75,8 @@ TEST(ExportPlt, TheCountOfAnIncompleteRouteIsThatOfTheLinesWritten) {
 }
 
 TEST(ExportPlt, TheExtensionIsAddedUnlessTheNameEndsWithIt) {
-  for (const auto& [zadano, zapsano] : {std::pair{"a", "a.plt"}, {"a.PLT", "a.PLT"}, {"a.plt.x", "a.plt.x.plt"}}) {
+  for (const auto& [zadano, zapsano] :
+       {std::pair{"a", "a.plt"}, {"a.PLT", "a.PLT"}, {"a.plt.x", "a.plt.x.plt"}}) {
     QTemporaryDir slozka;
     TTriMista t;
     QString chyba;
@@ -105,11 +107,11 @@ TEST(ExportPlt, GpsbabelReadsTheTrackAndTheRouteWaypointsBack) {
     double sirka, delka;
     QString vyska;  // metres, empty for a shape point
   };
-  const QList<Ocekavany> ocekavane = {{49.5, 15.5, "512.5"},   {49.505, 15.51, ""},  {49.51, 15.52, "0.0"},
-               {49.513, 15.525, ""},    {49.517, 15.53, ""},  {49.52, 15.535, ""},
-               {49.525, 15.54, ""},     {49.528, 15.545, ""}, {49.53, 15.55, "780.0"},
-               {49.528, 15.545, ""},    {49.525, 15.54, ""},  {49.52, 15.535, ""},
-               {49.517, 15.53, ""},     {49.513, 15.525, ""}, {49.51, 15.52, "0.0"}};
+  const QList<Ocekavany> ocekavane = {
+      {49.5, 15.5, "512.5"},   {49.505, 15.51, ""},  {49.51, 15.52, "0.0"}, {49.513, 15.525, ""},
+      {49.517, 15.53, ""},     {49.52, 15.535, ""},  {49.525, 15.54, ""},   {49.528, 15.545, ""},
+      {49.53, 15.55, "780.0"}, {49.528, 15.545, ""}, {49.525, 15.54, ""},   {49.52, 15.535, ""},
+      {49.517, 15.53, ""},     {49.513, 15.525, ""}, {49.51, 15.52, "0.0"}};
   ASSERT_EQ(stopa.size(), ocekavane.size()) << vystup.toStdString();
   for (qsizetype i = 0; i < stopa.size(); ++i) {
     SCOPED_TRACE(i);

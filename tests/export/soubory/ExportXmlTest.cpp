@@ -42,7 +42,8 @@ struct TDveMista : TTrasaExportu {
 QList<QStringList> Statistika(int trid) {
   QList<QStringList> radky = {{QString::fromUtf8("Délka trasy"), QStringLiteral("1.75 km")}};
   for (int i = 1; i <= trid; ++i)
-    radky << QStringList{QStringLiteral("Druh cesty \"%1\"").arg(i), QStringLiteral("%1 km").arg(i)};
+    radky << QStringList{QStringLiteral("Druh cesty \"%1\"").arg(i),
+                         QStringLiteral("%1 km").arg(i)};
   for (int i = 2; i <= 10; ++i)
     radky << QStringList{QStringLiteral("S%1").arg(i), QStringLiteral("h%1").arg(i)};
   return radky;
@@ -64,9 +65,7 @@ TEST(ExportXml, MarkedTextsTurnEveryAmpersandIntoA) {
   const struct {
     const char* jmeno;
     const char* zapsano;
-  } cases[] = {{"Na vrchol & zpět", "Na vrchol a zpět"},
-               {"&Okruh", "aOkruh"},
-               {"A&B&C", "AaBaC"}};
+  } cases[] = {{"Na vrchol & zpět", "Na vrchol a zpět"}, {"&Okruh", "aOkruh"}, {"A&B&C", "AaBaC"}};
   for (const auto& c : cases) {
     TDveMista t;
     t.Trasa.Jmeno = QString::fromUtf8(c.jmeno);
@@ -115,8 +114,7 @@ TEST(ExportXml, AnIncompleteRouteHasAnEmptyStatisticsBlock) {
   t.Trasa.Kompletni = false;
   t.Trasa.Uzly->Pridej(nullptr);
   t.Trasa.Hrany->Pridej(nullptr);
-  const QString d =
-      Dokument(t.Trasa, {{QString::fromUtf8("Statistiku není možno zobrazit")}});
+  const QString d = Dokument(t.Trasa, {{QString::fromUtf8("Statistiku není možno zobrazit")}});
   EXPECT_TRUE(d.endsWith(QStringLiteral("  <statistika>\r\n  </statistika>\r\n</data>")));
   EXPECT_EQ(d.count(QStringLiteral("<misto>")), 2);
 }
@@ -136,10 +134,10 @@ TEST(ExportXml, HostileTextsLeaveAWellFormedDocument) {
   f.close();
   EXPECT_TRUE(Spust(QStringLiteral("xmllint"), {QStringLiteral("--noout"), soubor}));
   QByteArray vystup;
-  ASSERT_TRUE(Spust(QStringLiteral("xmllint"),
-                    {QStringLiteral("--xpath"), QStringLiteral("string(//misto[1]/nazev_mista)"),
-                     soubor},
-                    &vystup));
+  ASSERT_TRUE(
+      Spust(QStringLiteral("xmllint"),
+            {QStringLiteral("--xpath"), QStringLiteral("string(//misto[1]/nazev_mista)"), soubor},
+            &vystup));
   EXPECT_EQ(QString::fromUtf8(vystup).chopped(1), QString::fromUtf8("<b>A a B</b> ]]>  Хата 😀"));
 }
 
@@ -147,8 +145,8 @@ TEST(ExportXml, OnlyBareMediaNamesStayInTheDocumentsFolder) {
   const struct {
     const char* nazev;
     bool holy;
-  } cases[] = {{"bouda.jpg", true}, {"..", false},      {".", false},  {"a/b.jpg", false},
-               {"..\\b.jpg", false}, {"C:x.jpg", false}, {"", false}, {"a b&c.jpg", true}};
+  } cases[] = {{"bouda.jpg", true},  {"..", false},      {".", false}, {"a/b.jpg", false},
+               {"..\\b.jpg", false}, {"C:x.jpg", false}, {"", false},  {"a b&c.jpg", true}};
   for (const auto& c : cases) EXPECT_EQ(HolyNazevSouboru(c.nazev), c.holy) << c.nazev;
   TDveMista t;
   QStringList nazvy;

@@ -42,9 +42,8 @@ struct TPdf {
   // The first page as a picture, kept as a PNG under the temporary folder to be looked at.
   QImage Strana(const QString& png, int dpi = 50) const {
     const QString koren = QDir::temp().filePath(png);
-    EXPECT_TRUE(Spust(QStringLiteral("pdftoppm"),
-                      {"-png", "-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile",
-                       Soubor(), koren}));
+    EXPECT_TRUE(Spust(QStringLiteral("pdftoppm"), {"-png", "-r", QString::number(dpi), "-f", "1",
+                                                   "-l", "1", "-singlefile", Soubor(), koren}));
     return QImage(koren + QStringLiteral(".png"));
   }
   QTemporaryDir slozka;
@@ -105,8 +104,8 @@ TEST(TiskTrasy, RowsAndPagesFollowTheRouteAndItsTitleNamesThePrint) {
     QString chyba;
     ASSERT_TRUE(TiskniTrasu(r.Trasa, pdf.tiskarna, ikony, TNazvyKonstant::Vestavene(), chyba));
     EXPECT_EQ(pdf.Info("Pages"), QLatin1String(c.stran));
-    EXPECT_EQ(pdf.Info("Title"), *c.jmeno ? QStringLiteral("Lyzotrak 2.14 : Okruh")
-                                          : QStringLiteral("Lyzotrak 2.14"));
+    EXPECT_EQ(pdf.Info("Title"),
+              *c.jmeno ? QStringLiteral("Lyzotrak 2.14 : Okruh") : QStringLiteral("Lyzotrak 2.14"));
     EXPECT_EQ(pdf.Info("Page size").contains(QStringLiteral("842 x 595")), true)
         << pdf.Info("Page size").toStdString();
     const QString text = pdf.Text();
@@ -123,16 +122,14 @@ TEST(TiskTrasy, PathRowsNameClassMarkingsAndNoteWithTheDesignation) {
   t.lhota->KratkaPoznamka = QString::fromUtf8("u kostela");
   TPdf pdf;
   QString chyba;
-  ASSERT_TRUE(
-      TiskniTrasu(t.Trasa, pdf.tiskarna, Ikony(), TNazvyKonstant::Vestavene(), chyba));
+  ASSERT_TRUE(TiskniTrasu(t.Trasa, pdf.tiskarna, Ikony(), TNazvyKonstant::Vestavene(), chyba));
   const QString text = pdf.Text();
   const TNazvyKonstant n = TNazvyKonstant::Vestavene();
-  for (const QString& t : {QStringLiteral("lesem, trasa 12"), QStringLiteral("Trasa 7"),
-                           n.Nazev(TTabulkaNazvu::NazevTypuCesty, 3),
-                           n.Nazev(TTabulkaNazvu::NazevZnaceniPesi, 1),
-                           n.Nazev(TTabulkaNazvu::NazevZnaceniLyze, 2), QStringLiteral("u kostela"),
-                           QStringLiteral("512"), QStringLiteral("5.65"),
-                           QString::fromUtf8("49°30'0'' s.š.")})
+  for (const QString& t :
+       {QStringLiteral("lesem, trasa 12"), QStringLiteral("Trasa 7"),
+        n.Nazev(TTabulkaNazvu::NazevTypuCesty, 3), n.Nazev(TTabulkaNazvu::NazevZnaceniPesi, 1),
+        n.Nazev(TTabulkaNazvu::NazevZnaceniLyze, 2), QStringLiteral("u kostela"),
+        QStringLiteral("512"), QStringLiteral("5.65"), QString::fromUtf8("49°30'0'' s.š.")})
     EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
   // Class 0 and markings 0 leave their cells empty: the second path's row is its length and note.
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("4\\.05\\s+Trasa 7"))))
@@ -203,8 +200,8 @@ TEST(TiskMapy, TheRouteIsPrintedOnItsAreaAtScreenAndPrinterResolutions) {
     zobrazeni.BarvaTrasy = 0x0000FF;  // red
     zobrazeni.SirkaTrasy = 20;
     QString chyba;
-    ASSERT_TRUE(TiskniMapu(*trasa, pdf.tiskarna, oblast.get(), nullptr, &ikony, zobrazeni,
-                           nullptr, chyba))
+    ASSERT_TRUE(
+        TiskniMapu(*trasa, pdf.tiskarna, oblast.get(), nullptr, &ikony, zobrazeni, nullptr, chyba))
         << chyba.toStdString();
     EXPECT_EQ(pdf.Info("Pages"), QStringLiteral("1"));
     const QImage strana = pdf.Strana(QStringLiteral("lyzotrak-tisk-mapy-%1").arg(dpi));
