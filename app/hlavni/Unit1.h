@@ -33,13 +33,13 @@
 
 class QAction;
 class QFileDialog;
-class QPrinter;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPoint;
+class QPrinter;
 class QPushButton;
 class QScrollBar;
 class QSplitter;

@@ -3,7 +3,6 @@
 // previewed live at full size and written as JPEG or BMP.
 
 #include <QDialog>
-#include <QImage>
 #include <functional>
 
 #include "export/okna/TextyExportu.h"
