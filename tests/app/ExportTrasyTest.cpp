@@ -4,18 +4,21 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 
+#include "export/okna/Export.h"
 #include "export/okna/Exportgpx.h"
 #include "export/okna/Exportobr.h"
 #include "model/ScenarZprav.h"
 #include "model/Zprava.h"
 #include "platform/Cp1250.h"
 #include "tests/app/OblastVOkne.h"
+#include "tests/app/SouborJazyka.h"
 
 namespace {
 
@@ -277,4 +280,21 @@ TEST_F(ExportTrasy, ThePictureCommandWritesTheMapOfTheOpenArea) {
             QSize(FExportObr->SESirka->value(), FExportObr->SEVyska->value()));
   ASSERT_EQ(scenar.Dotazy().size(), 1);
   EXPECT_EQ(scenar.Dotazy()[0].Text, FExportObr->Texty.ExportUspesny);
+}
+
+TEST_F(ExportTrasy, TheLanguageFileRetextsTheExportWindows) {
+  ZrusOkna();
+  ASSERT_TRUE(ZapisSouborJazyka(
+      SlozkaJazyku() + QString::fromUtf8("Česky.ini"),
+      {"[FExportGPX]", "FExportGPX=GPX export", "CBBody=Waypoints", "RBVse=All shape points",
+       "[FExportObr]", "RBMapa=Map", "ExportUspesny=Picture written.", "[FExport]",
+       "Label3=JPEG quality", "ExportUspesny=Done."}));
+  SpustAAktivuj();
+  EXPECT_EQ(FExportGPX->windowTitle(), QStringLiteral("GPX export"));
+  EXPECT_EQ(FExportGPX->CBBody->text(), QStringLiteral("Waypoints"));
+  EXPECT_EQ(FExportGPX->RBVse->text(), QStringLiteral("All shape points"));
+  EXPECT_EQ(FExportObr->RBMapa->text(), QStringLiteral("Map"));
+  EXPECT_EQ(FExportObr->Texty.ExportUspesny, QStringLiteral("Picture written."));
+  EXPECT_EQ(FExport->Label3->text(), QStringLiteral("JPEG quality"));
+  EXPECT_EQ(FExport->Texty.ExportUspesny, QStringLiteral("Done."));
 }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "komponenty/PlochaObrazu.h"
 #include "model/ScenarZprav.h"
@@ -91,6 +92,19 @@ TEST_F(ExportObrazku, TheMapFollowsTheWidthAsItChanges) {
   // Idle, the dialog draws nothing.
   okno.SESirka->setValue(800);
   EXPECT_EQ(okno.Image->Bitmapa().width(), 700);
+}
+
+TEST_F(ExportObrazku, ATypedWidthIsDrawnOnceItReachesTheRange) {
+  TFExportObr okno;
+  QList<int> sirky;
+  Proved(okno, true, [&] {
+    okno.SESirka->selectAll();
+    for (const char* znak : {"5", "0", "0"}) {
+      QTest::keyClicks(okno.SESirka, QString::fromLatin1(znak));
+      sirky << okno.Image->Bitmapa().width();
+    }
+  });
+  EXPECT_EQ(sirky, QList<int>({600, 600, 500}));
 }
 
 TEST_F(ExportObrazku, TheEndOfTheNameChoosesTheFormat) {
