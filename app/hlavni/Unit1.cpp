@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -45,6 +46,8 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojPrikazy();
   PropojPrikazyTras();
   PropojPanelProfilu();
+  PropojExport();
+  PropojTisk();
   resize(1000, 700);
   TBublina = new QTimer(this);
   TBublina->setObjectName(QStringLiteral("TBublina"));

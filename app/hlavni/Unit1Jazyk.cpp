@@ -13,6 +13,8 @@
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
 #include "export/okna/ExportHtml.h"
+#include "export/okna/Export.h"
+#include "export/okna/Exportobr.h"
 #include "komponenty/OknaProgramu.h"
 #include "model/Zprava.h"
 #include "route/okna/Otevritrasu.h"

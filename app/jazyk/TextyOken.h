@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "export/soubory/TextyExportHtml.h"
+#include "export/okna/TextyExportu.h"
 
 struct TTextyForm1 {
   bool operator==(const TTextyForm1&) const = default;
@@ -109,18 +110,6 @@ struct TTextyVylet {
   QString ZvolteTrasu = QString::fromUtf16(u"Zvolte prosím trasu, které se váš výlet týká.");
   QString ZvolteSoubor =
       QString::fromUtf16(u"Zvolte prosím soubor trasy, který se vášeho výletu týká.");
-};
-
-struct TTextyExportObr {
-  bool operator==(const TTextyExportObr&) const = default;
-
-  QString ExportUspesny = QString::fromUtf16(u"Export do obrázku proběhl úpěšně.");
-};
-
-struct TTextyExport {
-  bool operator==(const TTextyExport&) const = default;
-
-  QString ExportUspesny = QString::fromUtf16(u"Export proběhl úpěšně.");
 };
 
 // Beside the success message, the headings and link texts of the written pages.
