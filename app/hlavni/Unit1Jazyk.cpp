@@ -11,6 +11,7 @@
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Servis.h"
 #include "app/okna/ZastupciExport.h"
 #include "komponenty/OknaProgramu.h"
 #include "model/Zprava.h"

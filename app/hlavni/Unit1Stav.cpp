@@ -14,6 +14,7 @@
 #include "app/hlavni/Unit1.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Servis.h"
 #include "app/okna/ZastupciExport.h"
 #include "komponenty/Komponenty.h"
 #include "mapview/okna/Pravitko.h"

@@ -8,10 +8,7 @@
 TFNastDeniku* FNastDeniku = nullptr;
 TFDenik* FDenik = nullptr;
 TFVylet* FVylet = nullptr;
-TFUlozit* FUlozit = nullptr;
 TFStatistika* FStatistika = nullptr;
-TFServis* FServis = nullptr;
-TFZaznam* FZaznam = nullptr;
 
 namespace {
 
@@ -31,12 +28,4 @@ TFDenik::TFDenik() : TZastupce(QStringLiteral("FDenik"), T(u"Deník")) {
 
 TFVylet::TFVylet() : TZastupce(QStringLiteral("FVylet"), T(u"Výlet")) {}
 
-TFUlozit::TFUlozit() : TZastupce(QStringLiteral("FUlozit"), T(u"Uložit")) {}
-
 TFStatistika::TFStatistika() : TZastupce(QStringLiteral("FStatistika"), T(u"Statistika deníku")) {}
-
-TFServis::TFServis() : TZastupce(QStringLiteral("FServis"), T(u"Servisní záznamy")) {
-  LVZaznamy = Seznam(QStringLiteral("LVZaznamy"));
-}
-
-TFZaznam::TFZaznam() : TZastupce(QStringLiteral("FZaznam"), T(u"Servisní záznam")) {}

@@ -32,34 +32,12 @@ class TFVylet : public TZastupce {
   TTextyVylet Texty;
 };
 
-class TFUlozit : public TZastupce {
- public:
-  TFUlozit();
-};
-
 class TFStatistika : public TZastupce {
  public:
   TFStatistika();
 };
 
-class TFServis : public TZastupce {
- public:
-  TFServis();
-  TTextyServis Texty;
-  QString NazevServisu;
-  TRazeni RazeniZaznamu;
-  QTreeWidget* LVZaznamy;
-};
-
-class TFZaznam : public TZastupce {
- public:
-  TFZaznam();
-};
-
 extern TFNastDeniku* FNastDeniku;
 extern TFDenik* FDenik;
 extern TFVylet* FVylet;
-extern TFUlozit* FUlozit;
 extern TFStatistika* FStatistika;
-extern TFServis* FServis;
-extern TFZaznam* FZaznam;
