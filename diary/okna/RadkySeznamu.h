@@ -11,7 +11,8 @@
 
 #include "diary/soubory/RadekSeznamu.h"
 
-// Rewrites the row's caption, cells and images and makes it refer to the record.
+// Rewrites the row's caption, cells and images and makes it refer to the record; the cells
+// take their column's alignment.
 template <class T>
 void VyplnRadek(QTreeWidgetItem* radek, const TRadekSeznamu<T>& data,
                 const QList<QIcon>& obrazky = {}) {
@@ -21,6 +22,9 @@ void VyplnRadek(QTreeWidgetItem* radek, const TRadekSeznamu<T>& data,
     radek->setText(sloupec, data.Bunky[i]);
     const int obrazek = data.Obrazky.value(i, -1);
     radek->setIcon(sloupec, obrazek >= 0 && obrazek < obrazky.size() ? obrazky[obrazek] : QIcon());
+    if (const QTreeWidget* seznam = radek->treeWidget())
+      radek->setTextAlignment(sloupec,
+                              Qt::Alignment(seznam->headerItem()->textAlignment(sloupec)));
   }
   radek->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(data.Data)));
 }

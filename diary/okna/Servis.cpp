@@ -113,25 +113,24 @@ TFServis::TFServis(QWidget* parent) : QDialog(parent), AktualniServis(new TServi
   dolni->addWidget(Popisek("LDo", u"do data"), 0, 3);
   dolni->addWidget(DTDo, 0, 4);
   dolni->addWidget(Popisek("LKolo", u"Pouze zásahy na kole"), 1, 1);
-  dolni->addWidget(CKolo, 1, 2, 1, 3);
+  dolni->addWidget(CKolo, 1, 2, 1, 4);
   dolni->addWidget(Popisek("LKomponenta", u"Pouze zásahy na komponentě"), 2, 1);
-  dolni->addWidget(CKomponenta, 2, 2, 1, 3);
+  dolni->addWidget(CKomponenta, 2, 2, 1, 4);
   auto* soucty = new QHBoxLayout;
   soucty->addWidget(Popisek("LCena", u"Celková cena"));
   soucty->addWidget(LCena2, 1);
   soucty->addWidget(Popisek("LPocet", u"Počet záznamů"));
   soucty->addWidget(LPocet2);
-  dolni->addLayout(soucty, 3, 0, 1, 5);
-  dolni->setColumnStretch(2, 1);
-  dolni->setColumnStretch(4, 1);
+  dolni->addLayout(soucty, 3, 0, 1, 6);
+  dolni->setColumnStretch(5, 1);
   for (QPushButton* b : {BNovy, BUpravit, BSmazat}) b->setAutoDefault(false);
 
   auto* okno = new QVBoxLayout(this);
   okno->addWidget(PDenik);
   okno->addWidget(LVZaznamy, 1);
   okno->addWidget(Panel1);
-  setMinimumSize(530, 250);
-  resize(530, 379);
+  setMinimumSize(minimumSizeHint().expandedTo(QSize(530, 250)));
+  resize(minimumSize().expandedTo(QSize(530, 379)));
 
   connect(CServisy, &QComboBox::activated, this, &TFServis::CServisyChange);
   connect(BNovyDenik, &QPushButton::clicked, this, &TFServis::BNovyDenikClick);

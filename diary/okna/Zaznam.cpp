@@ -89,9 +89,13 @@ TFZaznam::TFZaznam(QWidget* parent) : QDialog(parent) {
   auto* okno = new QVBoxLayout(this);
   okno->addLayout(mrizka);
   okno->addWidget(LPoznamka);
-  okno->addWidget(MPoznamka, 1);
+  MPoznamka->setFixedHeight(90);
+  okno->addWidget(MPoznamka);
   okno->addLayout(tlacitka);
-  setFixedSize(324, 313);
+  // A fixed dialog of its layout's own size.
+  okno->setSizeConstraint(QLayout::SetFixedSize);
+  for (QWidget* pole : std::initializer_list<QWidget*>{DTDatum, CKolo, CKomponenta, ECena, CMena})
+    pole->setMinimumWidth(170);
 }
 
 bool TFZaznam::Uprav(TZaznam& zaznam) {
