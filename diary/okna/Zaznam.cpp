@@ -102,7 +102,7 @@ bool TFZaznam::Uprav(TZaznam& zaznam) {
   kola_->Nacti();
   komponenty_->Nacti();
   meny_->Nacti();
-  DTDatum->setDate(zaznam.Datum.date());
+  DTDatum->setDate(zaznam.Datum);
   CKolo->setEditText(zaznam.Kolo);
   CKomponenta->setEditText(zaznam.Komponenta);
   MPoznamka->setPlainText(zaznam.Popis);
@@ -113,7 +113,7 @@ bool TFZaznam::Uprav(TZaznam& zaznam) {
   Potvrzeno = false;
   exec();
   if (!Potvrzeno) return false;
-  zaznam.Datum = QDateTime(DTDatum->date(), QTime(0, 0));
+  zaznam.Datum = DTDatum->date();
   zaznam.Kolo = CKolo->currentText();
   zaznam.Komponenta = CKomponenta->currentText();
   zaznam.Popis = MPoznamka->toPlainText();

@@ -18,6 +18,7 @@ void TDenik::Odeber(TVylet* vylet) {
 
 QByteArray TDenik::Obsah() const {
   QByteArray soubor;
+  soubor.reserve(qsizetype(vylety_.size()) * 160);
   for (const auto& v : vylety_) v->Zapis(soubor);
   return soubor;
 }
@@ -34,11 +35,13 @@ TNacteni TDenik::Nacti(const QString& soubor) {
 }
 
 TNacteni TDenik::NactiData(QByteArrayView data, const QString& soubor) {
+  // Every new trip starts as this one: today's date is looked up once, not for every trip.
+  const TVylet novy;
   TVylet* vylet = nullptr;
   const TChybaCteni chyba = CtiZaznamy(
       data,
       [&] {
-        vylet = new TVylet;
+        vylet = new TVylet(novy);
         Pridej(vylet);
       },
       [&](quint8 tag, const QString& text) { return vylet->NastavPolozku(tag, text); },

@@ -30,11 +30,13 @@ TNacteni TServis::Nacti(const QString& soubor) {
 }
 
 TNacteni TServis::NactiData(QByteArrayView data, const QString& soubor) {
+  // Every new record starts as this one: today's date is looked up once, not for every record.
+  const TZaznam novy;
   TZaznam* zaznam = nullptr;
   const TChybaCteni chyba = CtiZaznamy(
       data,
       [&] {
-        zaznam = new TZaznam;
+        zaznam = new TZaznam(novy);
         Pridej(zaznam);
       },
       [&](quint8 kod, const QString& text) { return zaznam->NastavPolozku(kod, text); }, [] {},

@@ -25,18 +25,11 @@ bool OrizleCele(const QString& text, qint32& cil) {
   return true;
 }
 
-bool Den(const QString& text, QDateTime& cil) {
-  QDate den;
-  if (!TextNaDen(text, den)) return false;
-  cil = QDateTime(den, QTime(0, 0));
-  return true;
-}
-
 }  // namespace
 
 bool TVylet::NastavPolozku(quint8 tag, const QString& text) {
   switch (tag) {
-    case 0: return Den(text, Datum);
+    case 0: return TextNaDen(text, Datum);
     case 1: Jmeno = text; return true;
     case 2: return Cislo(text, Delka);
     case 3: return Cislo(text, PrumernaRychlost);
@@ -74,7 +67,7 @@ void TVylet::Zapis(QByteArray& soubor) const {
   const auto pole = [&](quint8 tag, const QString& text) {
     ZapisPoleZaznamu(tag, text, DalsiPolozkaDeniku, soubor);
   };
-  pole(0, DenNaText(Datum.date()));
+  pole(0, DenNaText(Datum));
   pole(1, Jmeno);
   pole(2, CisloNaText(Delka));
   pole(3, CisloNaText(PrumernaRychlost));
@@ -105,7 +98,7 @@ int TVylet::ObrazekVetru(qint32 vitr) { return vitr > 0 && vitr < PocetVetru ? v
 
 void TVylet::VyplnPolozku(TRadekSeznamu<TVylet>& radek) {
   const auto cas = [](double t) { return t > 0 ? CasNaText(t) : QString(); };
-  radek.Titulek = DenRadku(Datum.date());
+  radek.Titulek = DenRadku(Datum);
   radek.Bunky = {Jmeno, Text, QString(), QString(), cas(Od), cas(Do)};
   radek.Obrazky = {-1, -1, ObrazekPocasi(Pocasi), ObrazekVetru(Vitr), -1, -1};
   radek.Data = this;

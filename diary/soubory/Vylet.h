@@ -2,7 +2,7 @@
 // One trip of the diary: its day, distance, times, speeds, weather and wind, heights, the route
 // it followed and the bicycle values. The name is Jmeno, the description Text.
 
-#include <QDateTime>
+#include <QDate>
 #include <QString>
 
 #include "diary/soubory/RadekSeznamu.h"
@@ -13,7 +13,7 @@ class TVylet : public TRozsireneInfo {
   // The names-table indexes with a picture: weather 1 to 6, wind 1 to 5.
   enum : qint32 { PocetPocasi = 7, PocetVetru = 6 };
 
-  QDateTime Datum = QDateTime::currentDateTime();  // only the day is kept in the file
+  QDate Datum = QDate::currentDate();
   double Delka = 0;                                 // km
   double PrumernaRychlost = 0;                      // km/h
   qint32 Pocasi = 0;

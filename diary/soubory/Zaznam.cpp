@@ -7,12 +7,7 @@
 
 bool TZaznam::NastavPolozku(quint8 kod, const QString& text) {
   switch (kod) {
-    case 0: {
-      QDate den;
-      if (!TextNaDen(text, den)) return false;
-      Datum = QDateTime(den, QTime(0, 0));
-      return true;
-    }
+    case 0: return TextNaDen(text, Datum);
     case 1: Kolo = text; return true;
     case 2: Komponenta = text; return true;
     case 3: Popis = text; return true;
@@ -23,7 +18,7 @@ bool TZaznam::NastavPolozku(quint8 kod, const QString& text) {
 }
 
 void TZaznam::Zapis(QByteArray& soubor) const {
-  ZapisPoleZaznamu(0, DenNaText(Datum.date()), DalsiPolozkaDeniku, soubor);
+  ZapisPoleZaznamu(0, DenNaText(Datum), DalsiPolozkaDeniku, soubor);
   ZapisPoleZaznamu(1, Kolo, DalsiPolozkaDeniku, soubor);
   ZapisPoleZaznamu(2, Komponenta, DalsiPolozkaDeniku, soubor);
   ZapisPoleZaznamu(3, Popis, DalsiPolozkaDeniku, soubor);
@@ -32,7 +27,7 @@ void TZaznam::Zapis(QByteArray& soubor) const {
 }
 
 void TZaznam::VyplnPolozku(TRadekSeznamu<TZaznam>& radek) {
-  radek.Titulek = DenRadku(Datum.date());
+  radek.Titulek = DenRadku(Datum);
   radek.Bunky = {Kolo, Komponenta, TextCeny(Cena, Mena), Popis};
   radek.Obrazky = {-1, -1, -1, -1};
   radek.Data = this;
@@ -49,6 +44,6 @@ int PorovnejZaznamy(const TZaznam& a, const TZaznam& b, int sloupec) {
     case 2: return QString::localeAwareCompare(a.Komponenta, b.Komponenta);
     case 3: return tri(a.Cena, b.Cena);
     case 4: return QString::localeAwareCompare(a.Popis, b.Popis);
-    default: return tri(a.Datum.date(), b.Datum.date());
+    default: return tri(a.Datum, b.Datum);
   }
 }

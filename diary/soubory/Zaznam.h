@@ -2,14 +2,14 @@
 // One service record: the day of the work, the bike, the component, a description, the price
 // and its currency.
 
-#include <QDateTime>
+#include <QDate>
 #include <QString>
 
 #include "diary/soubory/RadekSeznamu.h"
 
 class TZaznam {
  public:
-  QDateTime Datum = QDateTime::currentDateTime();  // only the day is kept in the file
+  QDate Datum = QDate::currentDate();
   QString Kolo;
   QString Komponenta;
   QString Popis;
@@ -23,8 +23,8 @@ class TZaznam {
   // "Datum" and the cells "Kolo", "Komponenta", "Cena", "Popis".
   void VyplnPolozku(TRadekSeznamu<TZaznam>& radek);
   // Whether the record's day is on or after, on or before the given day.
-  bool JeOd(const QDate& den) const { return Datum.date() >= den; }
-  bool JeDo(const QDate& den) const { return Datum.date() <= den; }
+  bool JeOd(const QDate& den) const { return Datum >= den; }
+  bool JeDo(const QDate& den) const { return Datum <= den; }
 };
 
 // A price rounded to two decimals, a blank and the currency: "12.5 EUR", "150 ".

@@ -140,7 +140,7 @@ TEST_F(DialogZaznamu, ConfirmedValuesGoBackIntoTheRecord) {
     Stiskni(okno.MPoznamka, Qt::Key_Return);
   });
   ASSERT_TRUE(okno.Uprav(z));
-  EXPECT_EQ(z.Datum.date(), QDate(2010, 5, 4));
+  EXPECT_EQ(z.Datum, QDate(2010, 5, 4));
   EXPECT_EQ(z.Kolo, U("Kolo"));
   EXPECT_EQ(z.Komponenta, U("Brzdy"));
   EXPECT_EQ(z.Popis, U("řádek\ndruhý"));

@@ -42,7 +42,7 @@ TEST(TDenik, FixturesReadAsTheirBytesSay) {
       {"useknuty.dnk", TNacteni::Castecne, 2,
        [](const TDenik& d) {
          // The cut trip keeps its day; the name being read when the file ended is dropped.
-         EXPECT_EQ(d.Dej(1)->Datum.date(), QDate(2008, 3, 6));
+         EXPECT_EQ(d.Dej(1)->Datum, QDate(2008, 3, 6));
          EXPECT_TRUE(d.Dej(1)->Jmeno.isEmpty());
          EXPECT_EQ(d.Dej(1)->IdOblasti, -1);
        }},
@@ -60,7 +60,7 @@ TEST(TDenik, FixturesReadAsTheirBytesSay) {
          const TVylet& v = *d.Dej(0);
          EXPECT_EQ(v.Jmeno, U("druhy"));
          EXPECT_EQ(v.Text, U("popis"));
-         EXPECT_EQ(v.Datum.date(), QDate(2010, 2, 1));
+         EXPECT_EQ(v.Datum, QDate(2010, 2, 1));
          EXPECT_DOUBLE_EQ(v.Delka, 12.5);
          EXPECT_EQ(v.Vitr, 2);
          EXPECT_EQ(v.Pocasi, 3);
@@ -124,7 +124,7 @@ TEST(TDenik, AFolderInTheFilesPlaceIsThereButUnreadable) {
 
 TEST(TDenik, ATripIsWrittenInItsFieldOrderWithTheDescriptionLast) {
   auto* v = new TVylet;
-  v->Datum = QDateTime(QDate(2008, 3, 5), QTime(17, 30));
+  v->Datum = QDate(2008, 3, 5);
   v->Jmeno = U("Kozákov");
   v->Delka = 12.5;
   v->PrumernaRychlost = 1500;
@@ -210,7 +210,7 @@ TEST(TDenik, ListRowsShowTheDayTimesAndPicturesOfTheTable) {
   };
   for (const Case& c : cases) {
     TVylet v;
-    v.Datum = QDateTime(QDate(2008, 3, 5), QTime(9, 0));
+    v.Datum = QDate(2008, 3, 5);
     v.Jmeno = U("jméno");
     v.Text = U("popis");
     v.Pocasi = c.pocasi;

@@ -14,7 +14,7 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 TZaznam* Zaznam(QDate den, const char* kolo, const char* komponenta, double cena,
                 const char* mena) {
   auto* z = new TZaznam;
-  z->Datum = QDateTime(den, QTime(10, 0));
+  z->Datum = den;
   z->Kolo = U(kolo);
   z->Komponenta = U(komponenta);
   z->Cena = cena;
@@ -55,12 +55,12 @@ TEST(TServis, FixturesReadAsTheirBytesSay) {
   EXPECT_EQ(s.Dej(1)->Kolo, U("Horské"));
   EXPECT_EQ(s.Dej(1)->Popis, U("výměna\r\ndestiček"));
   EXPECT_DOUBLE_EQ(s.Dej(1)->Cena, 12.5);
-  EXPECT_EQ(s.Dej(1)->Datum.date(), QDate(2010, 3, 6));
+  EXPECT_EQ(s.Dej(1)->Datum, QDate(2010, 3, 6));
   TServis p;
   p.Nacti(SouborDeniku("poradi.svs"));
   EXPECT_EQ(p.Dej(0)->Kolo, U("druhe"));
   EXPECT_EQ(p.Dej(0)->Mena, U("Kc"));
-  EXPECT_EQ(p.Dej(0)->Datum.date(), QDate(2011, 4, 7));
+  EXPECT_EQ(p.Dej(0)->Datum, QDate(2011, 4, 7));
 }
 
 TEST(TServis, ALogTheProgramWroteComesBackByteForByte) {
@@ -148,8 +148,7 @@ TEST(TServis, RecordsCompareByTheSortColumnAndByDayOutsideTheColumns) {
   const std::unique_ptr<TZaznam> a(Zaznam(QDate(2010, 3, 5), "b", "a", 30, ""));
   const std::unique_ptr<TZaznam> b(Zaznam(QDate(2010, 3, 5), "a", "b", 4, ""));
   const std::unique_ptr<TZaznam> c(Zaznam(QDate(2010, 3, 6), "a", "b", 4, ""));
-  c->Datum = QDateTime(QDate(2010, 3, 6), QTime(1, 0));
-  EXPECT_EQ(PorovnejZaznamy(*a, *b, 0), 0);  // the same day, whatever the time
+  EXPECT_EQ(PorovnejZaznamy(*a, *b, 0), 0);
   EXPECT_LT(PorovnejZaznamy(*a, *c, 0), 0);
   EXPECT_GT(PorovnejZaznamy(*a, *b, 1), 0);
   EXPECT_LT(PorovnejZaznamy(*a, *b, 2), 0);
