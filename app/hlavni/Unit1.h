@@ -576,6 +576,7 @@ class TForm1 : public QMainWindow {
   void PropojPanelProfilu();
   // The diary's and the service log's commands (Unit1Denik.cpp).
   void PropojDenik();
+  void MDenikClick();
   void MServisClick();
   // The current route replaced by nova (or none), handed to the windows that borrow it.
   void NahradTrasu(TTrasa* nova);

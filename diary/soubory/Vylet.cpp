@@ -103,3 +103,16 @@ void TVylet::VyplnPolozku(TRadekSeznamu<TVylet>& radek) {
   radek.Obrazky = {-1, -1, ObrazekPocasi(Pocasi), ObrazekVetru(Vitr), -1, -1};
   radek.Data = this;
 }
+
+int PorovnejVylety(const TVylet& a, const TVylet& b, int sloupec) {
+  const auto tri = [](const auto& x, const auto& y) { return x < y ? -1 : (y < x ? 1 : 0); };
+  switch (sloupec) {
+    case 1: return QString::localeAwareCompare(a.Jmeno, b.Jmeno);
+    case 2: return QString::localeAwareCompare(a.Text, b.Text);
+    case 3: return tri(a.Pocasi, b.Pocasi);
+    case 4: return tri(a.Vitr, b.Vitr);
+    case 5: return tri(a.Od, b.Od);
+    case 6: return tri(a.Do, b.Do);
+    default: return tri(a.Datum, b.Datum);
+  }
+}

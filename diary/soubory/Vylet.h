@@ -49,3 +49,7 @@ class TVylet : public TRozsireneInfo {
   static int ObrazekPocasi(qint32 pocasi);
   static int ObrazekVetru(qint32 vitr);
 };
+
+// The order of the diary's list by a column: 0 the day, 1 the name, 2 the description (the
+// locale's text order), 3 weather, 4 wind, 5 start, 6 end; any other column the day.
+int PorovnejVylety(const TVylet& a, const TVylet& b, int sloupec);
