@@ -168,7 +168,9 @@ void TFDenik::VytvorNabidky() {
   for (QToolButton* b : {BUpravit, BSmazat}) b->setEnabled(false);
   // This edition has no statistics chart.
   MStatistika->setVisible(false);
-  BStatistika->setVisible(false);
+  // A tool bar shows a button through its action.
+  for (QAction* a : ToolBar1->actions())
+    if (ToolBar1->widgetForAction(a) == BStatistika) a->setVisible(false);
 }
 
 void TFDenik::VytvorPanely() {

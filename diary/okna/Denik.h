@@ -166,6 +166,8 @@ class TFDenik : public QDialog {
   bool neuplny_ = false;
   // Changes were declined at closing: the next opening reads the file again.
   bool nacistZnovu_ = false;
+  // The row whose trip the detail strip shows.
+  QTreeWidgetItem* vybrany_ = nullptr;
 
   void VytvorNabidky();
   void VytvorPanely();

@@ -38,6 +38,7 @@ void TFDenik::Otevri() {
   const TNacteni nacteni = denik_->Nacti(NazevDeniku);
   neuplny_ = nacteni.Stav == TNacteni::Castecne || nacteni.Stav == TNacteni::Necitelne;
   nacistZnovu_ = false;
+  vybrany_ = nullptr;
   NaplnSeznam(LVVylety, denik_->VyplnSeznam(), ILPocasiVetry);
   Serad();
   MUlozit->setEnabled(false);
@@ -64,6 +65,7 @@ void TFDenik::MNovyClick() {
   NazevDeniku.clear();
   neuplny_ = false;
   nacistZnovu_ = false;
+  vybrany_ = nullptr;
   LVVylety->clear();
   IProfil->Bitmapa().fill(Qt::white);
   IProfil->update();

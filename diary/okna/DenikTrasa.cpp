@@ -71,7 +71,15 @@ void TFDenik::NactiTrasuVyletu(TVylet* vylet, bool zpravy, bool presKatalog, TPr
       }
       oblastTrasy_ = std::make_unique<TOblast>();
       oblastTrasy_->NastavSoubor(hlavicka->Soubor);
-      oblastTrasy_->Nacti(true, true, QString(), prubeh, 80);
+      const TNacteniOblasti nacteni = oblastTrasy_->Nacti(true, true, QString(), prubeh, 80);
+      if (!nacteni.Precteno) {
+        // An installed map whose file cannot be read gives no route; it says why.
+        oblastTrasy_.reset();
+        zprava(nacteni.Zprava);
+        ZobrazenaTrasa = nullptr;
+        if (prubeh) prubeh->Nastav(0);
+        return;
+      }
       oblastTrasy_->NactiTrasy(QString(), nullptr, prubeh, 10);
     }
     ZobrazenaTrasa = oblastTrasy_->Trasy ? oblastTrasy_->Trasy->Najdi(vylet->IdTrasy) : nullptr;

@@ -118,6 +118,7 @@ void TFDenik::SmazVylet() {
 
 void TFDenik::LVVyletySelectItem(QTreeWidgetItem* radek, bool vybrano, bool uprava) {
   Timer->stop();
+  vybrany_ = vybrano ? radek : nullptr;
   for (QAction* a : {MUpravit, MSmazat}) a->setEnabled(vybrano);
   for (QToolButton* b : {BUpravit, BSmazat}) b->setEnabled(vybrano);
   if (!vybrano || !radek) {
@@ -201,11 +202,12 @@ void TFDenik::Propoj() {
   prikaz(MNastaveni, BNastaveni, [this] { MNastaveniClick(); });
   prikaz(MZavrit, nullptr, [this] { close(); });
   connect(LVVylety, &QTreeWidget::itemDoubleClicked, this, [this] { UpravVylet(); });
-  connect(LVVylety, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* novy, QTreeWidgetItem* stary) {
-            if (stary) LVVyletySelectItem(stary, false);
-            if (novy) LVVyletySelectItem(novy, true);
-          });
+  connect(LVVylety, &QTreeWidget::itemSelectionChanged, this, [this] {
+    QTreeWidgetItem* novy = VybranyRadek();
+    if (novy == vybrany_) return;
+    if (vybrany_) LVVyletySelectItem(vybrany_, false);
+    if (novy) LVVyletySelectItem(novy, true);
+  });
   connect(LVVylety->header(), &QHeaderView::sectionClicked, this, &TFDenik::LVVyletyColumnClick);
   connect(Timer, &QTimer::timeout, this, &TFDenik::TimerTimer);
   connect(TSTrasa, &QTabBar::currentChanged, this, &TFDenik::TSTrasaChange);
