@@ -20,6 +20,7 @@
 
 #include "diary/okna/IkonyDeniku.h"
 #include "diary/okna/NastDeniku.h"
+#include "diary/okna/Soucasti.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/PlochaObrazu.h"
 #include "komponenty/SloupceItinerare.h"
@@ -30,14 +31,6 @@
 TFDenik* FDenik = nullptr;
 
 namespace {
-
-QString T(const char16_t* text) { return QString::fromUtf16(text); }
-
-template <class W>
-W* Jmeno(W* w, const char* jmeno) {
-  w->setObjectName(QString::fromLatin1(jmeno));
-  return w;
-}
 
 constexpr int SloupcuVeVydani = 7;
 

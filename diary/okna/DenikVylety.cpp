@@ -168,8 +168,7 @@ void TFDenik::Serad() {
 }
 
 void TFDenik::LVVyletyColumnClick(int sloupec) {
-  if (sloupec == RazeniVyletu.Sloupec) RazeniVyletu.Vzestupne = !RazeniVyletu.Vzestupne;
-  else RazeniVyletu = {sloupec, true};
+  RazeniVyletu.Klik(sloupec);
   Serad();
 }
 
