@@ -35,6 +35,7 @@ TFNastDeniku::TFNastDeniku(QWidget* parent) : QDialog(parent) {
 
 bool TFNastDeniku::Proved() {
   Potvrzeno = false;
+  NaStredHlavnihoOkna(this);
   exec();
   return Potvrzeno;
 }

@@ -168,6 +168,7 @@ int TFServis::Zobraz() {
   if (Ulozeny()) NactiServis();
   else Obnov();
   LVZaznamy->setFocus();
+  NaStredHlavnihoOkna(this);
   return exec();
 }
 

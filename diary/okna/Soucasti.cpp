@@ -3,6 +3,16 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "komponenty/OknaProgramu.h"
+
+void NaStredHlavnihoOkna(QWidget* okno) {
+  const QWidget* hlavni = HlavniOkno();
+  if (!hlavni || hlavni == okno) return;
+  QRect ram = okno->frameGeometry();
+  ram.moveCenter(hlavni->frameGeometry().center());
+  okno->move(ram.topLeft());
+}
+
 std::pair<QPushButton*, QPushButton*> OkStorno(QDialog* okno, bool& potvrzeno) {
   auto* ok = Jmeno(new QPushButton(QStringLiteral("&OK")), "BOK");
   ok->setDefault(true);

@@ -7,6 +7,7 @@
 
 class QDialog;
 class QPushButton;
+class QWidget;
 
 inline QString T(const char16_t* text) { return QString::fromUtf16(text); }
 
@@ -15,6 +16,9 @@ W* Jmeno(W* w, const char* jmeno) {
   w->setObjectName(QString::fromLatin1(jmeno));
   return w;
 }
+
+// Moves the window so that it stands centred on the main window.
+void NaStredHlavnihoOkna(QWidget* okno);
 
 // "&OK", the default button, sets potvrzeno and closes; "&Storno" closes.
 std::pair<QPushButton*, QPushButton*> OkStorno(QDialog* okno, bool& potvrzeno);

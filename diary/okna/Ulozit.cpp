@@ -33,6 +33,7 @@ bool TFUlozit::Proved() {
   Potvrzeno = false;
   Nazev.clear();
   ENazev->setFocus();
+  NaStredHlavnihoOkna(this);
   exec();
   if (Potvrzeno) Nazev = ENazev->text();
   return Potvrzeno;

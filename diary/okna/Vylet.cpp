@@ -283,6 +283,7 @@ bool TFVylet::Proved(int rezim, const THlavicky* hlavicky, TVylet& vylet,
   if (RBTrasaSoubor->isChecked()) ESoubor->setFocus();
   else DTDatum->setFocus();
 
+  NaStredHlavnihoOkna(this);
   exec();
   if (rezim != RezimProhlizeni && Potvrzeno) Zkopiruj(vylet);
   // None checked, so that the next run's choice runs its handler again.

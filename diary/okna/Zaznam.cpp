@@ -100,6 +100,7 @@ bool TFZaznam::Uprav(TZaznam& zaznam) {
   for (TSkupinaPolozek* s : {kola_, komponenty_, meny_}) s->Zmena();
   DTDatum->setFocus();
   Potvrzeno = false;
+  NaStredHlavnihoOkna(this);
   exec();
   if (!Potvrzeno) return false;
   zaznam.Datum = DTDatum->date();

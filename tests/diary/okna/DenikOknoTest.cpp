@@ -352,6 +352,7 @@ TEST_F(OknoDeniku, AFailedSaveIsShownAndLeavesTheNameTheCaptionAndSaveAsTheyWere
     EXPECT_FALSE(okno->UlozJako());
     EXPECT_EQ(okno->NazevDeniku, SlozkaDeniku() + QStringLiteral("d.dnk"));
     EXPECT_EQ(okno->windowTitle(), U("Deník - d.dnk"));
+    EXPECT_EQ(TSlozkaDeniku::Obsah(QStringLiteral("d.dnk")), Denik());
     // The diary's own file replaced by a folder.
     QFile::remove(SlozkaDeniku() + QStringLiteral("d.dnk"));
     QDir(SlozkaDeniku()).mkdir(QStringLiteral("d.dnk"));
