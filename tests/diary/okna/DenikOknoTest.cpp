@@ -32,7 +32,10 @@ void PotvrdVylet(const char* jmeno, bool bezVazby = true) {
 
 TEST_F(OknoDeniku, OpeningWithAnEmptyDiaryAndAFileNameReadsTheFile) {
   UlozDenik();
+  okno->NastavVyskuPanelu(140);
   Zobraz([&] {
+    EXPECT_EQ(okno->PDolni->height(), 140);
+    EXPECT_GT(okno->LVVylety->height(), 100);
     EXPECT_EQ(okno->LVVylety->topLevelItemCount(), 5);
     EXPECT_EQ(okno->windowTitle(), U("Deník - d.dnk"));
     EXPECT_TRUE(okno->MExport->isEnabled());
