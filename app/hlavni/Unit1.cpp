@@ -48,6 +48,7 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojPanelProfilu();
   PropojExport();
   PropojTisk();
+  PropojDenik();
   resize(1000, 700);
   TBublina = new QTimer(this);
   TBublina->setObjectName(QStringLiteral("TBublina"));
