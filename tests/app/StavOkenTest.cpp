@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "admin/okna/Detailprofilutvaru.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
