@@ -5,7 +5,11 @@
 #include <exception>
 #include <functional>
 
+#include "admin/okna/Detailmedia.h"
 #include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Media.h"
+#include "admin/okna/Sev.h"
+#include "admin/okna/Spojenaoblast.h"
 #include "app/Aplikace.h"
 #include "app/hlavni/Bublina.h"
 #include "app/hlavni/Bublinaoblasti.h"

@@ -9,6 +9,12 @@
 
 class QTreeWidget;
 
+// How a window's list is sorted: the column from 0 and the direction.
+struct TRazeni {
+  qint32 Sloupec = 0;
+  bool Vzestupne = true;
+};
+
 // A text with Tag -1 is set by the program itself; the language file leaves it alone.
 inline constexpr int TagBezPrekladu = -1;
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "admin/okna/FiltrKlaves.h"
+#include "admin/okna/TlacitkaDialogu.h"
 #include "admin/okna/ZapisPolohy.h"
 #include "komponenty/Komponenty.h"
 
@@ -24,10 +25,6 @@ QLineEdit* DesetinnePole(const char* jmeno) {
   pole->setFixedWidth(110);
   FiltrujKlavesy(pole, TDruhPole::Desetinne);
   return pole;
-}
-
-QPushButton* Tlacitko(const QString& text, const char* jmeno) {
-  return Pojmenuj(new QPushButton(text), QString::fromLatin1(jmeno));
 }
 
 }  // namespace
@@ -60,11 +57,6 @@ TFProfilTvar::TFProfilTvar(QWidget* parent) : QDialog(parent) {
   PMinuty = Zapis->PMinuty;
   PVteriny = Zapis->PVteriny;
 
-  BOK = Tlacitko(QStringLiteral("&OK"), "BOK");
-  BOK->setDefault(true);
-  BStorno = Tlacitko(QStringLiteral("&Storno"), "BStorno");
-  BStorno->setAutoDefault(false);
-
   auto* mrizka = new QGridLayout;
   mrizka->addWidget(LZapis, 0, 0);
   mrizka->addWidget(CZapis, 0, 1, Qt::AlignLeft);
@@ -76,14 +68,9 @@ TFProfilTvar::TFProfilTvar(QWidget* parent) : QDialog(parent) {
   for (QWidget* panel : {PDesetiny, PMinuty, PVteriny}) panely->addWidget(panel);
   panely->addStretch();
   mrizka->addLayout(panely, 1, 1);
-  auto* tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  tlacitka->addWidget(BOK);
-  tlacitka->addWidget(BStorno);
-  auto* okno = new QVBoxLayout(this);
-  okno->addLayout(mrizka);
-  okno->addStretch();
-  okno->addLayout(tlacitka);
+  const TTlacitkaDialogu tlacitka = RozlozDialog(this, mrizka);
+  BOK = tlacitka.BOK;
+  BStorno = tlacitka.BStorno;
 
   for (QLineEdit* pole : {E1, E2})
     connect(pole, &QLineEdit::textChanged, this, [this, pole] { E1Change(pole); });

@@ -4,10 +4,6 @@
 #include <QSpinBox>
 
 TFAdmin* FAdmin = nullptr;
-TFMedia* FMedia = nullptr;
-TFSev* FSev = nullptr;
-TFSpojenaOblast* FSpojenaOblast = nullptr;
-TFDetailMedia* FDetailMedia = nullptr;
 TFKontrolor* FKontrolor = nullptr;
 TFImportObj* FImportObj = nullptr;
 TFMisto* FMisto = nullptr;
@@ -28,15 +24,6 @@ TFAdmin::TFAdmin() : TZastupce(QStringLiteral("FAdmin"), QStringLiteral("Adminis
   LVEntity = Seznam(QStringLiteral("LVEntity"));
   LVOblasti = Seznam(QStringLiteral("LVOblasti"));
 }
-
-TFMedia::TFMedia() : TZastupce(QStringLiteral("FMedia"), T(u"Média")) {}
-
-TFSev::TFSev() : TZastupce(QStringLiteral("FSev"), T(u"Šev")) {}
-
-TFSpojenaOblast::TFSpojenaOblast()
-    : TZastupce(QStringLiteral("FSpojenaOblast"), T(u"Připojitelná mapa")) {}
-
-TFDetailMedia::TFDetailMedia() : TZastupce(QStringLiteral("FDetailMedia"), T(u"Úprava média")) {}
 
 TFKontrolor::TFKontrolor()
     : TZastupce(QStringLiteral("FKontrolor"), QStringLiteral("Kontrola oblasti")) {

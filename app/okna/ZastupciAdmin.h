@@ -32,30 +32,6 @@ class TFAdmin : public TZastupce {
   TRazeni RazeniObjektu;
 };
 
-class TFMedia : public TZastupce {
- public:
-  TFMedia();
-  TTextyMedia Texty;
-  // The picture and text lists.
-  TRazeni RazeniObrazku;
-  TRazeni RazeniTextu;
-};
-
-class TFSev : public TZastupce {
- public:
-  TFSev();
-};
-
-class TFSpojenaOblast : public TZastupce {
- public:
-  TFSpojenaOblast();
-};
-
-class TFDetailMedia : public TZastupce {
- public:
-  TFDetailMedia();
-};
-
 class TFKontrolor : public TZastupce {
  public:
   TFKontrolor();
@@ -113,10 +89,6 @@ class TFImportCest : public TZastupce {
 };
 
 extern TFAdmin* FAdmin;
-extern TFMedia* FMedia;
-extern TFSev* FSev;
-extern TFSpojenaOblast* FSpojenaOblast;
-extern TFDetailMedia* FDetailMedia;
 extern TFKontrolor* FKontrolor;
 extern TFImportObj* FImportObj;
 extern TFMisto* FMisto;
