@@ -7,6 +7,7 @@
 
 #include "admin/okna/Detailmedia.h"
 #include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Misto.h"
 #include "admin/okna/Media.h"
 #include "admin/okna/Sev.h"
 #include "admin/okna/Spojenaoblast.h"
@@ -83,6 +84,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FKontrolor);
   Vytvor(FImportObj);
   Vytvor(FMisto);
+  FMisto->Ikony = &Form1->ILItinerar;
   Vytvor(FObjekt);
   Vytvor(FOblast);
   Vytvor(FTrasa);

@@ -18,8 +18,6 @@ TFProfilTvar* FProfilTvar = nullptr;
 
 namespace {
 
-enum : int { ZapisDesetiny = 0, ZapisMinuty = 1, ZapisVteriny = 2 };
-
 QLineEdit* DesetinnePole(const char* jmeno) {
   auto* pole = Pojmenuj(new QLineEdit, QString::fromLatin1(jmeno));
   pole->setFixedWidth(110);
@@ -124,26 +122,17 @@ void TFProfilTvar::E1Change(QLineEdit* pole) {
 }
 
 void TFProfilTvar::CZapisChange() {
-  const int zapis = CZapis->currentIndex();
-  const bool vyplneno = zapis == ZapisMinuty    ? VyplnMinuty()
-                        : zapis == ZapisVteriny ? VyplnVteriny()
-                                                : true;
   // Without a number to show, the decimal fields stay and so does the choice that shows them.
-  if (!vyplneno) {
+  if (!Zapis->Vypln(CZapis->currentIndex())) {
     const QSignalBlocker ticho(CZapis);
     CZapis->setCurrentIndex(zapis_);
     return;
   }
-  zapis_ = zapis;
+  zapis_ = CZapis->currentIndex();
   UkazPanely();
 }
 
-void TFProfilTvar::UkazPanely() {
-  const int zapis = tvar_ ? zapis_ : ZapisDesetiny;
-  PDesetiny->setVisible(zapis == ZapisDesetiny);
-  PMinuty->setVisible(zapis == ZapisMinuty);
-  PVteriny->setVisible(zapis == ZapisVteriny);
-}
+void TFProfilTvar::UkazPanely() { Zapis->UkazPanel(tvar_ ? zapis_ : ZapisDesetin, PDesetiny); }
 
 void TFProfilTvar::BOKClick() {
   Potvrzeno = true;

@@ -136,6 +136,18 @@ bool TZapisPolohy::VyplnMinuty() {
   return true;
 }
 
+bool TZapisPolohy::Vypln(int zapis) {
+  if (zapis == ZapisMinut) return VyplnMinuty();
+  if (zapis == ZapisVterin) return VyplnVteriny();
+  return true;
+}
+
+void TZapisPolohy::UkazPanel(int zapis, QWidget* desetiny) {
+  desetiny->setVisible(zapis != ZapisMinut && zapis != ZapisVterin);
+  PMinuty->setVisible(zapis == ZapisMinut);
+  PVteriny->setVisible(zapis == ZapisVterin);
+}
+
 void TZapisPolohy::ESirka1Change() { Prepocti(ESirka1, ESirka2, ESirka3, CSirka4, sirka_); }
 
 void TZapisPolohy::EDelka1Change() { Prepocti(EDelka1, EDelka2, EDelka3, CDelka4, delka_); }

@@ -9,6 +9,9 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
+// The notations as the dialogs' choosers list them.
+enum : int { ZapisDesetin = 0, ZapisMinut = 1, ZapisVterin = 2 };
+
 class TZapisPolohy : public QObject {
  public:
   // sirka and delka are the dialog's decimal fields; aktualizace its updating flag, which the
@@ -19,6 +22,12 @@ class TZapisPolohy : public QObject {
   // holds no number: the view then keeps what it showed.
   bool VyplnVteriny();
   bool VyplnMinuty();
+
+  // The view of a notation (0 decimal, 1 minutes, 2 seconds) filled for it to be shown; the
+  // decimal notation needs nothing.
+  bool Vypln(int zapis);
+  // The panel of the notation shown, the other two hidden.
+  void UkazPanel(int zapis, QWidget* desetiny);
 
   // The decimal field from what the view shows; a part that is no number is reported and the
   // decimal field kept.

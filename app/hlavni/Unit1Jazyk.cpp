@@ -5,6 +5,7 @@
 #include <QTabBar>
 
 #include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Misto.h"
 #include "admin/okna/Media.h"
 #include "app/hlavni/JazykOken.h"
 #include "app/hlavni/Unit1.h"

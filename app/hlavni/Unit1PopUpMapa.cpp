@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "admin/okna/Misto.h"
 #include "app/hlavni/PodnabidkyPopUpMapy.h"
 #include "app/hlavni/Unit1.h"
 #include "app/okna/ZastupciAdmin.h"

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Misto.h"
 #include "admin/okna/Media.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/hlavni/Unit1.h"

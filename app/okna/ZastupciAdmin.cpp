@@ -6,7 +6,6 @@
 TFAdmin* FAdmin = nullptr;
 TFKontrolor* FKontrolor = nullptr;
 TFImportObj* FImportObj = nullptr;
-TFMisto* FMisto = nullptr;
 TFObjekt* FObjekt = nullptr;
 TFCesta* FCesta = nullptr;
 TFRozdeleni* FRozdeleni = nullptr;
@@ -38,18 +37,8 @@ TFKontrolor::TFKontrolor()
 TFImportObj::TFImportObj()
     : TZastupce(QStringLiteral("FImportObj"), T(u"Hromadný import objektů")) {}
 
-TFMisto::TFMisto() : TZastupce(QStringLiteral("FMisto"), T(u"Informace o místě")) {
-  CZapis = Vyber(QStringLiteral("CZapis"),
-                 {QStringLiteral("Des."), QStringLiteral("Min."), QStringLiteral("Vt.")});
-  PDesetiny = Panel(QStringLiteral("PDesetiny"));
-  PMinuty = Panel(QStringLiteral("PMinuty"));
-  PVteriny = Panel(QStringLiteral("PVteriny"));
-}
-
 TFObjekt::TFObjekt()
     : TZastupce(QStringLiteral("FObjekt"), QStringLiteral("Informace o objektu")) {}
-
-bool TFMisto::Otevri(char, TOblast*, TUzel*, TStat*, TNazvyKonstant) { return false; }
 
 bool TFObjekt::Otevri(char, TOblast*, TStat*, TEntita*, TNazvyKonstant, const TIkonyMist*) {
   return false;

@@ -4,6 +4,7 @@
 
 #include "app/jazyk/TextyOken.h"
 #include "app/okna/Zastupce.h"
+#include "admin/okna/RezimEditoru.h"
 #include "nazvy/NazvyKonstant.h"
 
 class QComboBox;
@@ -15,9 +16,6 @@ class TOblast;
 class TStat;
 class TUzel;
 struct TIkonyMist;
-
-// The editors' modes: 0 a new object, 1 edit, 2 view only.
-enum TRezimEditoru : char { EditorNovy = 0, EditorUprava = 1, EditorProhlizeni = 2 };
 
 class TFAdmin : public TZastupce {
  public:
@@ -46,18 +44,6 @@ class TFKontrolor : public TZastupce {
 class TFImportObj : public TZastupce {
  public:
   TFImportObj();
-};
-
-class TFMisto : public TZastupce {
- public:
-  TFMisto();
-  // True when an edit was confirmed; the editor is still to come and confirms nothing.
-  bool Otevri(char rezim, TOblast* oblast, TUzel* uzel, TStat* stat, TNazvyKonstant nazvy);
-  TTextyMisto Texty;
-  QComboBox* CZapis;
-  QWidget* PDesetiny;
-  QWidget* PMinuty;
-  QWidget* PVteriny;
 };
 
 class TFObjekt : public TZastupce {
@@ -91,7 +77,6 @@ class TFImportCest : public TZastupce {
 extern TFAdmin* FAdmin;
 extern TFKontrolor* FKontrolor;
 extern TFImportObj* FImportObj;
-extern TFMisto* FMisto;
 extern TFObjekt* FObjekt;
 extern TFCesta* FCesta;
 extern TFRozdeleni* FRozdeleni;

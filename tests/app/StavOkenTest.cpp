@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Misto.h"
 #include "admin/okna/Media.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/okna/ZastupciAdmin.h"
