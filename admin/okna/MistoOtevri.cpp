@@ -63,7 +63,7 @@ bool TFMisto::Otevri(char rezim, TOblast* oblast, TUzel* uzel, TStat* stat, TNaz
   CTyp->setCurrentIndex(0);
   std::unique_ptr<TUzel> kopie;
   if (rezim == EditorUprava) kopie.reset(uzel->Klon(oblast->Id));
-  if (rezim == EditorNovy) uzel->Id = oblast->Uzly.NoveId();
+  if (rezim == EditorNovy) uzel->ZmenId(oblast->Uzly.NoveId());
   VyplnPole(nazvy);
   if (CZapis->currentIndex() == ZapisMinut)
     VyplnMinuty();
@@ -103,7 +103,8 @@ bool TFMisto::Otevri(char rezim, TOblast* oblast, TUzel* uzel, TStat* stat, TNaz
   if (rezim == EditorUprava && !Potvrzeno) uzel->Kopiruj(*kopie, true, oblast->Id);
   if (rezim != EditorProhlizeni) oblast->ZmenaSite();
   if (rezim != EditorProhlizeni && Potvrzeno) {
-    TextNaCele(EID->text(), uzel->Id);
+    qint32 id = uzel->Id;
+    if (TextNaCele(EID->text(), id) && id != uzel->Id) uzel->ZmenId(id);
     const QString poznamka = MPoznamka->toPlainText();
     uzel->KratkaPoznamka = poznamka != uzel->Text ? poznamka : QString();
     uzel->Svy.SmazVse();

@@ -22,6 +22,7 @@
 #include "komponenty/PosuvnikMapy.h"
 #include "mapview/Mapa.h"
 #include "model/Cisla.h"
+#include "model/Hrana.h"
 #include "model/ScenarZprav.h"
 #include "model/UkazateleNaHrany.h"
 #include "tests/admin/okna/MistoPomucky.h"
@@ -244,6 +245,26 @@ TEST_F(EditorMista, LowestFreeIdAndNextId) {
     delete novy;
     oblast.Uzly.SmazVse();
   }
+}
+
+TEST_F(EditorMista, ANewIdReachesTheEndsOfThePlacesPaths) {
+  // A new place that already ends a path, as splitting a path by a new place leaves it.
+  THrana* hrana = m.oblast.Hrany.Prvni();
+  auto* novy = new TUzel;
+  novy->Sirka = 50.65;
+  novy->Delka = 15.5;
+  m.oblast.Uzly.Pridej(novy);
+  hrana->Uzel(2)->OdeberHranu(hrana);
+  hrana->NastavUzel(2, novy);
+  hrana->IdUzluB = -1;
+  novy->PridejHranu(hrana);
+  ASSERT_TRUE(Otevri(EditorNovy, novy, [&] {
+    okno.BMaxIDClick();
+    okno.ENazev->setText("Nové");
+    okno.BOK->click();
+  }));
+  EXPECT_EQ(hrana->IdUzluB, novy->Id);
+  EXPECT_GE(novy->Id, 0);
 }
 
 TEST_F(EditorMista, CancellingAnEditRestoresTheWholePlace) {
