@@ -117,6 +117,9 @@ class TFMisto : public QDialog {
 
   TTextyMisto Texty;
   bool Potvrzeno = false;
+  // Set when the media library, opened from the last call, changed the area's media; the
+  // caller marks the area as changed even when the edit was cancelled.
+  bool ZmenenaMedia = false;
 
   QLabel* LID;
   QLineEdit* EID;

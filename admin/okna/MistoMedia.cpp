@@ -47,7 +47,10 @@ void TFMisto::BTextPredClick() { Listuj(false, -1); }
 void TFMisto::BTextZaClick() { Listuj(false, 1); }
 
 void TFMisto::PridejMedia(bool fotky) {
-  if (!FMedia || !FMedia->Vyber(oblast_, fotky, true)) return;
+  if (!FMedia) return;
+  const bool vybrano = FMedia->Vyber(oblast_, fotky, true);
+  ZmenenaMedia = ZmenenaMedia || FMedia->Zmeneno;
+  if (!vybrano) return;
   const TUkazateleNaData& vybrane = *FMedia->Vybrane;
   for (qint32 i = 0; i < vybrane.Pocet(); ++i) {
     TData* d = vybrane.Dej(i);

@@ -42,6 +42,7 @@ QString Cislo(double x) { return CisloNaText(x); }
 
 bool TFMisto::Otevri(char rezim, TOblast* oblast, TUzel* uzel, TStat* stat, TNazvyKonstant nazvy) {
   Potvrzeno = false;
+  ZmenenaMedia = false;
   if (!oblast || !uzel) return false;
   aktualizace_ = true;
   posun_ = tazeni_ = mysNadNahledem_ = false;

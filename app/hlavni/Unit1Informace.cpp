@@ -40,9 +40,11 @@ void TForm1::PropojInformace() {
 void TForm1::OtevriMisto(TUzel* uzel, bool upravy) {
   if (!uzel || !FMisto || !Oblast) return;
   const bool admin = upravy && MRezimAdmin->isChecked();
-  if (FMisto->Otevri(admin ? EditorUprava : EditorProhlizeni, Oblast, uzel, Stat, NazvyKonstant) &&
-      admin)
-    ObnovPoUpraveMista(uzel);
+  const bool potvrzeno =
+      FMisto->Otevri(admin ? EditorUprava : EditorProhlizeni, Oblast, uzel, Stat, NazvyKonstant);
+  if (potvrzeno && admin) ObnovPoUpraveMista(uzel);
+  // Files added to the media library stay in the area whatever became of the edit.
+  if (FMisto->ZmenenaMedia) NastavZmenuOblasti(true);
 }
 
 void TForm1::BZobrazInfoClick() { OtevriMisto(VybraneMisto(LVMista), true); }

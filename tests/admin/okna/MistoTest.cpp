@@ -565,3 +565,22 @@ TEST_F(EditorMista, LooksRightInEditAndViewMode) {
     });
   }
 }
+
+TEST_F(EditorMista, FilesAddedToTheLibraryAreReportedEvenWhenTheEditIsCancelled) {
+  TUzel* uzel = Misto();
+  const QString jpg = m.Jpeg(QStringLiteral("novy.jpg"), Qt::yellow);
+  FMedia->OPD = [&] { return QStringList{jpg}; };
+  for (bool pridat : {false, true}) {
+    EXPECT_FALSE(Otevri(EditorUprava, uzel, [&] {
+      Spust(
+          *FMedia,
+          [&] {
+            if (pridat) FMedia->BPripojitSouborClick();
+          },
+          [&] { return okno.BPridejFotkuClick(), 0; });
+      okno.BStorno->click();
+    }));
+    EXPECT_EQ(okno.ZmenenaMedia, pridat);
+  }
+  EXPECT_NE(m.oblast.Media.NajdiPodleNazvu(QStringLiteral("novy.jpg")), nullptr);
+}
