@@ -213,6 +213,7 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent) {
   for (TPosuvnikMapy* posuvnik : {SBHoriz, SBVert})
     connect(posuvnik, &TPosuvnikMapy::KonecPosunu, this, [this] { SBHorizScroll(); });
   // The spin edit's moves reach its text field.
+  LPohostin->installEventFilter(this);
   for (QWidget* w : std::initializer_list<QWidget*>{CTyp, SEDulezitost, MPoznamka, PBMapa,
                                                     SEDulezitost->findChild<QLineEdit*>()}) {
     w->installEventFilter(this);

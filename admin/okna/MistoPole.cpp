@@ -229,6 +229,9 @@ bool TFMisto::eventFilter(QObject* objekt, QEvent* udalost) {
       }
       break;
     }
+    case QEvent::MouseButtonRelease:
+      if (objekt == LPohostin) LPohostinClick();
+      break;
     case QEvent::FocusIn:
       if (objekt == CTyp) THledaniTimer();
       break;
