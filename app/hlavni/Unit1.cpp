@@ -43,6 +43,7 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojKlicovaMista();
   PropojPanelTrasy();
   PropojKlavesy();
+  PropojInformace();
   PropojPrikazy();
   PropojPrikazyTras();
   PropojPanelProfilu();

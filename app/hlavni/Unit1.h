@@ -210,6 +210,12 @@ class TForm1 : public QMainWindow {
   void BPruchoziZaClick();
   void BPruchoziSmazClick();
   void LVPruchoziMistaKeyUp(int klavesa);
+  // The place editor on the selected place: it edits in administration mode, else shows.
+  void BZobrazInfoClick();
+  void LVPruchoziMistaDblClick();
+  void LVItinerarDblClick();
+  // Enter shows the selected place, also in administration mode.
+  void LVItinerarKeyUp(int klavesa);
   void LVPruchoziMistaInsert();
   void LVPruchoziMistaDeletion();
   void LVPruchoziMistaSelectItem();
@@ -590,6 +596,10 @@ class TForm1 : public QMainWindow {
   void PropojPanelTrasy();
   // The keys, the wheel and the list rows connected to their controls (Unit1Klavesy.cpp).
   void PropojKlavesy();
+  // The place information of the lists connected (Unit1Informace.cpp).
+  void PropojInformace();
+  // With upravy, an edit in administration mode and the refresh after it; else only shown.
+  void OtevriMisto(TUzel* uzel, bool upravy);
   // The commands served here connected to their menu items and controls (Unit1Prikazy.cpp).
   void PropojPrikazy();
   // A selected row of the list whose data is a place, followed on the map.
