@@ -13,6 +13,8 @@
 #include "app/nastaveni/RegistrProgramu.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
+#include "admin/okna/Cesta.h"
+#include "admin/okna/Objekt.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
@@ -93,6 +95,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FZpravaOkno, FZprava);
   Vytvor(FStatistika);
   Vytvor(FCesta);
+  FCesta->Ikony = &Form1->ILItinerar;
   Vytvor(FBublina);
   Vytvor(FViceCest);
   Vytvor(FBublinaOblasti);

@@ -50,6 +50,15 @@ class TUzel : public TRozsireneInfo {
   void PridejHranu(THrana* hrana) { hrany_.append(hrana); }
   void OdeberHranu(THrana* hrana) { hrany_.removeOne(hrana); }
   void OdeberHrany() { hrany_.clear(); }
+  // The 0-based position of the path's first entry from od on, -1 when there is none; a path put
+  // back at its former position keeps the order in which the route search meets parallel paths.
+  qint32 IndexHrany(const THrana* hrana, qint32 od = 0) const {
+    return qint32(hrany_.indexOf(hrana, od));
+  }
+  // Held within 0 and the count.
+  void VlozHranu(qint32 index, THrana* hrana) {
+    hrany_.insert(qBound(qsizetype(0), qsizetype(index), hrany_.size()), hrana);
+  }
 
   // Field reader of the place record; false for a value it cannot take.
   bool NastavPolozku(quint8 tag, const QString& hodnota);

@@ -9,6 +9,8 @@
 #include "app/jazyk/NactiJazyk.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/NastaveniOkno.h"
+#include "admin/okna/Cesta.h"
+#include "admin/okna/Objekt.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"

@@ -12,6 +12,7 @@
 
 #include "app/hlavni/PrechodStavu.h"
 #include "app/hlavni/Unit1.h"
+#include "admin/okna/Cesta.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"

@@ -12,8 +12,6 @@ TFDetailMedia* FDetailMedia = nullptr;
 TFKontrolor* FKontrolor = nullptr;
 TFImportObj* FImportObj = nullptr;
 TFMisto* FMisto = nullptr;
-TFObjekt* FObjekt = nullptr;
-TFCesta* FCesta = nullptr;
 TFRozdeleni* FRozdeleni = nullptr;
 TFImportCest* FImportCest = nullptr;
 
@@ -68,20 +66,7 @@ TFMisto::TFMisto() : TZastupce(QStringLiteral("FMisto"), T(u"Informace o místě
   PVteriny = Panel(QStringLiteral("PVteriny"));
 }
 
-TFObjekt::TFObjekt()
-    : TZastupce(QStringLiteral("FObjekt"), QStringLiteral("Informace o objektu")) {}
-
 bool TFMisto::Otevri(char, TOblast*, TUzel*, TStat*, TNazvyKonstant) { return false; }
-
-bool TFObjekt::Otevri(char, TOblast*, TStat*, TEntita*, TNazvyKonstant, const TIkonyMist*) {
-  return false;
-}
-
-bool TFCesta::Otevri(char, TOblast*, TStat*, THrana*, TNazvyKonstant) { return false; }
-
-TFCesta::TFCesta() : TZastupce(QStringLiteral("FCesta"), T(u"Informace o cestě")) {
-  SEKoeficientDelky = Cislo(QStringLiteral("SEKoeficientDelky"), 0);
-}
 
 TFRozdeleni::TFRozdeleni()
     : TZastupce(QStringLiteral("FRozdeleni"), T(u"Rozdělení cesty místem")) {}

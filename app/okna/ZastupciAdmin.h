@@ -2,6 +2,7 @@
 // The administration's windows until their work is built: named, captioned and holding the
 // controls and message texts that the language file and the window state reach.
 
+#include "admin/RezimEditoru.h"
 #include "app/jazyk/TextyOken.h"
 #include "app/okna/Zastupce.h"
 #include "nazvy/NazvyKonstant.h"
@@ -9,15 +10,9 @@
 class QComboBox;
 class QSpinBox;
 class QTreeWidget;
-class TEntita;
-class THrana;
 class TOblast;
 class TStat;
 class TUzel;
-struct TIkonyMist;
-
-// The editors' modes: 0 a new object, 1 edit, 2 view only.
-enum TRezimEditoru : char { EditorNovy = 0, EditorUprava = 1, EditorProhlizeni = 2 };
 
 class TFAdmin : public TZastupce {
  public:
@@ -95,22 +90,6 @@ class TFMisto : public TZastupce {
   QWidget* PVteriny;
 };
 
-class TFObjekt : public TZastupce {
- public:
-  TFObjekt();
-  bool Otevri(char rezim, TOblast* oblast, TStat* stat, TEntita* entita, TNazvyKonstant nazvy,
-              const TIkonyMist* ikony);
-  TTextyObjekt Texty;
-};
-
-class TFCesta : public TZastupce {
- public:
-  TFCesta();
-  bool Otevri(char rezim, TOblast* oblast, TStat* stat, THrana* hrana, TNazvyKonstant nazvy);
-  TTextyCesta Texty;
-  QSpinBox* SEKoeficientDelky;
-};
-
 class TFRozdeleni : public TZastupce {
  public:
   TFRozdeleni();
@@ -132,7 +111,5 @@ extern TFDetailMedia* FDetailMedia;
 extern TFKontrolor* FKontrolor;
 extern TFImportObj* FImportObj;
 extern TFMisto* FMisto;
-extern TFObjekt* FObjekt;
-extern TFCesta* FCesta;
 extern TFRozdeleni* FRozdeleni;
 extern TFImportCest* FImportCest;

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "app/hlavni/PrechodStavu.h"
+#include "admin/okna/Cesta.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
