@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 
+#include "admin/okna/Detailprofilutvaru.h"
 #include "app/Aplikace.h"
 #include "app/hlavni/Bublina.h"
 #include "app/hlavni/Bublinaoblasti.h"

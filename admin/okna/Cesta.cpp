@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "admin/UpravaCesty.h"
+#include "admin/okna/FiltrKlaves.h"
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/SeznamBodu.h"
 #include "komponenty/Komponenty.h"
@@ -120,7 +121,8 @@ TFCesta::TFCesta(QWidget* parent)
   connect(THledani, &QTimer::timeout, this, &TFCesta::THledaniTimer);
   connect(TPreview, &QTimer::timeout, this, &TFCesta::TPreviewTimer);
 
-  EID->setValidator(nullptr);
+  FiltrujKlavesy(EID, TDruhPole::Cele);
+  FiltrujKlavesy(EDelka, TDruhPole::Desetinne);
   MPoznamka->setTabChangesFocus(true);
   SEKoeficientDelky->setRange(0, 10);
   Progress->setRange(0, 100);

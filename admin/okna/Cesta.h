@@ -176,7 +176,7 @@ class TFCesta : public QDialog {
   void VyberMisto(QComboBox* seznam, const TUzel* uzel);
   void PrekresliPripravenou();
   // A row text that is no number: said, and the list shows the path's points again.
-  void NeniCislo(TSeznamBodu* seznam, const QString& text);
+  void NeniCisloVRadku(TSeznamBodu* seznam, const QString& text);
   void PresunRadek(QObject* tlacitko, qint32 smer);
   // The shape's first and last points give way to the nearest places as the ends.
   void KonceZTvaru();

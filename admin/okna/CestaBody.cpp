@@ -11,7 +11,7 @@
 #include "admin/ImportTvaru.h"
 #include "admin/UpravaCesty.h"
 #include "admin/okna/Cesta.h"
-#include "admin/okna/FiltrZnaku.h"
+#include "admin/PoleCisel.h"
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/SeznamBodu.h"
 #include "mapview/Mapa.h"
@@ -30,8 +30,8 @@ void NahradBody(TBody& cil, const TBody& zdroj) {
 
 }  // namespace
 
-void TFCesta::NeniCislo(TSeznamBodu* seznam, const QString& text) {
-  FZprava.Zobraz(NeniCisloZprava(text), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
+void TFCesta::NeniCisloVRadku(TSeznamBodu* seznam, const QString& text) {
+  FZprava.Zobraz(NeniCislo(text), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
   const bool plneni = plneni_;
   plneni_ = true;
   seznam->Napln(seznam == LVTvar ? *hrana_->Tvar : *hrana_->Profil);
@@ -42,7 +42,7 @@ bool TFCesta::PrevezmiTvar(bool obnovitMapu, bool prekreslit) {
   if (plneni_) return false;
   QString spatny;
   if (!LVTvar->Prevezmi(*hrana_->Tvar, spatny)) {
-    NeniCislo(LVTvar, spatny);
+    NeniCisloVRadku(LVTvar, spatny);
     return false;
   }
   oblast_->ZmenaSite();
@@ -57,7 +57,7 @@ bool TFCesta::PrevezmiProfil() {
   if (plneni_) return false;
   QString spatny;
   if (!LVProfil->Prevezmi(*hrana_->Profil, spatny)) {
-    NeniCislo(LVProfil, spatny);
+    NeniCisloVRadku(LVProfil, spatny);
     return false;
   }
   if (PripravenaKNahledu()) {
@@ -121,7 +121,7 @@ void TFCesta::BOtocVseClick() {
   for (qint32 i = 0; i < LVProfil->Pocet(); ++i) {
     double x = 0;
     if (!TextNaCislo(LVProfil->Text(i, 1), x)) {
-      NeniCislo(LVProfil, LVProfil->Text(i, 1));
+      NeniCisloVRadku(LVProfil, LVProfil->Text(i, 1));
       return;
     }
     vzdalenosti.append(x);

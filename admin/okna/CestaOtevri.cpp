@@ -12,10 +12,11 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "admin/PoleCisel.h"
 #include "admin/UpravaCesty.h"
 #include "admin/VolneId.h"
 #include "admin/okna/Cesta.h"
-#include "admin/okna/FiltrZnaku.h"
+#include "admin/okna/FiltrKlaves.h"
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/SeznamBodu.h"
 #include "mapview/Mapa.h"
@@ -229,13 +230,8 @@ void TFCesta::NaplnMista(qint32 konec) {
 qint32 TFCesta::NejnizsiVolneId() { return ::NejnizsiVolneId(oblast_->Hrany); }
 
 void TFCesta::EIDChange() {
-  if (plneni_ || EID->text().isEmpty()) return;
-  qint32 id = 0;
-  if (!TextNaCele(EID->text(), id)) {
-    FZprava.Zobraz(NeniCisloZprava(EID->text()), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
-    return;
-  }
-  hrana_->Id = id;
+  if (plneni_ || CtiCeleNeboNic(EID->text(), hrana_->Id)) return;
+  FZprava.Zobraz(NeniCislo(EID->text()), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
 }
 
 void TFCesta::BMinIDClick() { EID->setText(CeleNaText(NejnizsiVolneId())); }
@@ -362,16 +358,14 @@ bool TFCesta::eventFilter(QObject* objekt, QEvent* udalost) {
   if (udalost->type() != QEvent::KeyPress) return QDialog::eventFilter(objekt, udalost);
   auto* klavesa = static_cast<QKeyEvent*>(udalost);
   const QString znak = klavesa->text();
-  if (objekt == EID) return FiltrujZnak(EID, klavesa, JenCislice);
-  if (objekt == EDelka)
-    return FiltrujZnak(EDelka, klavesa, [this](QChar z) { return Desetinne(z, EDelka->text()); });
-  if (objekt == ECislaTras)
-    return FiltrujZnak(ECislaTras, klavesa, [](QChar z) {
-      if (z >= u'a' && z <= u'z') z = z.toUpper();
-      const bool smi = (z >= u'0' && z <= u'9') || (z >= u'A' && z <= u'Z') || z == u'-' ||
-                       z == u' ';
-      return smi ? QString(z) : QString();
-    });
+  if (objekt == ECislaTras && znak.size() == 1 && znak[0].unicode() >= 32) {
+    QChar z = znak[0];
+    if (z >= u'a' && z <= u'z') z = z.toUpper();
+    const bool smi =
+        (z >= u'0' && z <= u'9') || (z >= u'A' && z <= u'Z') || z == u'-' || z == u' ';
+    if (smi && z != znak[0] && !ECislaTras->isReadOnly()) ECislaTras->insert(QString(z));
+    return !smi || z != znak[0];
+  }
   if (objekt == MPoznamka)
     return klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter;
   if (objekt == LVZnaceniPesi) ZnaceniKeyPress(LVZnaceniPesi, znak, PismenaPesi);

@@ -1,3 +1,17 @@
 #include "admin/okna/DialogBodu.h"
 
-bool ZadejBod(bool, bool, QString&, QString&) { return false; }
+#include <QLineEdit>
+
+#include "admin/okna/Detailprofilutvaru.h"
+
+bool ZadejBod(bool geograficky, bool uprava, QString& prvni, QString& druhy) {
+  if (!FProfilTvar) return false;
+  if (uprava) {
+    FProfilTvar->E1->setText(prvni);
+    FProfilTvar->E2->setText(druhy);
+  }
+  if (!FProfilTvar->Proved(geograficky, uprava)) return false;
+  prvni = FProfilTvar->E1->text();
+  druhy = FProfilTvar->E2->text();
+  return true;
+}

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "admin/okna/FiltrKlaves.h"
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/SeznamBodu.h"
 #include "komponenty/Komponenty.h"
@@ -88,6 +89,7 @@ TFObjekt::TFObjekt(QWidget* parent)
   connect(THledani, &QTimer::timeout, this, &TFObjekt::THledaniTimer);
   connect(TPreview, &QTimer::timeout, this, &TFObjekt::TPreviewTimer);
   MPoznamka->setTabChangesFocus(true);
+  FiltrujKlavesy(EID, TDruhPole::Cele);
   Progress->setRange(0, 100);
   Progress->setValue(0);
   Progress->setTextVisible(false);

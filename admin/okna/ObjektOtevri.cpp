@@ -10,7 +10,8 @@
 #include <QTimer>
 
 #include "admin/VolneId.h"
-#include "admin/okna/FiltrZnaku.h"
+#include "admin/PoleCisel.h"
+#include "admin/okna/FiltrKlaves.h"
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/Objekt.h"
 #include "admin/okna/SeznamBodu.h"
@@ -193,13 +194,8 @@ void TFObjekt::RBNazevNezobrazovatClick() {
 }
 
 void TFObjekt::EIDChange() {
-  if (plneni_ || EID->text().isEmpty()) return;
-  qint32 id = 0;
-  if (!TextNaCele(EID->text(), id)) {
-    FZprava.Zobraz(NeniCisloZprava(EID->text()), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
-    return;
-  }
-  entita_->Id = id;
+  if (plneni_ || CtiCeleNeboNic(EID->text(), entita_->Id)) return;
+  FZprava.Zobraz(NeniCislo(EID->text()), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
 }
 
 void TFObjekt::ENazevChange() {
@@ -233,7 +229,6 @@ bool TFObjekt::eventFilter(QObject* objekt, QEvent* udalost) {
     Nahled->MysNad = false;
   if (udalost->type() != QEvent::KeyPress) return QDialog::eventFilter(objekt, udalost);
   auto* klavesa = static_cast<QKeyEvent*>(udalost);
-  if (objekt == EID) return FiltrujZnak(EID, klavesa, JenCislice);
   if (objekt == MPoznamka)
     return klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter;
   const QString znak = klavesa->text();

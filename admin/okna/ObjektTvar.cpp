@@ -8,7 +8,7 @@
 
 #include "admin/ExportTvaru.h"
 #include "admin/ImportTvaru.h"
-#include "admin/okna/FiltrZnaku.h"
+#include "admin/PoleCisel.h"
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/Objekt.h"
 #include "admin/okna/SeznamBodu.h"
@@ -23,7 +23,7 @@ bool TFObjekt::PrevezmiTvar(bool vytvorit, bool prizpusobit, bool prekreslit) {
   if (plneni_) return false;
   QString spatny;
   if (!LVTvar->Prevezmi(*entita_->Body, spatny)) {
-    FZprava.Zobraz(NeniCisloZprava(spatny), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
+    FZprava.Zobraz(NeniCislo(spatny), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
     plneni_ = true;
     LVTvar->Napln(*entita_->Body);
     plneni_ = false;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "admin/okna/Detailprofilutvaru.h"
 #include "app/hlavni/JazykOken.h"
 #include "app/hlavni/Unit1.h"
 #include "app/jazyk/NactiJazyk.h"

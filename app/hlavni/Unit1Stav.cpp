@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "admin/okna/Detailprofilutvaru.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/hlavni/Unit1.h"
 #include "admin/okna/Cesta.h"

@@ -4,7 +4,6 @@
 #include <QSpinBox>
 
 TFAdmin* FAdmin = nullptr;
-TFProfilTvar* FProfilTvar = nullptr;
 TFMedia* FMedia = nullptr;
 TFSev* FSev = nullptr;
 TFSpojenaOblast* FSpojenaOblast = nullptr;
@@ -26,14 +25,6 @@ TFAdmin::TFAdmin() : TZastupce(QStringLiteral("FAdmin"), QStringLiteral("Adminis
   LVHrany = Seznam(QStringLiteral("LVHrany"));
   LVEntity = Seznam(QStringLiteral("LVEntity"));
   LVOblasti = Seznam(QStringLiteral("LVOblasti"));
-}
-
-TFProfilTvar::TFProfilTvar() : TZastupce(QStringLiteral("FProfilTvar"), {}) {
-  CZapis = Vyber(QStringLiteral("CZapis"),
-                 {QStringLiteral("Desetiny"), QStringLiteral("Minuty"), T(u"Vteřiny")});
-  PDesetiny = Panel(QStringLiteral("PDesetiny"));
-  PMinuty = Panel(QStringLiteral("PMinuty"));
-  PVteriny = Panel(QStringLiteral("PVteriny"));
 }
 
 TFMedia::TFMedia() : TZastupce(QStringLiteral("FMedia"), T(u"Média")) {}

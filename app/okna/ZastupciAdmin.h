@@ -27,17 +27,6 @@ class TFAdmin : public TZastupce {
   TRazeni RazeniObjektu;
 };
 
-// The notation of typed coordinates: decimal degrees, minutes or seconds, a panel for each.
-class TFProfilTvar : public TZastupce {
- public:
-  TFProfilTvar();
-  TTextyProfilTvar Texty;
-  QComboBox* CZapis;
-  QWidget* PDesetiny;
-  QWidget* PMinuty;
-  QWidget* PVteriny;
-};
-
 class TFMedia : public TZastupce {
  public:
   TFMedia();
@@ -103,7 +92,6 @@ class TFImportCest : public TZastupce {
 };
 
 extern TFAdmin* FAdmin;
-extern TFProfilTvar* FProfilTvar;
 extern TFMedia* FMedia;
 extern TFSev* FSev;
 extern TFSpojenaOblast* FSpojenaOblast;

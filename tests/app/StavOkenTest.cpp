@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "admin/okna/Detailprofilutvaru.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "admin/okna/Cesta.h"
 #include "app/okna/ZastupciAdmin.h"
