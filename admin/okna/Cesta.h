@@ -153,10 +153,13 @@ class TFCesta : public QDialog {
   QTimer* THledani;
   QTimer* TPreview;
 
+ public:
+  // Esc: cancel, but confirm in view-only mode.
+  void reject() override;
+
  protected:
   bool eventFilter(QObject* objekt, QEvent* udalost) override;
   void showEvent(QShowEvent* udalost) override;
-  void reject() override;
   void done(int vysledek) override;
   void wheelEvent(QWheelEvent* udalost) override;
 

@@ -203,18 +203,23 @@ void TSeznamBodu::dropEvent(QDropEvent* udalost) {
   // indicator's whim.
   udalost->setDropAction(Qt::IgnoreAction);
   udalost->accept();
+  if (udalost->source() != this) return;
+  if (QTreeWidgetItem* cil = itemAt(udalost->position().toPoint()))
+    PresunVybranyNa(indexOfTopLevelItem(cil));
+}
+
+void TSeznamBodu::PresunVybranyNa(qint32 t) {
   const QList<qint32> vybrane = Vybrane();
-  QTreeWidgetItem* cil = itemAt(udalost->position().toPoint());
-  if (udalost->source() != this || vybrane.isEmpty() || !cil) return;
+  if (vybrane.isEmpty() || t < 0 || t >= Pocet()) return;
   const qint32 s = vybrane.first();
-  const qint32 t = indexOfTopLevelItem(cil);
   if (s == t) return;
   QTreeWidgetItem* tazena = topLevelItem(s);
-  VlozRadek(s < t ? t + 1 : t, tazena->text(1), tazena->text(2));
-  QTreeWidgetItem* nova = topLevelItem(s < t ? t + 1 : t);
-  NastavData(nova, DataBodu(tazena));
+  const qint32 nove = s < t ? t + 1 : t;
+  VlozRadek(nove, tazena->text(1), tazena->text(2));
+  NastavData(topLevelItem(nove), DataBodu(tazena));
+  QTreeWidgetItem* presunuta = topLevelItem(nove);
   delete takeTopLevelItem(indexOfTopLevelItem(tazena));
-  VyberJen(indexOfTopLevelItem(nova));
+  VyberJen(indexOfTopLevelItem(presunuta));
   emit Presunuto();
 }
 

@@ -45,6 +45,9 @@ class TSeznamBodu : public QTreeWidget {
   // The first selected row changes places with its neighbour above (-1) or below (1); false at
   // the ends and without a selection.
   bool PosunVybrany(qint32 smer);
+  // The first selected row moves to the target row's place, the rows between moving by one,
+  // and stays selected; then Presunuto. Nothing without a selection or onto itself.
+  void PresunVybranyNa(qint32 cil);
 
   // The rows' values, all converted before any is taken: false, with the first text that is
   // no number in spatny and body untouched, when one does not convert. Otherwise the points are
