@@ -19,6 +19,7 @@
 #include "admin/okna/FiltrKlaves.h"
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/SeznamBodu.h"
+#include "admin/okna/SeznamMist.h"
 #include "mapview/Mapa.h"
 #include "model/Hrana.h"
 #include "model/Prvky.h"
@@ -40,17 +41,6 @@ constexpr qint32 PocetTypuCest = 11;
 constexpr qint32 PocetZnaceniPesi = 11;
 constexpr qint32 PocetZnaceniLyze = 9;
 constexpr qint32 NejdelsiPoznamka = 256;
-constexpr int RoleMista = Qt::UserRole;
-constexpr int RoleDruhu = Qt::UserRole + 1;
-
-QIcon Ikona(const TIkonyMist* ikony, qint32 index) {
-  if (!ikony || index < 0 || index >= ikony->Ikony.size()) return {};
-  return QIcon(ikony->Ikony[index]);
-}
-
-TUzel* MistoPolozky(const QComboBox* seznam, int i) {
-  return static_cast<TUzel*>(seznam->itemData(i, RoleMista).value<void*>());
-}
 
 // The letters that tick the hiking and the ski marking rows, by row.
 const QString PismenaPesi = QString::fromUtf16(u"čmzž\0\0\0\0n", 9);
@@ -126,7 +116,7 @@ void TFCesta::NastavRezim() {
 void TFCesta::NaplnTypy() {
   CTyp->clear();
   for (qint32 i = 0; i < PocetTypuCest; ++i)
-    CTyp->addItem(i == 0 ? QIcon() : Ikona(Ikony, PrvniIkonaTypu + i),
+    CTyp->addItem(i == 0 ? QIcon() : IkonaSymbolu(Ikony, PrvniIkonaTypu + i),
                   nazvy_.Nazev(TTabulkaNazvu::NazevTypuCesty, i));
   CTyp->setCurrentIndex(0);
   CSpecialniCesta->clear();
@@ -142,7 +132,7 @@ void TFCesta::NaplnZnaceni(QListWidget* seznam, qint32 rodina) {
   const QSignalBlocker ticho(seznam);
   seznam->clear();
   auto pridej = [&](qint32 hodnota, bool zaskrtavaci) {
-    auto* polozka = new QListWidgetItem(Ikona(Ikony, prvniIkona + hodnota),
+    auto* polozka = new QListWidgetItem(IkonaSymbolu(Ikony, prvniIkona + hodnota),
                                         nazvy_.Nazev(tabulka, hodnota), seznam);
     if (zaskrtavaci) {
       polozka->setFlags(polozka->flags() | Qt::ItemIsUserCheckable);
@@ -197,34 +187,12 @@ void TFCesta::NaplnMista(qint32 konec) {
   if (rezim_ == EditorProhlizeni && seznam->count() <= 1) {
     seznam->clear();
     if (!vlastni) return;
-    seznam->addItem(Ikona(Ikony, vlastni->Druh), vlastni->Nazev());
-    seznam->setItemData(0, QVariant::fromValue(static_cast<void*>(vlastni)), RoleMista);
-    seznam->setItemData(0, vlastni->Druh, RoleDruhu);
+    seznam->addItem(QString());
+    NastavPolozku(seznam, 0, vlastni, Ikony);
     seznam->setCurrentIndex(0);
     return;
   }
-  int k = 0;
-  for (TUzel* uzel : Prvky(oblast_->Uzly)) {
-    if (!uzel || uzel->Druh == DruhTuristickaZnamka || uzel->Druh == DruhKes) continue;
-    const QString nazev = uzel->Nazev();
-    if (k < seznam->count()) {
-      if (seznam->itemText(k) != nazev) seznam->setItemText(k, nazev);
-      if (seznam->itemData(k, RoleDruhu).toInt() != uzel->Druh ||
-          !seznam->itemData(k, RoleDruhu).isValid()) {
-        seznam->setItemIcon(k, Ikona(Ikony, uzel->Druh));
-        seznam->setItemData(k, uzel->Druh, RoleDruhu);
-      }
-      if (MistoPolozky(seznam, k) != uzel)
-        seznam->setItemData(k, QVariant::fromValue(static_cast<void*>(uzel)), RoleMista);
-    } else {
-      seznam->addItem(Ikona(Ikony, uzel->Druh), nazev);
-      seznam->setItemData(k, QVariant::fromValue(static_cast<void*>(uzel)), RoleMista);
-      seznam->setItemData(k, uzel->Druh, RoleDruhu);
-    }
-    if (uzel == vlastni) seznam->setCurrentIndex(k);
-    ++k;
-  }
-  while (seznam->count() > k) seznam->removeItem(seznam->count() - 1);
+  SrovnejMista(seznam, oblast_->Uzly, vlastni, Ikony);
 }
 
 qint32 TFCesta::NejnizsiVolneId() { return ::NejnizsiVolneId(oblast_->Hrany); }
