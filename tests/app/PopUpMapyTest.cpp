@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -138,6 +139,8 @@ TEST_F(PopUp, InformationInViewModeLeavesTheAreaUnchanged) {
   ASSERT_NE(misto, nullptr);
   Form1->Image3MouseDown(Qt::RightButton, {}, misto->X, misto->Y);
   Polozka(InformaceOMiste, misto->Uzel->Nazev())->trigger();
+  // The path editor opens in view-only mode, where closing it is the user's OK.
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   Form1->PodnabidkyPopUpMapy()[InformaceOCeste]->actions().value(0)->trigger();
   EXPECT_FALSE(Form1->OblastZmenena());
   EXPECT_FALSE(Form1->MenuOtevreno);
