@@ -57,7 +57,7 @@ QComboBox* Vyber(const QString& jmeno) {
 QListWidget* SeznamZnaceni(const QString& jmeno) {
   auto* seznam = Pojmenuj(new QListWidget, jmeno);
   seznam->setMouseTracking(true);
-  seznam->setMinimumHeight(110);
+  seznam->setMinimumSize(170, 110);
   return seznam;
 }
 
@@ -257,8 +257,8 @@ QWidget* TFCesta::StrankaTvaru() {
   seznam->addWidget(LVTvar);
   seznam->addWidget(PTvarOvladani);
   auto* stranka = new QHBoxLayout(TSTvar);
-  stranka->addLayout(seznam);
-  stranka->addWidget(Nahled);
+  stranka->addLayout(seznam, 1);
+  stranka->addWidget(Nahled, 0, Qt::AlignTop);
   return TSTvar;
 }
 
@@ -274,7 +274,7 @@ QWidget* TFCesta::StrankaProfilu() {
   seznam->addWidget(LVProfil);
   seznam->addWidget(PProfilOvladani);
   auto* stranka = new QHBoxLayout(TSProfil);
-  stranka->addLayout(seznam);
+  stranka->addLayout(seznam, 1);
   stranka->addWidget(IProfil, 0, Qt::AlignTop);
   return TSProfil;
 }

@@ -27,6 +27,7 @@ TNahledMapy::TNahledMapy(QWidget* parent)
   SBVert->setSingleStep(10);
   SBVert->setPageStep(50);
   SBVert->setEnabled(false);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto* mrizka = new QGridLayout(this);
   mrizka->setContentsMargins(0, 0, 0, 0);
   mrizka->setSpacing(0);

@@ -170,8 +170,8 @@ void TFObjekt::Rozvrhni() {
   seznam->addWidget(LVTvar);
   seznam->addWidget(PTvarOvladani);
   auto* tvar = new QHBoxLayout(GBTvar);
-  tvar->addLayout(seznam);
-  tvar->addWidget(Nahled);
+  tvar->addLayout(seznam, 1);
+  tvar->addWidget(Nahled, 0, Qt::AlignTop);
 
   auto* horni = new QHBoxLayout;
   horni->addLayout(udaje);
