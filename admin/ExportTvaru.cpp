@@ -12,7 +12,7 @@ QByteArray Souradnice(double v) { return QByteArray::number(Zaokrouhli(v, 6), 'f
 
 QString SouborTvaru(const QString& nazev) {
   return nazev.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? nazev
-                                                                      : nazev + QLatin1String(".txt");
+                                                                    : nazev + QLatin1String(".txt");
 }
 
 QByteArray TextTvaru(const TBody& body) {

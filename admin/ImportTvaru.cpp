@@ -18,7 +18,8 @@ struct TDocasneCesty {
   TUkazateleNaHrany Cesty;
 };
 
-void PridejKopie(const TBody& zdroj, TBody& cil) {
+void Nahrad(const TBody& zdroj, TBody& cil) {
+  cil.SmazVse();
   for (qint32 i = 0; i < zdroj.Pocet(); ++i) cil.Pridej(new TBod(*zdroj.BodNa(i)));
 }
 
@@ -29,7 +30,7 @@ bool NactiTvar(const QString& soubor, TBody& body, QString& chyba) {
   if (pripona == QLatin1String("gpx")) {
     TDocasneCesty docasne;
     if (!docasne.Cesty.ImportGpx(soubor, 0, 0, chyba)) return false;
-    PridejKopie(*docasne.Cesty.Prvni()->Tvar, body);
+    Nahrad(*docasne.Cesty.Prvni()->Tvar, body);
     return true;
   }
   TBody precteno;
@@ -37,7 +38,7 @@ bool NactiTvar(const QString& soubor, TBody& body, QString& chyba) {
                           ? precteno.NactiBodyZeSouboru2(soubor, true, chyba)
                           : precteno.NactiBodyZeSouboru(soubor, true, chyba);
   if (!hotovo) return false;
-  PridejKopie(precteno, body);
+  Nahrad(precteno, body);
   return true;
 }
 

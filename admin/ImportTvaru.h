@@ -13,8 +13,8 @@ class TUzel;
 
 // The points of a shape import, by the file's extension in any case: ".gps" the pairs of the GPS
 // utility, ".gpx" the shape of the first track or route, any other the OziExplorer pairs; the
-// first and the last point kept. They are appended to body only when the file gives some; false
-// otherwise, with the reason and body untouched.
+// first and the last point kept. They replace the points of body only when the file gives some;
+// false otherwise, with the reason and body untouched.
 bool NactiTvar(const QString& soubor, TBody& body, QString& chyba);
 
 // The first track of a coordinate text file (".txt") or of a GPX file (".gpx") as a new path,

@@ -5,7 +5,9 @@
 #include <exception>
 #include <functional>
 
+#include "admin/okna/Cesta.h"
 #include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Objekt.h"
 #include "app/Aplikace.h"
 #include "app/hlavni/Bublina.h"
 #include "app/hlavni/Bublinaoblasti.h"
@@ -14,8 +16,6 @@
 #include "app/nastaveni/RegistrProgramu.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
-#include "admin/okna/Cesta.h"
-#include "admin/okna/Objekt.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"

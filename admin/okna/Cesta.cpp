@@ -20,6 +20,7 @@
 #include "admin/UpravaCesty.h"
 #include "admin/okna/FiltrKlaves.h"
 #include "admin/okna/NahledMapy.h"
+#include "admin/okna/PrvkyEditoru.h"
 #include "admin/okna/SeznamBodu.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/PlochaObrazu.h"
@@ -35,17 +36,6 @@ QString T(const char16_t* text) { return QString::fromUtf16(text); }
 
 QLabel* Popisek(const QString& jmeno, const QString& text) {
   return Pojmenuj(new QLabel(text), jmeno);
-}
-
-QPushButton* Tlacitko(const QString& jmeno, const QString& text) {
-  return Pojmenuj(new QPushButton(text), jmeno);
-}
-
-QToolButton* Sipka(const QString& jmeno, const QString& znak, const QString& napoveda = {}) {
-  auto* tlacitko = Pojmenuj(new QToolButton, jmeno);
-  tlacitko->setIcon(IkonaZnaku(znak));
-  tlacitko->setToolTip(napoveda);
-  return tlacitko;
 }
 
 QComboBox* Vyber(const QString& jmeno) {
@@ -101,7 +91,8 @@ TFCesta::TFCesta(QWidget* parent)
       BProfilOdstran(Tlacitko(QStringLiteral("BProfilOdstran"), T(u"Odstraň"))),
       PImport(Pojmenuj(new QWidget, QStringLiteral("PImport"))),
       SEKoeficientDelky(Pojmenuj(new QSpinBox, QStringLiteral("SEKoeficientDelky"))),
-      BImportVseho(Tlacitko(QStringLiteral("BImportVseho"), QStringLiteral("&Import tvaru a profilu"))),
+      BImportVseho(
+          Tlacitko(QStringLiteral("BImportVseho"), QStringLiteral("&Import tvaru a profilu"))),
       BOtocVse(Tlacitko(QStringLiteral("BOtocVse"), T(u"&Otoč tvar a profil"))),
       Nahled(new TNahledMapy),
       IProfil(Pojmenuj(new QLabel, QStringLiteral("IProfil"))),
@@ -177,9 +168,9 @@ TFCesta::TFCesta(QWidget* parent)
     connect(s, &TSeznamBodu::MysNadSeznamem, this, [this] { Nahled->MysNad = false; });
   PripojNahled();
 
-  for (QWidget* w : std::initializer_list<QWidget*>{CTyp, CUzel1, CUzel2, CSpecialniCesta, EID,
-                                                    EDelka, ECislaTras, LVZnaceniPesi,
-                                                    LVZnaceniSport, MPoznamka})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{CTyp, CUzel1, CUzel2, CSpecialniCesta, EID, EDelka,
+                                       ECislaTras, LVZnaceniPesi, LVZnaceniSport, MPoznamka})
     w->installEventFilter(this);
   for (QListWidget* s : {LVZnaceniPesi, LVZnaceniSport}) s->viewport()->installEventFilter(this);
 }
@@ -210,8 +201,8 @@ void TFCesta::Rozvrhni() {
   znaceni->addWidget(LVZnaceniPesi, 1, 0);
   znaceni->addWidget(LVZnaceniSport, 1, 1);
   udaje->addLayout(znaceni, 6, 0, 1, 2);
-  udaje->addWidget(Popisek(QStringLiteral("LCislaTras"), T(u"Označení (oddělená mezerou)")), 7,
-                   0, 1, 2);
+  udaje->addWidget(Popisek(QStringLiteral("LCislaTras"), T(u"Označení (oddělená mezerou)")), 7, 0,
+                   1, 2);
   udaje->addWidget(ECislaTras, 8, 0, 1, 2);
   udaje->addWidget(Popisek(QStringLiteral("LPoznamka"), T(u"Krátká poznámka")), 9, 0, 1, 2);
   MPoznamka->setFixedHeight(48);

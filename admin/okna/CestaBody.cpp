@@ -3,15 +3,15 @@
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "admin/ImportTvaru.h"
+#include "admin/PoleCisel.h"
 #include "admin/UpravaCesty.h"
 #include "admin/okna/Cesta.h"
-#include "admin/PoleCisel.h"
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/SeznamBodu.h"
 #include "mapview/Mapa.h"
@@ -60,6 +60,7 @@ bool TFCesta::PrevezmiProfil() {
     NeniCisloVRadku(LVProfil, spatny);
     return false;
   }
+  oblast_->ZmenaSite();
   if (PripravenaKNahledu()) {
     VytvorTrasu();
     VytvorProfil();
@@ -163,14 +164,12 @@ void TFCesta::KonceZTvaru() {
 }
 
 void TFCesta::ImportTvaru(const QString& soubor) {
-  TBody body;
   QString chyba;
   // The shape stays as it is unless the file gives points.
-  if (!NactiTvar(soubor, body, chyba)) {
+  if (!NactiTvar(soubor, *hrana_->Tvar, chyba)) {
     FZprava.Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
     return;
   }
-  NahradBody(*hrana_->Tvar, body);
   KonceZTvaru();
   LVTvar->Napln(*hrana_->Tvar);
   ObnovNahled();

@@ -34,20 +34,11 @@ bool TFCesta::PripravenaKNahledu() const {
 
 void TFCesta::PripojNahled() {
   Nahled->Body = [this]() -> const TBody* { return hrana_ ? hrana_->Tvar.get() : nullptr; };
-  Nahled->JeVybranyBod = [this] { return !LVTvar->Vybrane().isEmpty(); };
-  Nahled->VyberBod = [this](TBod* bod) { LVTvar->VyberJen(LVTvar->RadekBodu(bod)); };
-  Nahled->PresunBod = [this](double delka, double sirka) {
-    const QList<qint32> vybrane = LVTvar->Vybrane();
-    if (vybrane.isEmpty()) return;
-    LVTvar->NastavTexty(vybrane.first(), CisloNaText(Zaokrouhli(sirka, 6)),
-                        CisloNaText(Zaokrouhli(delka, 6)));
-    PrevezmiTvar(false, true);
-  };
+  Nahled->PripojSeznam(LVTvar, [this] { PrevezmiTvar(false, true); });
   Nahled->VlozBod = [this](qint32 x, qint32 y) { VlozBodMysi(x, y); };
   Nahled->Prekresli = [this] {
     Progress->setValue(0);
-    Nahled->Mapa()->Vykresli(rezim_ == EditorProhlizeni ? trasa_.get() : nullptr, nullptr, true,
-                             0);
+    Nahled->Mapa()->Vykresli(rezim_ == EditorProhlizeni ? trasa_.get() : nullptr, nullptr, true, 0);
     Progress->setValue(0);
     Nahled->Ukaz();
   };
@@ -59,7 +50,7 @@ void TFCesta::VlozBodMysi(qint32 x, qint32 y) {
   double delka = 0, sirka = 0;
   mapa->PixelNaSouradnice(x, y, delka, sirka);
   const qint32 index = mapa->NajdiUsekHrany(x, y, hrana_);
-  LVTvar->VlozRadek(index, CisloNaText(Zaokrouhli(sirka, 6)), CisloNaText(Zaokrouhli(delka, 6)));
+  LVTvar->VlozPolohu(index, delka, sirka);
   PrevezmiTvar(false, false);
   LVTvar->VyberJen(index);
 }
@@ -83,8 +74,8 @@ void TFCesta::VytvorProfil() {
   vrstvy.PodkladNazvu = false;
   profil_->NastavVrstvy(vrstvy);
   profil_->NastavPlatno(nullptr, nullptr, OsyNahledu, &prubeh_);
-  profil_->Spocitej(*trasa_, IProfil->width() - OkrajeProfilu, IProfil->height() - OkrajeProfilu,
-                    0, 0);
+  profil_->Spocitej(*trasa_, IProfil->width() - OkrajeProfilu, IProfil->height() - OkrajeProfilu, 0,
+                    0);
 }
 
 void TFCesta::VytvorMapu() {
@@ -105,8 +96,7 @@ void TFCesta::VykresliNahled() {
     }
     IProfil->setPixmap(QPixmap::fromImage(obrazProfilu_));
   } else if (PCData->currentWidget() == TSTvar && Nahled->Mapa()) {
-    Nahled->Mapa()->Vykresli(rezim_ == EditorProhlizeni ? trasa_.get() : nullptr, nullptr, true,
-                             0);
+    Nahled->Mapa()->Vykresli(rezim_ == EditorProhlizeni ? trasa_.get() : nullptr, nullptr, true, 0);
     Nahled->Ukaz();
   }
 }
@@ -131,17 +121,5 @@ void TFCesta::TPreviewTimer() {
 }
 
 void TFCesta::LVTvarSelectItem() {
-  TMapa* mapa = Nahled->Mapa();
-  if (rezim_ == EditorProhlizeni || !mapa) return;
-  const qint32 radek = LVTvar->JedinyVybrany();
-  double sirka = 0, delka = 0;
-  if (radek >= 0 && TextNaCislo(LVTvar->Text(radek, 1), sirka) &&
-      TextNaCislo(LVTvar->Text(radek, 2), delka)) {
-    mapa->ZobrazitZnacku = true;
-    mapa->Znacka = TBod{delka, sirka};
-    VykresliNahled();
-  } else if (mapa->ZobrazitZnacku) {
-    mapa->ZobrazitZnacku = false;
-    if (LVTvar->Vybrane().size() >= 2) VykresliNahled();
-  }
+  if (Nahled->ZnackaVyberu(*LVTvar)) VykresliNahled();
 }

@@ -4,10 +4,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -101,8 +101,8 @@ void TFCesta::NastavRezim() {
   EID->setReadOnly(!novy);
   BMinID->setVisible(novy);
   BMaxID->setVisible(novy);
-  for (QWidget* w : std::initializer_list<QWidget*>{CUzel1, CUzel2, CTyp, CSpecialniCesta, LVTvar,
-                                                    LVProfil})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{CUzel1, CUzel2, CTyp, CSpecialniCesta, LVTvar, LVProfil})
     w->setEnabled(!jenProhlizeni);
   EDelka->setReadOnly(jenProhlizeni);
   ECislaTras->setReadOnly(jenProhlizeni);
@@ -127,7 +127,8 @@ void TFCesta::NaplnTypy() {
 
 void TFCesta::NaplnZnaceni(QListWidget* seznam, qint32 rodina) {
   const bool lyze = rodina == RodinaLyze;
-  const TTabulkaNazvu tabulka = lyze ? TTabulkaNazvu::NazevZnaceniLyze : TTabulkaNazvu::NazevZnaceniPesi;
+  const TTabulkaNazvu tabulka =
+      lyze ? TTabulkaNazvu::NazevZnaceniLyze : TTabulkaNazvu::NazevZnaceniPesi;
   const qint32 prvniIkona = lyze ? PrvniIkonaLyze : PrvniIkonaPesi;
   const QSignalBlocker ticho(seznam);
   seznam->clear();
@@ -236,7 +237,7 @@ void TFCesta::EDelkaChange() {
     EDelka->setText(QStringLiteral("0."));
     EDelka->setCursorPosition(2);
   }
-  if (plneni_) return;
+  if (plneni_ || rezim_ == EditorProhlizeni) return;
   double delka = 0;
   if (EDelka->text().isEmpty() || !TextNaCislo(EDelka->text(), delka)) return;
   hrana_->Delka = delka;
@@ -265,12 +266,12 @@ void TFCesta::MPoznamkaChange() {
     MPoznamka->setPlainText(MPoznamka->toPlainText().left(NejdelsiPoznamka));
     MPoznamka->moveCursor(QTextCursor::End);
   }
-  if (plneni_) return;
+  if (plneni_ || rezim_ == EditorProhlizeni) return;
   hrana_->Poznamka = MPoznamka->toPlainText();
 }
 
 void TFCesta::ECislaTrasChange() {
-  if (plneni_) return;
+  if (plneni_ || rezim_ == EditorProhlizeni) return;
   hrana_->Oznaceni = ECislaTras->text();
   if (PripravenaKNahledu()) TPreview->start();
 }
@@ -306,10 +307,14 @@ void TFCesta::CTypKeyPress(QComboBox* seznam, const QString& znak) {
   for (int i = 0; i < seznam->count(); ++i)
     if (seznam->itemText(i).toLower().startsWith(hledani_)) {
       seznam->setCurrentIndex(i);
-      if (seznam == CUzel1) CUzel1Select();
-      else if (seznam == CUzel2) CUzel2Select();
-      else if (seznam == CTyp) CTypSelect();
-      else CSpecialniCestaSelect();
+      if (seznam == CUzel1)
+        CUzel1Select();
+      else if (seznam == CUzel2)
+        CUzel2Select();
+      else if (seznam == CTyp)
+        CTypSelect();
+      else
+        CSpecialniCestaSelect();
       break;
     }
   THledani->start();
@@ -323,14 +328,16 @@ void TFCesta::THledaniTimer() {
 
 bool TFCesta::eventFilter(QObject* objekt, QEvent* udalost) {
   if (udalost->type() == QEvent::FocusIn && objekt != MPoznamka && objekt != EID) THledaniTimer();
+  if (udalost->type() == QEvent::MouseMove &&
+      (objekt == LVZnaceniPesi->viewport() || objekt == LVZnaceniSport->viewport()))
+    Nahled->MysNad = false;
   if (udalost->type() != QEvent::KeyPress) return QDialog::eventFilter(objekt, udalost);
   auto* klavesa = static_cast<QKeyEvent*>(udalost);
   const QString znak = klavesa->text();
   if (objekt == ECislaTras && znak.size() == 1 && znak[0].unicode() >= 32) {
     QChar z = znak[0];
     if (z >= u'a' && z <= u'z') z = z.toUpper();
-    const bool smi =
-        (z >= u'0' && z <= u'9') || (z >= u'A' && z <= u'Z') || z == u'-' || z == u' ';
+    const bool smi = (z >= u'0' && z <= u'9') || (z >= u'A' && z <= u'Z') || z == u'-' || z == u' ';
     if (smi && z != znak[0] && !ECislaTras->isReadOnly()) ECislaTras->insert(QString(z));
     return !smi || z != znak[0];
   }
@@ -359,13 +366,26 @@ void TFCesta::Zkontroluj() {
     const TChybaCesty chyba = ZkontrolujCestu(oblast_->Hrany, *hrana_, !EID->text().isEmpty());
     const QString* zprava = nullptr;
     switch (chyba) {
-      case TChybaCesty::Zadna: break;
-      case TChybaCesty::IDNevyplneno: zprava = &Texty.IDNevyplneno; break;
-      case TChybaCesty::IDExistuje: zprava = &Texty.IDExistuje; break;
-      case TChybaCesty::NezvolenaMista: zprava = &Texty.NezvolenaMista; break;
-      case TChybaCesty::StejnaMista: zprava = &Texty.StejnaMista; break;
-      case TChybaCesty::ChybnaDelka: zprava = &Texty.ChybnaDelka; break;
-      case TChybaCesty::ChybnyProfil: zprava = &Texty.ChybnyProfil; break;
+      case TChybaCesty::Zadna:
+        break;
+      case TChybaCesty::IDNevyplneno:
+        zprava = &Texty.IDNevyplneno;
+        break;
+      case TChybaCesty::IDExistuje:
+        zprava = &Texty.IDExistuje;
+        break;
+      case TChybaCesty::NezvolenaMista:
+        zprava = &Texty.NezvolenaMista;
+        break;
+      case TChybaCesty::StejnaMista:
+        zprava = &Texty.StejnaMista;
+        break;
+      case TChybaCesty::ChybnaDelka:
+        zprava = &Texty.ChybnaDelka;
+        break;
+      case TChybaCesty::ChybnyProfil:
+        zprava = &Texty.ChybnyProfil;
+        break;
     }
     if (zprava) {
       FZprava.Zobraz(*zprava, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
@@ -405,9 +425,4 @@ void TFCesta::done(int vysledek) {
   QDialog::done(vysledek);
 }
 
-void TFCesta::wheelEvent(QWheelEvent* udalost) {
-  if (Nahled->Kolecko(udalost->angleDelta().y()))
-    udalost->accept();
-  else
-    udalost->ignore();
-}
+void TFCesta::wheelEvent(QWheelEvent* udalost) { Nahled->Kolecko(udalost); }

@@ -3,11 +3,14 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
+#include "admin/okna/SeznamBodu.h"
 #include "komponenty/PlochaObrazu.h"
 #include "komponenty/PosuvnikMapy.h"
 #include "mapview/Mapa.h"
 #include "model/kresba/PeroGdi.h"
+#include "platform/CisloText.h"
 
 namespace {
 
@@ -53,8 +56,7 @@ TNahledMapy::TNahledMapy(QWidget* parent)
 
 TNahledMapy::~TNahledMapy() = default;
 
-TMapa& TNahledMapy::Vytvor(TOblast* oblast, TStat* stat, const TIkonyMist* ikony,
-                           TPrubeh* prubeh) {
+TMapa& TNahledMapy::Vytvor(TOblast* oblast, TStat* stat, const TIkonyMist* ikony, TPrubeh* prubeh) {
   PBMapa->PrizpusobBitmapu();
   mapa_ = std::make_unique<TMapa>();
   QImage& bitmapa = PBMapa->Bitmapa();
@@ -77,20 +79,50 @@ void TNahledMapy::Ukaz() {
   SBVert->Ukaz();
 }
 
-bool TNahledMapy::Kolecko(int otoceni) {
-  if (otoceni == 0 || !MysNad || !mapa_) return false;
+void TNahledMapy::Kolecko(QWheelEvent* udalost) {
+  const int otoceni = udalost->angleDelta().y();
+  if (otoceni == 0 || !MysNad || !mapa_) {
+    udalost->ignore();
+    return;
+  }
   if (otoceni > 0)
     mapa_->Priblizit();
   else
     mapa_->Oddalit();
   if (Prekresli) Prekresli();
-  return true;
+  udalost->accept();
 }
 
 void TNahledMapy::ZrusMys() {
   posun_ = presunBodu_ = dvojklik_ = pohnuto_ = false;
   MysNad = false;
   kruh_.reset();
+}
+
+void TNahledMapy::PripojSeznam(TSeznamBodu* seznam, std::function<void()> posunuto) {
+  JeVybranyBod = [seznam] { return !seznam->Vybrane().isEmpty(); };
+  VyberBod = [seznam](TBod* bod) { seznam->VyberJen(seznam->RadekBodu(bod)); };
+  PresunBod = [seznam, posunuto](double delka, double sirka) {
+    const QList<qint32> vybrane = seznam->Vybrane();
+    if (vybrane.isEmpty()) return;
+    seznam->NastavPolohu(vybrane.first(), delka, sirka);
+    posunuto();
+  };
+}
+
+bool TNahledMapy::ZnackaVyberu(const TSeznamBodu& seznam) {
+  if (JenProhlizeni || !mapa_) return false;
+  const qint32 radek = seznam.JedinyVybrany();
+  double sirka = 0, delka = 0;
+  if (radek >= 0 && TextNaCislo(seznam.Text(radek, 1), sirka) &&
+      TextNaCislo(seznam.Text(radek, 2), delka)) {
+    mapa_->ZobrazitZnacku = true;
+    mapa_->Znacka = TBod{delka, sirka};
+    return true;
+  }
+  if (!mapa_->ZobrazitZnacku) return false;
+  mapa_->ZobrazitZnacku = false;
+  return seznam.Vybrane().size() > 1;
 }
 
 void TNahledMapy::PBMapaMouseDown(QMouseEvent* udalost) {

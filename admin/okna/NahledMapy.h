@@ -12,12 +12,14 @@
 #include <optional>
 
 class QMouseEvent;
+class QWheelEvent;
 class TBody;
 class TMapa;
 class TOblast;
 class TPlochaObrazu;
 class TPosuvnikMapy;
 class TPrubeh;
+class TSeznamBodu;
 class TStat;
 struct TBod;
 struct TIkonyMist;
@@ -43,16 +45,24 @@ class TNahledMapy : public QWidget {
   bool JenProhlizeni = false;
   // The pointer was last over the preview, which lets the wheel zoom.
   bool MysNad = false;
-  // Forward zooms in, backward out; false, doing nothing, unless the pointer is over the
-  // preview and a map exists.
-  bool Kolecko(int otoceni);
+  // The editor's wheel: forward zooms in, backward out, and the wheel counts as handled; ignored,
+  // doing nothing, unless the pointer is over the preview and a map exists.
+  void Kolecko(QWheelEvent* udalost);
   // Clears the mouse flags between two calls of the editor.
   void ZrusMys();
+  // The marker follows the selection of a shape list: on at the one selected row's point, off
+  // otherwise. True when the preview is to be drawn again: at a new marker, and where the marker
+  // went off while several rows stay selected (a change from one row to another draws with
+  // the selection that follows).
+  bool ZnackaVyberu(const TSeznamBodu& seznam);
+
+  // The shape list whose rows the mouse selects and moves; posunuto runs after a row was moved.
+  void PripojSeznam(TSeznamBodu* seznam, std::function<void()> posunuto);
 
   // What the editor answers and does.
   std::function<const TBody*()> Body;             // the points the mouse picks among
   std::function<bool()> JeVybranyBod;             // one row is selected
-  std::function<void(TBod*)> VyberBod;             // select only the point's row
+  std::function<void(TBod*)> VyberBod;            // select only the point's row
   std::function<void(double, double)> PresunBod;  // the selected point to longitude, latitude
   std::function<void(qint32, qint32)> VlozBod;    // a double click at the pixel
   std::function<void()> Prekresli;                // the map after a pan, scroll or zoom

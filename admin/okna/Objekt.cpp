@@ -16,6 +16,7 @@
 
 #include "admin/okna/FiltrKlaves.h"
 #include "admin/okna/NahledMapy.h"
+#include "admin/okna/PrvkyEditoru.h"
 #include "admin/okna/SeznamBodu.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/PlochaObrazu.h"
@@ -26,16 +27,6 @@ TFObjekt* FObjekt = nullptr;
 namespace {
 
 QString T(const char16_t* text) { return QString::fromUtf16(text); }
-
-QPushButton* Tlacitko(const QString& jmeno, const QString& text) {
-  return Pojmenuj(new QPushButton(text), jmeno);
-}
-
-QToolButton* Sipka(const QString& jmeno, const QString& znak) {
-  auto* tlacitko = Pojmenuj(new QToolButton, jmeno);
-  tlacitko->setIcon(IkonaZnaku(znak));
-  return tlacitko;
-}
 
 QRadioButton* Volba(const QString& jmeno, const QString& text) {
   return Pojmenuj(new QRadioButton(text), jmeno);
@@ -54,8 +45,10 @@ TFObjekt::TFObjekt(QWidget* parent)
       ENazev(Pojmenuj(new QLineEdit, QStringLiteral("ENazev"))),
       CTyp(Pojmenuj(new QComboBox, QStringLiteral("CTyp"))),
       CDruh(Pojmenuj(new QComboBox, QStringLiteral("CDruh"))),
-      RBNazevNezobrazovat(Volba(QStringLiteral("RBNazevNezobrazovat"), QStringLiteral("nezobrazovat"))),
-      RBNazevVodorovne(Volba(QStringLiteral("RBNazevVodorovne"), T(u"zobrazit vodorovně doprostřed"))),
+      RBNazevNezobrazovat(
+          Volba(QStringLiteral("RBNazevNezobrazovat"), QStringLiteral("nezobrazovat"))),
+      RBNazevVodorovne(
+          Volba(QStringLiteral("RBNazevVodorovne"), T(u"zobrazit vodorovně doprostřed"))),
       RBNazevRotovane(Volba(QStringLiteral("RBNazevRotovane"), T(u"zobrazit rotovaný podél"))),
       MPoznamka(Pojmenuj(new QPlainTextEdit, QStringLiteral("MPoznamka"))),
       GBTvar(Pojmenuj(new QGroupBox(QStringLiteral("Tvar")), QStringLiteral("GBTvar"))),
@@ -145,7 +138,8 @@ void TFObjekt::Rozvrhni() {
   udaje->addLayout(id, 0, 1);
   udaje->addWidget(Pojmenuj(new QLabel(T(u"Název")), QStringLiteral("LNazev")), 1, 0);
   udaje->addWidget(ENazev, 1, 1);
-  udaje->addWidget(Pojmenuj(new QLabel(QStringLiteral("Typ objektu")), QStringLiteral("LTyp")), 2, 0);
+  udaje->addWidget(Pojmenuj(new QLabel(QStringLiteral("Typ objektu")), QStringLiteral("LTyp")), 2,
+                   0);
   udaje->addWidget(CTyp, 2, 1);
   udaje->addWidget(Pojmenuj(new QLabel(QStringLiteral("Druh")), QStringLiteral("LDruh")), 3, 0);
   udaje->addWidget(CDruh, 3, 1);
@@ -154,8 +148,8 @@ void TFObjekt::Rozvrhni() {
   for (QRadioButton* b : {RBNazevNezobrazovat, RBNazevVodorovne, RBNazevRotovane})
     popis->addWidget(b);
   udaje->addLayout(popis, 4, 0, 1, 2);
-  udaje->addWidget(Pojmenuj(new QLabel(T(u"Krátká poznámka")), QStringLiteral("LPoznamka")), 5,
-                   0, 1, 2);
+  udaje->addWidget(Pojmenuj(new QLabel(T(u"Krátká poznámka")), QStringLiteral("LPoznamka")), 5, 0,
+                   1, 2);
   MPoznamka->setFixedHeight(60);
   udaje->addWidget(MPoznamka, 6, 0, 1, 2);
   udaje->setRowStretch(7, 1);

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "admin/VolneId.h"
 #include "admin/PoleCisel.h"
+#include "admin/VolneId.h"
 #include "admin/okna/FiltrKlaves.h"
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/Objekt.h"
@@ -246,7 +246,8 @@ void TFObjekt::BOKClick() { Zkontroluj(); }
 void TFObjekt::Zkontroluj() {
   if (rezim_ != EditorProhlizeni) {
     const QString* zprava = nullptr;
-    if (EID->text().isEmpty()) zprava = &Texty.IDNevyplneno;
+    if (EID->text().isEmpty())
+      zprava = &Texty.IDNevyplneno;
     else
       for (const TEntita* jina : Prvky(oblast_->Entity))
         if (jina && jina != entita_ && jina->Id == entita_->Id) {
@@ -277,9 +278,4 @@ void TFObjekt::done(int vysledek) {
   QDialog::done(vysledek);
 }
 
-void TFObjekt::wheelEvent(QWheelEvent* udalost) {
-  if (Nahled->Kolecko(udalost->angleDelta().y()))
-    udalost->accept();
-  else
-    udalost->ignore();
-}
+void TFObjekt::wheelEvent(QWheelEvent* udalost) { Nahled->Kolecko(udalost); }

@@ -84,15 +84,12 @@ void TFObjekt::BTvarImportClick() {
 }
 
 void TFObjekt::ImportTvaru(const QString& soubor) {
-  TBody body;
   QString chyba;
   // The outline stays as it is unless the file gives points.
-  if (!NactiTvar(soubor, body, chyba)) {
+  if (!NactiTvar(soubor, *entita_->Body, chyba)) {
     FZprava.Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
     return;
   }
-  entita_->Body->SmazVse();
-  for (qint32 i = 0; i < body.Pocet(); ++i) entita_->Body->Pridej(new TBod(*body.BodNa(i)));
   oblast_->ZmenaSite();
   LVTvar->Napln(*entita_->Body);
   VytvorNahled();
@@ -100,9 +97,9 @@ void TFObjekt::ImportTvaru(const QString& soubor) {
 }
 
 void TFObjekt::Button1Click() {
-  const QString soubor = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Export tvaru objektu"), {},
-      QString::fromUtf16(u"Textový soubor (*.txt)"));
+  const QString soubor =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Export tvaru objektu"), {},
+                                   QString::fromUtf16(u"Textový soubor (*.txt)"));
   if (!soubor.isEmpty()) ExportTvaru(soubor);
 }
 
@@ -138,32 +135,12 @@ void TFObjekt::TPreviewTimer() {
 }
 
 void TFObjekt::LVTvarSelectItem() {
-  TMapa* mapa = Nahled->Mapa();
-  if (rezim_ == EditorProhlizeni || !mapa) return;
-  const qint32 radek = LVTvar->JedinyVybrany();
-  double sirka = 0, delka = 0;
-  if (radek >= 0 && TextNaCislo(LVTvar->Text(radek, 1), sirka) &&
-      TextNaCislo(LVTvar->Text(radek, 2), delka)) {
-    mapa->ZobrazitZnacku = true;
-    mapa->Znacka = TBod{delka, sirka};
-    PrekresliNahled();
-  } else if (mapa->ZobrazitZnacku) {
-    mapa->ZobrazitZnacku = false;
-    if (LVTvar->Vybrane().size() > 1) PrekresliNahled();
-  }
+  if (Nahled->ZnackaVyberu(*LVTvar)) PrekresliNahled();
 }
 
 void TFObjekt::PripojNahled() {
   Nahled->Body = [this]() -> const TBody* { return entita_ ? entita_->Body.get() : nullptr; };
-  Nahled->JeVybranyBod = [this] { return !LVTvar->Vybrane().isEmpty(); };
-  Nahled->VyberBod = [this](TBod* bod) { LVTvar->VyberJen(LVTvar->RadekBodu(bod)); };
-  Nahled->PresunBod = [this](double delka, double sirka) {
-    const QList<qint32> vybrane = LVTvar->Vybrane();
-    if (vybrane.isEmpty()) return;
-    LVTvar->NastavTexty(vybrane.first(), CisloNaText(Zaokrouhli(sirka, 6)),
-                        CisloNaText(Zaokrouhli(delka, 6)));
-    PrevezmiTvar(false, false, true);
-  };
+  Nahled->PripojSeznam(LVTvar, [this] { PrevezmiTvar(false, false, true); });
   Nahled->VlozBod = [this](qint32 x, qint32 y) { VlozBodMysi(x, y); };
   Nahled->Prekresli = [this] { PrekresliSPrubehem(); };
   Nahled->Klik = [this] { BOK->setFocus(); };
@@ -174,7 +151,7 @@ void TFObjekt::VlozBodMysi(qint32 x, qint32 y) {
   double delka = 0, sirka = 0;
   mapa->PixelNaSouradnice(x, y, delka, sirka);
   const qint32 index = entita_->Body->Pocet() == 0 ? 0 : mapa->NajdiUsekEntity(x, y, entita_);
-  LVTvar->VlozRadek(index, CisloNaText(Zaokrouhli(sirka, 6)), CisloNaText(Zaokrouhli(delka, 6)));
+  LVTvar->VlozPolohu(index, delka, sirka);
   PrevezmiTvar(false, false, false);
   LVTvar->VyberJen(index);
 }

@@ -6,6 +6,7 @@
 
 #include "admin/okna/DialogBodu.h"
 #include "model/Body.h"
+#include "model/Cisla.h"
 #include "model/Zprava.h"
 #include "platform/CisloText.h"
 
@@ -67,6 +68,14 @@ void TSeznamBodu::VlozRadek(qint32 index, const QString& prvni, const QString& d
   auto* polozka = new QTreeWidgetItem({QString(), prvni, druhy});
   polozka->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
   insertTopLevelItem(qBound(0, index, Pocet()), polozka);
+}
+
+void TSeznamBodu::NastavPolohu(qint32 radek, double delka, double sirka) {
+  NastavTexty(radek, CisloNaText(Zaokrouhli(sirka, 6)), CisloNaText(Zaokrouhli(delka, 6)));
+}
+
+void TSeznamBodu::VlozPolohu(qint32 index, double delka, double sirka) {
+  VlozRadek(index, CisloNaText(Zaokrouhli(sirka, 6)), CisloNaText(Zaokrouhli(delka, 6)));
 }
 
 TBod* TSeznamBodu::Bod(qint32 radek) const {

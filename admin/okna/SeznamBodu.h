@@ -13,8 +13,8 @@ class TSeznamBodu : public QTreeWidget {
 
  public:
   // Shape rows hold their point as data; profile rows hold none.
-  TSeznamBodu(const QString& jmeno, const QString& sloupec1, const QString& sloupec2,
-              bool tvar, QWidget* parent = nullptr);
+  TSeznamBodu(const QString& jmeno, const QString& sloupec1, const QString& sloupec2, bool tvar,
+              QWidget* parent = nullptr);
 
   // The rows afresh from the points in their order, the numbers in the general format.
   void Napln(TBody& body);
@@ -23,6 +23,9 @@ class TSeznamBodu : public QTreeWidget {
   // sloupec 1 or 2 holds the first or the second value.
   void NastavTexty(qint32 radek, const QString& prvni, const QString& druhy);
   void VlozRadek(qint32 index, const QString& prvni, const QString& druhy);
+  // A shape row's texts from a position the mouse gave, rounded to six decimals.
+  void NastavPolohu(qint32 radek, double delka, double sirka);
+  void VlozPolohu(qint32 index, double delka, double sirka);
   TBod* Bod(qint32 radek) const;
   // The first row whose data is the point, -1 when none.
   qint32 RadekBodu(const TBod* bod) const;

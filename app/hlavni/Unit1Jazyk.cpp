@@ -4,14 +4,14 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "admin/okna/Cesta.h"
 #include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Objekt.h"
 #include "app/hlavni/JazykOken.h"
 #include "app/hlavni/Unit1.h"
 #include "app/jazyk/NactiJazyk.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/NastaveniOkno.h"
-#include "admin/okna/Cesta.h"
-#include "admin/okna/Objekt.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"

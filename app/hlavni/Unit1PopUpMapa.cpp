@@ -10,10 +10,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/hlavni/PodnabidkyPopUpMapy.h"
-#include "app/hlavni/Unit1.h"
 #include "admin/okna/Cesta.h"
 #include "admin/okna/Objekt.h"
+#include "app/hlavni/PodnabidkyPopUpMapy.h"
+#include "app/hlavni/Unit1.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/PlochaObrazu.h"

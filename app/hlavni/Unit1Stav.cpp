@@ -10,10 +10,10 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "admin/okna/Cesta.h"
 #include "admin/okna/Detailprofilutvaru.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/hlavni/Unit1.h"
-#include "admin/okna/Cesta.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"

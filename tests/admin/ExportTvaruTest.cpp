@@ -12,9 +12,8 @@ TEST(ExportTvaru, LinesHoldSixDecimalsAndReadBackTheSame) {
   TBody body;
   for (const TBod& b : {TBod{14, 50.12}, TBod{15.1234565, -49.0000004}, TBod{-0.5, 0.25}})
     body.Pridej(new TBod(b));
-  EXPECT_EQ(TextTvaru(body),
-            QByteArray("  50.120000,  14.000000,\r\n  -49.000000,  15.123457,\r\n"
-                       "  0.250000,  -0.500000,\r\n"));
+  EXPECT_EQ(TextTvaru(body), QByteArray("  50.120000,  14.000000,\r\n  -49.000000,  15.123457,\r\n"
+                                        "  0.250000,  -0.500000,\r\n"));
 
   QTemporaryDir slozka;
   QString chyba;

@@ -30,7 +30,7 @@ std::unique_ptr<TBody> Ocekavane(const QString& soubor) {
   } else {
     auto body = std::make_unique<TBody>();
     const bool ok = pripona == QLatin1String("gps") ? body->NactiBodyZeSouboru2(soubor, true, chyba)
-                                                     : body->NactiBodyZeSouboru(soubor, true, chyba);
+                                                    : body->NactiBodyZeSouboru(soubor, true, chyba);
     EXPECT_TRUE(ok) << chyba.toStdString();
     return body;
   }
@@ -62,8 +62,7 @@ TEST(NactiTvar, ReadsEachKindOfFileByItsExtension) {
 TEST(NactiTvar, FileWithoutPointsLeavesThePointsAndSaysWhy) {
   TSouboryGps soubory;
   const QString prazdne[] = {soubory.Zapis("prazdny.plt", ""), soubory.Zapis("bez.gpx", "<gpx/>"),
-                             soubory.Zapis("nic.gps", "H  nothing\n"),
-                             soubory.Cesta("chybi.plt")};
+                             soubory.Zapis("nic.gps", "H  nothing\n"), soubory.Cesta("chybi.plt")};
   for (const QString& soubor : prazdne) {
     TBody body;
     body.Pridej(new TBod{15, 50});

@@ -15,11 +15,11 @@
 
 #include <functional>
 
+#include "admin/okna/Cesta.h"
+#include "admin/okna/Objekt.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
-#include "admin/okna/Cesta.h"
-#include "admin/okna/Objekt.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "model/Zprava.h"

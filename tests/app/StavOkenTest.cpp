@@ -14,9 +14,9 @@
 
 #include <functional>
 
+#include "admin/okna/Cesta.h"
 #include "admin/okna/Detailprofilutvaru.h"
 #include "app/hlavni/PrechodStavu.h"
-#include "admin/okna/Cesta.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"

@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMimeData>
-#include <QToolButton>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "admin/ImportTvaru.h"
 #include "admin/okna/SeznamBodu.h"
@@ -134,8 +134,10 @@ TEST(TFCesta, ConfirmedEditEmptiesTheLegCacheAndViewOnlyKeepsIt) {
     const qint32 useky = o.Useky->Pocet();
     TFCesta okno;
     EXPECT_TRUE(Otevri(okno, rezim, o, h, [&] { okno.BOK->click(); }));
-    if (rezim == EditorProhlizeni) EXPECT_EQ(o.Useky->Pocet(), useky);
-    else EXPECT_EQ(o.Useky->Pocet(), 0);
+    if (rezim == EditorProhlizeni)
+      EXPECT_EQ(o.Useky->Pocet(), useky);
+    else
+      EXPECT_EQ(o.Useky->Pocet(), 0);
   }
 }
 
@@ -151,8 +153,7 @@ TEST(TFCesta, ChecksOnOkKeepTheDialogOpenWithTheirMessage) {
       {"empty id", [](THrana&, TFCesta& f) { f.EID->clear(); }, &TTextyCesta::IDNevyplneno},
       {"used id", [](THrana&, TFCesta& f) { f.EID->setText(QString::number(Druha->Id)); },
        &TTextyCesta::IDExistuje},
-      {"no length", [](THrana&, TFCesta& f) { f.EDelka->setText("0"); },
-       &TTextyCesta::ChybnaDelka},
+      {"no length", [](THrana&, TFCesta& f) { f.EDelka->setText("0"); }, &TTextyCesta::ChybnaDelka},
   };
   for (const auto& c : cases) {
     TVzorovaOblast vzor;
@@ -207,8 +208,10 @@ TEST(TFCesta, ViewOnlyConfirmsWithOkAndEscAndChangesNothing) {
       zakazano = !okno.CUzel1->isEnabled() && !okno.LVTvar->isEnabled() &&
                  okno.EDelka->isReadOnly() && !okno.BStorno->isVisible();
       Klavesa(okno.LVZnaceniPesi, Qt::Key_unknown, QString::fromUtf8("ž"));
-      if (esc) Klavesa(&okno, Qt::Key_Escape);
-      else okno.BOK->click();
+      if (esc)
+        Klavesa(&okno, Qt::Key_Escape);
+      else
+        okno.BOK->click();
     }));
     EXPECT_TRUE(zakazano);
     EXPECT_EQ(h->NaRadek(), radek);

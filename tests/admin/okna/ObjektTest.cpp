@@ -35,9 +35,9 @@ TEST(TFObjekt, ChosenClassAndKindGiveTheKindsLabelMode) {
     quint8 popis;
   };
   const Case cases[] = {
-      {0, 0, PopisZadny},  {0, 3, PopisVodorovne},  {0, 4, PopisVodorovne},
-      {0, 16, PopisVodorovne}, {0, 17, PopisZadny}, {0, 18, PopisZadny},
-      {0, 19, PopisZadny}, {1, 0, PopisPodelLinie}, {1, 10, PopisPodelLinie},
+      {0, 0, PopisZadny},       {0, 3, PopisVodorovne},  {0, 4, PopisVodorovne},
+      {0, 16, PopisVodorovne},  {0, 17, PopisZadny},     {0, 18, PopisZadny},
+      {0, 19, PopisZadny},      {1, 0, PopisPodelLinie}, {1, 10, PopisPodelLinie},
       {1, 11, PopisPodelLinie},
   };
   for (const auto& c : cases) {
@@ -125,8 +125,10 @@ TEST(TFObjekt, ViewOnlyConfirmsWithOkAndEscAndOffersNoChange) {
       zakazano = !okno.CTyp->isEnabled() && !okno.LVTvar->isEnabled() &&
                  okno.ENazev->isReadOnly() && !okno.BStorno->isVisible() &&
                  !okno.PTvarOvladani->isVisible();
-      if (esc) Klavesa(&okno, Qt::Key_Escape);
-      else okno.BOK->click();
+      if (esc)
+        Klavesa(&okno, Qt::Key_Escape);
+      else
+        okno.BOK->click();
     }));
     EXPECT_TRUE(zakazano);
   }
@@ -134,8 +136,7 @@ TEST(TFObjekt, ViewOnlyConfirmsWithOkAndEscAndOffersNoChange) {
 
 TEST(TFObjekt, IdOfAnotherObjectKeepsTheDialogOpen) {
   TVzorovaOblast vzor;
-  TEntita* e = vzor.oblast.Entity.Prvni();
-  const qint32 jina = vzor.oblast.Entity.Dalsi()->Id;
+  const qint32 jina = vzor.oblast.Entity.Prvni()->Id;
   auto* nova = new TEntita;
   vzor.oblast.Entity.Pridej(nova);
   TScenarZprav scenar(FZprava);

@@ -30,8 +30,7 @@ bool Jednobarevny(const QImage& obraz) {
 // A path of the sample area with shape points and a profile.
 THrana* CestaSTvarem(TOblast& oblast) {
   for (THrana* h : Prvky(oblast.Hrany))
-    if (h->Tvar->Pocet() >= 3 && h->Profil->Pocet() >= 2 && !h->Uzel(1)->Jmeno.isEmpty())
-      return h;
+    if (h->Tvar->Pocet() >= 3 && h->Profil->Pocet() >= 2 && !h->Uzel(1)->Jmeno.isEmpty()) return h;
   return oblast.Hrany.Prvni();
 }
 
@@ -51,13 +50,16 @@ TEST(VzhledEditoru, PathEditorPagesInEditAndViewMode) {
     TFCesta okno;
     okno.Ikony = &ikony;
     QImage tvar, profil;
-    Spust(okno, [&] {
-      okno.LVTvar->VyberJen(1);
-      tvar = okno.grab().toImage();
-      okno.PCData->setCurrentIndex(1);
-      profil = okno.grab().toImage();
-      okno.BOK->click();
-    }, [&] { return okno.Otevri(rezim, &vzor.oblast, nullptr, h, TNazvyKonstant::Vestavene()); });
+    Spust(
+        okno,
+        [&] {
+          okno.LVTvar->VyberJen(1);
+          tvar = okno.grab().toImage();
+          okno.PCData->setCurrentIndex(1);
+          profil = okno.grab().toImage();
+          okno.BOK->click();
+        },
+        [&] { return okno.Otevri(rezim, &vzor.oblast, nullptr, h, TNazvyKonstant::Vestavene()); });
     const QString jmeno = rezim == EditorUprava ? "uprava" : "prohlizeni";
     tvar.save("/tmp/cesty_cesta_" + jmeno + "_tvar.png");
     profil.save("/tmp/cesty_cesta_" + jmeno + "_profil.png");
@@ -74,13 +76,17 @@ TEST(VzhledEditoru, ObjectEditorOnAnAreaAndALine) {
     ASSERT_NE(e, nullptr) << int(druh);
     TFObjekt okno;
     QImage obraz;
-    Spust(okno, [&] {
-      okno.LVTvar->VyberJen(0);
-      obraz = okno.grab().toImage();
-      okno.BOK->click();
-    }, [&] {
-      return okno.Otevri(EditorUprava, &vzor.oblast, nullptr, e, TNazvyKonstant::Vestavene(), &ikony);
-    });
+    Spust(
+        okno,
+        [&] {
+          okno.LVTvar->VyberJen(0);
+          obraz = okno.grab().toImage();
+          okno.BOK->click();
+        },
+        [&] {
+          return okno.Otevri(EditorUprava, &vzor.oblast, nullptr, e, TNazvyKonstant::Vestavene(),
+                             &ikony);
+        });
     obraz.save(QString("/tmp/cesty_objekt_%1.png").arg(druh == EntitaPlocha ? "plocha" : "linie"));
     EXPECT_FALSE(Jednobarevny(obraz));
   }
