@@ -399,3 +399,34 @@ TEST(TFCesta, FullImportTakesLengthAndProfileWithTheCoefficient) {
     EXPECT_EQ(tvar, vzorova.Tvar->Pocet() - 2) << c.soubor;
   }
 }
+
+TEST(TFCesta, DoubleClickOnThePreviewInsertsIntoTheNearestSegmentOutsideViewOnly) {
+  for (const char rezim : {EditorUprava, EditorProhlizeni}) {
+    TVzorovaOblast vzor;
+    THrana* h = nullptr;
+    for (THrana* c : Prvky(vzor.oblast.Hrany))
+      if (c->Tvar->Pocet() >= 3) h = c;
+    ASSERT_NE(h, nullptr);
+    const qint32 bodu = h->Tvar->Pocet();
+    TFCesta okno;
+    qint32 vybrany = -2, pocet = -1;
+    QString sirka;
+    Otevri(okno, rezim, vzor.oblast, h, [&] {
+      const TMapa& mapa = *okno.Nahled->Mapa();
+      const QPoint a = Pixel(mapa, h->Tvar->BodNa(1)->x, h->Tvar->BodNa(1)->y);
+      const QPoint b = Pixel(mapa, h->Tvar->BodNa(2)->x, h->Tvar->BodNa(2)->y);
+      Dvojklik(okno.Nahled, (a + b) / 2);
+      vybrany = okno.LVTvar->JedinyVybrany();
+      pocet = h->Tvar->Pocet();
+      sirka = okno.LVTvar->Text(qMax(vybrany, 0), 1);
+      okno.BOK->click();
+    });
+    if (rezim == EditorProhlizeni) {
+      EXPECT_EQ(pocet, bodu);
+      continue;
+    }
+    EXPECT_EQ(pocet, bodu + 1);
+    EXPECT_EQ(vybrany, 2);
+    EXPECT_LE(sirka.section(u'.', 1).size(), 6);
+  }
+}

@@ -6,9 +6,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <functional>
 
+#include "admin/okna/NahledMapy.h"
+#include "komponenty/PlochaObrazu.h"
+#include "mapview/Mapa.h"
 #include "model/Prvky.h"
 #include "model/Uzel.h"
 #include "tests/route/KopieVzoroveOblasti.h"
@@ -38,3 +42,22 @@ inline TUzel* JinyUzel(TOblast& oblast, const THrana* hrana) {
 struct TVlastniHranyTestu : TUkazateleNaHrany {
   ~TVlastniHranyTestu() { SmazVse(); }
 };
+
+// A double click on the preview at the pixel, as the paint box reports it.
+inline void Dvojklik(TNahledMapy* nahled, QPoint bod) {
+  QMouseEvent stisk(QEvent::MouseButtonPress, bod, nahled->PBMapa->mapToGlobal(bod), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent pusteni(QEvent::MouseButtonRelease, bod, nahled->PBMapa->mapToGlobal(bod),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  nahled->PBMapaMouseDown(&stisk);
+  nahled->PBMapaMouseUp(&pusteni);
+  nahled->PBMapaDblClick();
+  nahled->PBMapaMouseDown(&stisk);
+  nahled->PBMapaMouseUp(&pusteni);
+}
+
+inline QPoint Pixel(const TMapa& mapa, double delka, double sirka) {
+  qint32 x = 0, y = 0;
+  mapa.SouradniceNaPixel(delka, sirka, x, y);
+  return {x, y};
+}

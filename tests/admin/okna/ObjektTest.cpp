@@ -213,3 +213,18 @@ TEST(TFObjekt, EnterInThePointListAsksToDeleteAndDeleteDoesNothing) {
   EXPECT_EQ(scenar.Dotazy()[0].Text, TTextyObjekt().OdstranitBod);
   EXPECT_EQ(e->Body->Pocet(), bodu - 1);
 }
+
+TEST(TFObjekt, DoubleClickOnThePreviewOfAnEmptyObjectInsertsItsFirstPoint) {
+  TVzorovaOblast vzor;
+  auto* e = new TEntita;
+  vzor.oblast.Entity.Pridej(e);
+  TFObjekt okno;
+  qint32 vybrany = -2;
+  Otevri(okno, EditorNovy, vzor.oblast, e, [&] {
+    Dvojklik(okno.Nahled, QPoint(100, 80));
+    vybrany = okno.LVTvar->JedinyVybrany();
+    okno.BOK->click();
+  });
+  EXPECT_EQ(vybrany, 0);
+  EXPECT_EQ(e->Body->Pocet(), 1);
+}
