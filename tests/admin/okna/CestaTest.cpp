@@ -430,3 +430,28 @@ TEST(TFCesta, DoubleClickOnThePreviewInsertsIntoTheNearestSegmentOutsideViewOnly
     EXPECT_LE(sirka.section(u'.', 1).size(), 6);
   }
 }
+
+TEST(TFCesta, RowOrIdThatIsNoNumberIsSaidAndChangesNothing) {
+  TVzorovaOblast vzor;
+  THrana* h = vzor.oblast.Hrany.Prvni();
+  h->Tvar->SmazVse();
+  for (const double x : {15.1, 15.2}) h->Tvar->Pridej(new TBod{x, 50});
+  const QString pred = h->NaRadek();
+  const qint32 id = h->Id;
+  TScenarZprav scenar(FZprava);
+  TFCesta okno;
+  QString radek;
+  Otevri(okno, EditorNovy, vzor.oblast, h, [&] {
+    okno.LVTvar->NastavTexty(1, QStringLiteral("50.5x"), QStringLiteral("15.3"));
+    okno.PrevezmiTvar(false, true);
+    radek = okno.LVTvar->Text(1, 1);
+    okno.EID->setText(QStringLiteral("99999999999"));
+    okno.BStorno->click();
+  });
+  ASSERT_EQ(scenar.Dotazy().size(), 2);
+  EXPECT_EQ(scenar.Dotazy()[0].Text, QString::fromUtf8("„50.5x“ není platné číslo."));
+  EXPECT_EQ(scenar.Dotazy()[1].Text, QString::fromUtf8("„99999999999“ není platné číslo."));
+  EXPECT_EQ(radek, "50");
+  h->Id = id;
+  EXPECT_EQ(h->NaRadek(), pred);
+}
