@@ -8,7 +8,7 @@
 #include <QImage>
 #include <memory>
 
-#include "admin/RezimEditoru.h"
+#include "admin/okna/RezimEditoru.h"
 #include "admin/okna/TextyCesty.h"
 #include "komponenty/PrubehOkna.h"
 #include "nazvy/NazvyKonstant.h"

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "admin/RezimEditoru.h"
+#include "admin/okna/RezimEditoru.h"
 #include "admin/okna/TextyObjektu.h"
 #include "komponenty/PrubehOkna.h"
 #include "nazvy/NazvyKonstant.h"

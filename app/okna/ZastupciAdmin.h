@@ -2,9 +2,9 @@
 // The administration's windows until their work is built: named, captioned and holding the
 // controls and message texts that the language file and the window state reach.
 
-#include "admin/RezimEditoru.h"
 #include "app/jazyk/TextyOken.h"
 #include "app/okna/Zastupce.h"
+#include "admin/okna/RezimEditoru.h"
 #include "nazvy/NazvyKonstant.h"
 
 class QComboBox;
