@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "admin/ImportTvaru.h"
+#include "admin/okna/Detailprofilutvaru.h"
 #include "admin/okna/SeznamBodu.h"
 #include "model/ScenarZprav.h"
 #include "model/trasa/UkazateleNaTrasy.h"
@@ -454,4 +456,40 @@ TEST(TFCesta, RowOrIdThatIsNoNumberIsSaidAndChangesNothing) {
   EXPECT_EQ(radek, "50");
   h->Id = id;
   EXPECT_EQ(h->NaRadek(), pred);
+}
+
+TEST(TFCesta, InsertInTheProfileListAsksThePointDialogAndDeleteAsksFirst) {
+  TVzorovaOblast vzor;
+  THrana* h = vzor.oblast.Hrany.Prvni();
+  h->Profil->SmazVse();
+  h->Profil->Pridej(new TBod{0.1, 500});
+  FProfilTvar = new TFProfilTvar;
+  TScenarZprav scenar(FZprava, {TFZprava::Ne});
+  TFCesta okno;
+  QString titulek;
+  qint32 poVlozeni = -1, poSmazani = -1;
+  Otevri(okno, EditorUprava, vzor.oblast, h, [&] {
+    okno.PCData->setCurrentWidget(okno.TSProfil);
+    QTimer::singleShot(0, [&] {
+      titulek = FProfilTvar->windowTitle();
+      FProfilTvar->E1->setText(QStringLiteral("0.3"));
+      FProfilTvar->E2->setText(QStringLiteral("520"));
+      FProfilTvar->BOK->click();
+    });
+    Klavesa(okno.LVProfil, Qt::Key_Insert);
+    poVlozeni = h->Profil->Pocet();
+    okno.LVProfil->VyberJen(0);
+    Klavesa(okno.LVProfil, Qt::Key_Delete);
+    poSmazani = h->Profil->Pocet();
+    okno.BOK->click();
+  });
+  delete FProfilTvar;
+  FProfilTvar = nullptr;
+  EXPECT_EQ(titulek, TTextyProfilTvar().NovyBodProfilu);
+  EXPECT_EQ(poVlozeni, 2);
+  EXPECT_EQ(h->Profil->BodNa(1)->x, 0.3);
+  EXPECT_EQ(h->Profil->BodNa(1)->y, 520);
+  ASSERT_EQ(scenar.Dotazy().size(), 1);
+  EXPECT_EQ(scenar.Dotazy()[0].Text, QString::fromUtf8("Opravdu odstranit bod(y)?"));
+  EXPECT_EQ(poSmazani, 2);
 }
