@@ -16,6 +16,7 @@
 #include "admin/ImportTvaru.h"
 #include "admin/okna/Detailprofilutvaru.h"
 #include "admin/okna/SeznamBodu.h"
+#include "model/Cisla.h"
 #include "model/ScenarZprav.h"
 #include "model/trasa/UkazateleNaTrasy.h"
 #include "platform/CisloText.h"
@@ -492,4 +493,39 @@ TEST(TFCesta, InsertInTheProfileListAsksThePointDialogAndDeleteAsksFirst) {
   ASSERT_EQ(scenar.Dotazy().size(), 1);
   EXPECT_EQ(scenar.Dotazy()[0].Text, QString::fromUtf8("Opravdu odstranit bod(y)?"));
   EXPECT_EQ(poSmazani, 2);
+}
+
+TEST(TFCesta, SelectedPointDraggedOnThePreviewMovesWithTheCircleOverTheBitmap) {
+  TVzorovaOblast vzor;
+  THrana* h = nullptr;
+  for (THrana* c : Prvky(vzor.oblast.Hrany))
+    if (c->Tvar->Pocet() >= 3) h = c;
+  ASSERT_NE(h, nullptr);
+  TFCesta okno;
+  bool bitmapaBezKruhu = false;
+  double delka = 0, sirka = 0;
+  QString texty;
+  Otevri(okno, EditorUprava, vzor.oblast, h, [&] {
+    okno.LVTvar->VyberJen(1);
+    TMapa& mapa = *okno.Nahled->Mapa();
+    const QPoint znacka(mapa.ZnackaX, mapa.ZnackaY);
+    const QPoint cil = znacka + QPoint(12, 7);
+    const QImage pred = okno.Nahled->PBMapa->Bitmapa().copy();
+    QMouseEvent stisk(QEvent::MouseButtonPress, znacka, znacka, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent pohyb(QEvent::MouseMove, cil, cil, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent pusteni(QEvent::MouseButtonRelease, cil, cil, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    okno.Nahled->PBMapaMouseDown(&stisk);
+    okno.Nahled->PBMapaMouseMove(&pohyb);
+    bitmapaBezKruhu = okno.Nahled->PBMapa->Bitmapa() == pred;
+    okno.Nahled->PBMapaMouseUp(&pusteni);
+    mapa.PixelNaSouradnice(cil.x(), cil.y(), delka, sirka);
+    texty = okno.LVTvar->Text(1, 1) + u' ' + okno.LVTvar->Text(1, 2);
+    okno.BOK->click();
+  });
+  EXPECT_TRUE(bitmapaBezKruhu);
+  EXPECT_EQ(texty, CisloNaText(Zaokrouhli(sirka, 6)) + u' ' + CisloNaText(Zaokrouhli(delka, 6)));
+  EXPECT_EQ(h->Tvar->BodNa(1)->x, Zaokrouhli(delka, 6));
+  EXPECT_EQ(h->Tvar->BodNa(1)->y, Zaokrouhli(sirka, 6));
 }
