@@ -11,6 +11,8 @@
 #include "admin/okna/Media.h"
 #include "admin/okna/Sev.h"
 #include "admin/okna/Spojenaoblast.h"
+#include "admin/okna/Cesta.h"
+#include "admin/okna/Objekt.h"
 #include "app/Aplikace.h"
 #include "app/hlavni/Bublina.h"
 #include "app/hlavni/Bublinaoblasti.h"
@@ -110,6 +112,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FZpravaOkno, FZprava);
   Vytvor(FStatistika);
   Vytvor(FCesta);
+  FCesta->Ikony = &Form1->ILItinerar;
   Vytvor(FBublina);
   Vytvor(FViceCest);
   Vytvor(FBublinaOblasti);

@@ -53,6 +53,15 @@ class TUzel : public TRozsireneInfo {
   // A new id, given also to the ends of its paths that stand here, which the area file names by
   // id: a saved area then reads back with the paths still linked.
   void ZmenId(qint32 id);
+  // The 0-based position of the path's first entry from od on, -1 when there is none; a path put
+  // back at its former position keeps the order in which the route search meets parallel paths.
+  qint32 IndexHrany(const THrana* hrana, qint32 od = 0) const {
+    return qint32(hrany_.indexOf(hrana, od));
+  }
+  // Held within 0 and the count.
+  void VlozHranu(qint32 index, THrana* hrana) {
+    hrany_.insert(qBound(qsizetype(0), qsizetype(index), hrany_.size()), hrana);
+  }
 
   // Field reader of the place record; false for a value it cannot take.
   bool NastavPolozku(quint8 tag, const QString& hodnota);

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "admin/okna/Cesta.h"
 #include "admin/okna/Detailprofilutvaru.h"
 #include "admin/okna/Misto.h"
 #include "admin/okna/Media.h"
+#include "admin/okna/Objekt.h"
 #include "app/hlavni/JazykOken.h"
 #include "app/hlavni/Unit1.h"
 #include "app/jazyk/NactiJazyk.h"

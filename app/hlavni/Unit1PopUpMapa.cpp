@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "admin/okna/Cesta.h"
+#include "admin/okna/Objekt.h"
 #include "app/hlavni/PodnabidkyPopUpMapy.h"
 #include "app/hlavni/Unit1.h"
 #include "app/okna/ZastupciAdmin.h"

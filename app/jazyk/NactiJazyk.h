@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "admin/okna/TextyCesty.h"
+#include "admin/okna/TextyObjektu.h"
 #include "app/jazyk/TextyAdmin.h"
 #include "app/jazyk/TextyOken.h"
 #include "model/Zprava.h"

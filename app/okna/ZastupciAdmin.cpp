@@ -1,13 +1,10 @@
 #include "app/okna/ZastupciAdmin.h"
 
-#include <QComboBox>
 #include <QSpinBox>
 
 TFAdmin* FAdmin = nullptr;
 TFKontrolor* FKontrolor = nullptr;
 TFImportObj* FImportObj = nullptr;
-TFObjekt* FObjekt = nullptr;
-TFCesta* FCesta = nullptr;
 TFRozdeleni* FRozdeleni = nullptr;
 TFImportCest* FImportCest = nullptr;
 
@@ -36,19 +33,6 @@ TFKontrolor::TFKontrolor()
 
 TFImportObj::TFImportObj()
     : TZastupce(QStringLiteral("FImportObj"), T(u"Hromadný import objektů")) {}
-
-TFObjekt::TFObjekt()
-    : TZastupce(QStringLiteral("FObjekt"), QStringLiteral("Informace o objektu")) {}
-
-bool TFObjekt::Otevri(char, TOblast*, TStat*, TEntita*, TNazvyKonstant, const TIkonyMist*) {
-  return false;
-}
-
-bool TFCesta::Otevri(char, TOblast*, TStat*, THrana*, TNazvyKonstant) { return false; }
-
-TFCesta::TFCesta() : TZastupce(QStringLiteral("FCesta"), T(u"Informace o cestě")) {
-  SEKoeficientDelky = Cislo(QStringLiteral("SEKoeficientDelky"), 0);
-}
 
 TFRozdeleni::TFRozdeleni()
     : TZastupce(QStringLiteral("FRozdeleni"), T(u"Rozdělení cesty místem")) {}

@@ -7,15 +7,8 @@
 #include "admin/okna/RezimEditoru.h"
 #include "nazvy/NazvyKonstant.h"
 
-class QComboBox;
 class QSpinBox;
 class QTreeWidget;
-class TEntita;
-class THrana;
-class TOblast;
-class TStat;
-class TUzel;
-struct TIkonyMist;
 
 class TFAdmin : public TZastupce {
  public:
@@ -46,22 +39,6 @@ class TFImportObj : public TZastupce {
   TFImportObj();
 };
 
-class TFObjekt : public TZastupce {
- public:
-  TFObjekt();
-  bool Otevri(char rezim, TOblast* oblast, TStat* stat, TEntita* entita, TNazvyKonstant nazvy,
-              const TIkonyMist* ikony);
-  TTextyObjekt Texty;
-};
-
-class TFCesta : public TZastupce {
- public:
-  TFCesta();
-  bool Otevri(char rezim, TOblast* oblast, TStat* stat, THrana* hrana, TNazvyKonstant nazvy);
-  TTextyCesta Texty;
-  QSpinBox* SEKoeficientDelky;
-};
-
 class TFRozdeleni : public TZastupce {
  public:
   TFRozdeleni();
@@ -77,7 +54,5 @@ class TFImportCest : public TZastupce {
 extern TFAdmin* FAdmin;
 extern TFKontrolor* FKontrolor;
 extern TFImportObj* FImportObj;
-extern TFObjekt* FObjekt;
-extern TFCesta* FCesta;
 extern TFRozdeleni* FRozdeleni;
 extern TFImportCest* FImportCest;

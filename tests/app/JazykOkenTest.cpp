@@ -16,6 +16,8 @@
 #include <functional>
 
 #include "admin/okna/Misto.h"
+#include "admin/okna/Cesta.h"
+#include "admin/okna/Objekt.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"

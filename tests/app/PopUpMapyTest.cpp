@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -141,6 +142,8 @@ TEST_F(PopUp, InformationInViewModeLeavesTheAreaUnchanged) {
   // The place editor shows the place until its OK.
   QTimer::singleShot(0, FMisto, [] { FMisto->BOK->click(); });
   Polozka(InformaceOMiste, misto->Uzel->Nazev())->trigger();
+  // The path editor opens in view-only mode, where closing it is the user's OK.
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   Form1->PodnabidkyPopUpMapy()[InformaceOCeste]->actions().value(0)->trigger();
   EXPECT_FALSE(Form1->OblastZmenena());
   EXPECT_FALSE(Form1->MenuOtevreno);

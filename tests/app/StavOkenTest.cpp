@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "admin/okna/Cesta.h"
 #include "admin/okna/Detailprofilutvaru.h"
 #include "admin/okna/Misto.h"
 #include "admin/okna/Media.h"
@@ -103,8 +104,8 @@ const QList<Hodnota>& Hodnoty() {
        },
        "1010"},
       {"FProfilTvar", "Zapis", "2", [] { return Cislo(FProfilTvar->CZapis->currentIndex()); }, "2"},
-      {"FCesta", "KoeficientDelky", "12", [] { return Cislo(FCesta->SEKoeficientDelky->value()); },
-       "12"},
+      {"FCesta", "KoeficientDelky", "8", [] { return Cislo(FCesta->SEKoeficientDelky->value()); },
+       "8"},
       {"FImportCest", "KoeficientDelky", "7",
        [] { return Cislo(FImportCest->SEKoeficientDelky->value()); }, "7"},
       {"FExportGPX", "CoExportovat", "2", [] { return Cislo(FExportGPX->CoExportovat); }, "2"},
