@@ -45,6 +45,7 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojPrikazy();
   PropojPrikazyTras();
   PropojPanelProfilu();
+  PropojDenik();
   resize(1000, 700);
   TBublina = new QTimer(this);
   TBublina->setObjectName(QStringLiteral("TBublina"));

@@ -576,6 +576,10 @@ class TForm1 : public QMainWindow {
   // The route commands' own steps.
   void PropojPrikazyTras();
   void PropojPanelProfilu();
+  // The diary's and the service log's commands (Unit1Denik.cpp).
+  void PropojDenik();
+  void MDenikClick();
+  void MServisClick();
   // The current route replaced by nova (or none), handed to the windows that borrow it.
   void NahradTrasu(TTrasa* nova);
   // The window title, the area unless joined, then " : " and dalsi when given.

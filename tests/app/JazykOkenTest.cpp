@@ -20,6 +20,7 @@
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Denik.h"
 #include "model/Zprava.h"
 #include "nazvy/Konstanty.h"
 #include "route/okna/Otevritrasu.h"

@@ -11,6 +11,8 @@
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/Servis.h"
 #include "app/okna/ZastupciExport.h"
 #include "export/okna/ExportHtml.h"
 #include "export/okna/Exportgpx.h"

@@ -17,6 +17,8 @@
 #include "app/hlavni/PrechodStavu.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/Servis.h"
 #include "app/okna/ZastupciExport.h"
 #include "export/okna/ExportHtml.h"
 #include "export/okna/Exportgpx.h"
