@@ -1,5 +1,5 @@
 // The diary window's commands that take the diary elsewhere: the statistics chart and the table
-// export.
+// export, and the wiring of those and of the import and the web site.
 
 #include <QAction>
 #include <QFileDialog>
@@ -79,7 +79,5 @@ void TFDenik::MExportCSVClick() {
   }
   FZprava.Zobraz(Texty.ExportUspesny, TFZprava::IkonaInfo, TFZprava::TlacitkaOK);
 }
-
-void TFDenik::MImportClick() {}
 
 void TFDenik::MExportHtmlClick() {}
