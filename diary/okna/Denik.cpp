@@ -20,6 +20,7 @@
 
 #include "diary/okna/IkonyDeniku.h"
 #include "diary/okna/NastDeniku.h"
+#include "diary/okna/Soucasti.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/PlochaObrazu.h"
 #include "komponenty/SloupceItinerare.h"
@@ -30,14 +31,6 @@
 TFDenik* FDenik = nullptr;
 
 namespace {
-
-QString T(const char16_t* text) { return QString::fromUtf16(text); }
-
-template <class W>
-W* Jmeno(W* w, const char* jmeno) {
-  w->setObjectName(QString::fromLatin1(jmeno));
-  return w;
-}
 
 constexpr int SloupcuVeVydani = 7;
 
@@ -176,8 +169,11 @@ void TFDenik::VytvorPanely() {
   QStringList titulky;
   for (const TSloupec& s : SloupceVyletu) titulky += T(s.Titulek);
   LVVylety = SeznamSloupcu(QStringLiteral("LVVylety"), titulky);
+  // The times get room for "00:00" in the font of this system.
+  const int cas = LVVylety->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 14;
   for (int i = 0; i < titulky.size(); ++i) {
-    LVVylety->setColumnWidth(i, SloupceVyletu[i].Sirka);
+    const bool jeCas = i == 5 || i == 6;
+    LVVylety->setColumnWidth(i, jeCas ? std::max(SloupceVyletu[i].Sirka, cas) : SloupceVyletu[i].Sirka);
     LVVylety->headerItem()->setTextAlignment(i, SloupceVyletu[i].Zarovnani | Qt::AlignVCenter);
   }
   // This edition shows no bicycle and cycle-computer columns.

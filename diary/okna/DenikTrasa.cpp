@@ -111,7 +111,7 @@ void TFDenik::ZobrazTrasu(int podil, TPrubeh* prubeh) {
     profil.Vykresli(ikony_, IProfil->width(), IProfil->height(), 0, podil / 2);
     profil.NastavPlatno(nullptr, nullptr, n.Osy, prubeh);
   }
-  IProfil->setVisible(TSTrasa->currentIndex() == 0);
+  IProfil->show();
   IProfil->update();
   if (ikony_ && ikonyStatistiky_)
     NaplnItinerar(VypisItinerarAStatistiku(*ZobrazenaTrasa, nazvy_, n.Nepojmenovane, prubeh,
@@ -154,7 +154,6 @@ void TFDenik::TimerTimer() {
 
 void TFDenik::TSTrasaChange(int zalozka) {
   SBProfil->setVisible(zalozka == 0);
-  IProfil->setVisible(zalozka == 0 || IProfil->isVisible());
   LVItinerar->setVisible(zalozka == 1);
   LVStatistika->setVisible(zalozka == 2);
 }

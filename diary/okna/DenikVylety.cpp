@@ -16,6 +16,7 @@
 #include "diary/okna/Denik.h"
 #include "diary/okna/NastDeniku.h"
 #include "diary/okna/RadkySeznamu.h"
+#include "diary/okna/Soucasti.h"
 #include "diary/okna/Vylet.h"
 #include "diary/soubory/HodnotyZaznamu.h"
 #include "komponenty/Komponenty.h"
@@ -55,6 +56,7 @@ void TFDenik::Zobraz(TOblast* oblast, TTrasa* trasa, TStat* stat, const TIkonyMi
   ZobrazenaTrasa = nullptr;
   VymazTrasu();
   LVVylety->setFocus();
+  NaStredHlavnihoOkna(this);
   exec();
 }
 
@@ -168,8 +170,7 @@ void TFDenik::Serad() {
 }
 
 void TFDenik::LVVyletyColumnClick(int sloupec) {
-  if (sloupec == RazeniVyletu.Sloupec) RazeniVyletu.Vzestupne = !RazeniVyletu.Vzestupne;
-  else RazeniVyletu = {sloupec, true};
+  RazeniVyletu.Klik(sloupec);
   Serad();
 }
 

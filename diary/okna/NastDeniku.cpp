@@ -1,10 +1,14 @@
 #include "diary/okna/NastDeniku.h"
 
+#include <tuple>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "diary/okna/Soucasti.h"
 
 TFNastDeniku* FNastDeniku = nullptr;
 
@@ -16,16 +20,7 @@ TFNastDeniku::TFNastDeniku(QWidget* parent) : QDialog(parent) {
   CLBSloupce = new QListWidget;
   CLBSloupce->setObjectName(QStringLiteral("CLBSloupce"));
   CLBSloupce->setFixedSize(176, 278);
-  BOK = new QPushButton(QStringLiteral("&OK"));
-  BOK->setObjectName(QStringLiteral("BOK"));
-  BOK->setDefault(true);
-  BStorno = new QPushButton(QStringLiteral("&Storno"));
-  BStorno->setObjectName(QStringLiteral("BStorno"));
-  connect(BOK, &QPushButton::clicked, this, [this] {
-    Potvrzeno = true;
-    accept();
-  });
-  connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
+  std::tie(BOK, BStorno) = OkStorno(this, Potvrzeno);
   auto* tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
   tlacitka->addWidget(BOK);
@@ -40,6 +35,7 @@ TFNastDeniku::TFNastDeniku(QWidget* parent) : QDialog(parent) {
 
 bool TFNastDeniku::Proved() {
   Potvrzeno = false;
+  NaStredHlavnihoOkna(this);
   exec();
   return Potvrzeno;
 }

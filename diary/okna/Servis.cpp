@@ -14,6 +14,7 @@
 
 #include "diary/okna/RadkySeznamu.h"
 #include "diary/okna/SkupinaPolozek.h"
+#include "diary/okna/Soucasti.h"
 #include "diary/okna/Zaznam.h"
 #include "diary/soubory/SeznamPolozek.h"
 #include "komponenty/Komponenty.h"
@@ -22,14 +23,6 @@
 TFServis* FServis = nullptr;
 
 namespace {
-
-QString T(const char16_t* text) { return QString::fromUtf16(text); }
-
-template <class W>
-W* Jmeno(W* w, const char* jmeno) {
-  w->setObjectName(QString::fromLatin1(jmeno));
-  return w;
-}
 
 QPushButton* Tlacitko(const char* jmeno, const char16_t* text) {
   return Jmeno(new QPushButton(T(text)), jmeno);
@@ -175,6 +168,7 @@ int TFServis::Zobraz() {
   if (Ulozeny()) NactiServis();
   else Obnov();
   LVZaznamy->setFocus();
+  NaStredHlavnihoOkna(this);
   return exec();
 }
 
@@ -210,8 +204,7 @@ void TFServis::Serad() {
 }
 
 void TFServis::LVZaznamyColumnClick(int sloupec) {
-  if (sloupec == RazeniZaznamu.Sloupec) RazeniZaznamu.Vzestupne = !RazeniZaznamu.Vzestupne;
-  else RazeniZaznamu = {sloupec, true};
+  RazeniZaznamu.Klik(sloupec);
   Serad();
 }
 

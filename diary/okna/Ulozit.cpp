@@ -1,9 +1,13 @@
 #include "diary/okna/Ulozit.h"
 
+#include <tuple>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "diary/okna/Soucasti.h"
 
 TFUlozit* FUlozit = nullptr;
 
@@ -14,16 +18,7 @@ TFUlozit::TFUlozit(QWidget* parent) : QDialog(parent) {
   Label1->setObjectName(QStringLiteral("Label1"));
   ENazev = new QLineEdit;
   ENazev->setObjectName(QStringLiteral("ENazev"));
-  BOK = new QPushButton(QStringLiteral("&OK"));
-  BOK->setObjectName(QStringLiteral("BOK"));
-  BOK->setDefault(true);
-  BStorno = new QPushButton(QStringLiteral("&Storno"));
-  BStorno->setObjectName(QStringLiteral("BStorno"));
-  connect(BOK, &QPushButton::clicked, this, [this] {
-    Potvrzeno = true;
-    accept();
-  });
-  connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
+  std::tie(BOK, BStorno) = OkStorno(this, Potvrzeno);
 
   auto* mrizka = new QGridLayout(this);
   mrizka->addWidget(Label1, 0, 0);
@@ -38,6 +33,7 @@ bool TFUlozit::Proved() {
   Potvrzeno = false;
   Nazev.clear();
   ENazev->setFocus();
+  NaStredHlavnihoOkna(this);
   exec();
   if (Potvrzeno) Nazev = ENazev->text();
   return Potvrzeno;

@@ -19,6 +19,7 @@
 #include "diary/okna/IkonyDeniku.h"
 #include "diary/okna/Popis.h"
 #include "diary/okna/SkupinaPolozek.h"
+#include "diary/okna/Soucasti.h"
 #include "diary/soubory/HodnotyZaznamu.h"
 #include "diary/soubory/SeznamPolozek.h"
 #include "diary/soubory/Vylet.h"
@@ -32,14 +33,6 @@
 TFVylet* FVylet = nullptr;
 
 namespace {
-
-QString T(const char16_t* text) { return QString::fromUtf16(text); }
-
-template <class W>
-W* Jmeno(W* w, const char* jmeno) {
-  w->setObjectName(QString::fromLatin1(jmeno));
-  return w;
-}
 
 QLabel* Popisek(const char* jmeno, const char16_t* text) {
   return Jmeno(new QLabel(T(text)), jmeno);
@@ -290,6 +283,7 @@ bool TFVylet::Proved(int rezim, const THlavicky* hlavicky, TVylet& vylet,
   if (RBTrasaSoubor->isChecked()) ESoubor->setFocus();
   else DTDatum->setFocus();
 
+  NaStredHlavnihoOkna(this);
   exec();
   if (rezim != RezimProhlizeni && Potvrzeno) Zkopiruj(vylet);
   // None checked, so that the next run's choice runs its handler again.

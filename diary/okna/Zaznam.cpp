@@ -12,6 +12,7 @@
 #include "diary/okna/FiltrCisla.h"
 #include "diary/okna/Popis.h"
 #include "diary/okna/SkupinaPolozek.h"
+#include "diary/okna/Soucasti.h"
 #include "diary/soubory/SeznamPolozek.h"
 #include "diary/soubory/Zaznam.h"
 #include "model/Cisla.h"
@@ -20,18 +21,6 @@
 #include "platform/CisloText.h"
 
 TFZaznam* FZaznam = nullptr;
-
-namespace {
-
-QString T(const char16_t* text) { return QString::fromUtf16(text); }
-
-template <class W>
-W* Jmeno(W* w, const char* jmeno) {
-  w->setObjectName(QString::fromLatin1(jmeno));
-  return w;
-}
-
-}  // namespace
 
 TFZaznam::TFZaznam(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FZaznam"));
@@ -111,6 +100,7 @@ bool TFZaznam::Uprav(TZaznam& zaznam) {
   for (TSkupinaPolozek* s : {kola_, komponenty_, meny_}) s->Zmena();
   DTDatum->setFocus();
   Potvrzeno = false;
+  NaStredHlavnihoOkna(this);
   exec();
   if (!Potvrzeno) return false;
   zaznam.Datum = DTDatum->date();

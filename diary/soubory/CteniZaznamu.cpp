@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "model/ZpravySouboru.h"
 
 TNacteni CtiSoubor(const QString& soubor, QByteArray& data) {
@@ -37,11 +39,11 @@ void ZapisPoleZaznamu(quint8 tag, QStringView text, quint8 ridici, QByteArray& s
   const qsizetype od = soubor.size();
   PridejCp1250(soubor, text);
   // A control byte inside a text would end its field early and shift every later one.
-  qsizetype k = od;
-  for (qsizetype i = od; i < soubor.size(); ++i) {
-    const quint8 b = quint8(soubor[i]);
-    if (b != KonecZaznamuDeniku && b != DalsiPolozkaDeniku) soubor[k++] = char(b);
-  }
-  soubor.truncate(k);
+  const auto jeRidici = [](char b) {
+    return quint8(b) == KonecZaznamuDeniku || quint8(b) == DalsiPolozkaDeniku;
+  };
+  char* const zacatek = soubor.data();
+  char* const konec = zacatek + soubor.size();
+  soubor.truncate(std::remove_if(zacatek + od, konec, jeRidici) - zacatek);
   soubor.append(char(ridici));
 }

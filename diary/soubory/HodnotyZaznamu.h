@@ -13,6 +13,10 @@ bool TextNaDen(QStringView text, QDate& den);
 // "05.03.2008", as the lists show a day.
 QString DenRadku(const QDate& den);
 
+// The user locale's case-sensitive order of two texts, as the lists sort them: negative when a
+// comes first.
+int PorovnejTexty(const QString& a, const QString& b);
+
 // A fraction of a day as "hh:mm": rounded to the millisecond, the seconds and whole days dropped.
 QString CasNaText(double zlomekDne);
 // Hours and minutes, and optionally seconds, joined by ":", within one day; false otherwise.

@@ -6,11 +6,8 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
-#include <vector>
-
-#include "diary/soubory/CteniZaznamu.h"
 #include "diary/soubory/Zaznam.h"
+#include "diary/soubory/ZaznamySouboru.h"
 
 // Which records a list or a total takes: the days from od to do, both included, and the bike
 // and component when given, as whole texts whatever their letter case.
@@ -27,25 +24,8 @@ struct TCena {
   QString Mena;
 };
 
-class TServis {
+class TServis : public TZaznamySouboru<TZaznam> {
  public:
-  TServis();
-  ~TServis();
-  TServis(const TServis&) = delete;
-  TServis& operator=(const TServis&) = delete;
-
-  qsizetype Pocet() const { return zaznamy_.size(); }
-  TZaznam* Dej(qsizetype index) const { return zaznamy_[std::size_t(index)].get(); }
-  // The log takes the record.
-  void Pridej(TZaznam* zaznam);
-  // Destroys the record.
-  void Odeber(TZaznam* zaznam);
-
-  bool Uloz(const QString& soubor, QString& chyba) const;
-  QByteArray Obsah() const;
-  TNacteni Nacti(const QString& soubor);
-  TNacteni NactiData(QByteArrayView data, const QString& soubor);
-
   // The selected records' rows, in log order.
   QList<TRadekSeznamu<TZaznam>> VyplnSeznam(const TVyberZaznamu& vyber) const;
   // The selected records' prices summed per currency: the empty currency first, the others in
@@ -53,8 +33,6 @@ class TServis {
   QString CelkovaCena(const TVyberZaznamu& vyber) const;
 
  private:
-  std::vector<std::unique_ptr<TZaznam>> zaznamy_;
-
   template <class F>
   void ProVybrane(const TVyberZaznamu& vyber, F f) const;
 };

@@ -107,8 +107,8 @@ void TVylet::VyplnPolozku(TRadekSeznamu<TVylet>& radek) {
 int PorovnejVylety(const TVylet& a, const TVylet& b, int sloupec) {
   const auto tri = [](const auto& x, const auto& y) { return x < y ? -1 : (y < x ? 1 : 0); };
   switch (sloupec) {
-    case 1: return QString::localeAwareCompare(a.Jmeno, b.Jmeno);
-    case 2: return QString::localeAwareCompare(a.Text, b.Text);
+    case 1: return PorovnejTexty(a.Jmeno, b.Jmeno);
+    case 2: return PorovnejTexty(a.Text, b.Text);
     case 3: return tri(a.Pocasi, b.Pocasi);
     case 4: return tri(a.Vitr, b.Vitr);
     case 5: return tri(a.Od, b.Od);

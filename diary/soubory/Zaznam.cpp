@@ -40,10 +40,10 @@ QString TextCeny(double cena, const QString& mena) {
 int PorovnejZaznamy(const TZaznam& a, const TZaznam& b, int sloupec) {
   const auto tri = [](const auto& x, const auto& y) { return x < y ? -1 : (y < x ? 1 : 0); };
   switch (sloupec) {
-    case 1: return QString::localeAwareCompare(a.Kolo, b.Kolo);
-    case 2: return QString::localeAwareCompare(a.Komponenta, b.Komponenta);
+    case 1: return PorovnejTexty(a.Kolo, b.Kolo);
+    case 2: return PorovnejTexty(a.Komponenta, b.Komponenta);
     case 3: return tri(a.Cena, b.Cena);
-    case 4: return QString::localeAwareCompare(a.Popis, b.Popis);
+    case 4: return PorovnejTexty(a.Popis, b.Popis);
     default: return tri(a.Datum, b.Datum);
   }
 }

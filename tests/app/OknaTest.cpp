@@ -227,3 +227,18 @@ TEST_F(SpusteniOken, DestroyingTheOpenProgramFreesWhatTheMainWindowOwns) {
 }
 
 }  // namespace
+
+// The diary and service log commands open their windows modally; each is closed as it shows.
+TEST_F(SpusteniOken, TheDiaryAndServiceCommandsOpenTheirWindows) {
+  Spust();
+  for (auto [prikaz, okno] : {std::pair<QAction*, QDialog*>{Form1->MDenik, FDenik},
+                              std::pair<QAction*, QDialog*>{Form1->MServis, FServis}}) {
+    bool ukazano = false;
+    QTimer::singleShot(0, okno, [okno, &ukazano] {
+      ukazano = okno->isVisible();
+      okno->done(QDialog::Rejected);
+    });
+    prikaz->trigger();
+    EXPECT_TRUE(ukazano) << okno->objectName().toStdString();
+  }
+}

@@ -75,7 +75,12 @@ class OknoDeniku : public ::testing::Test {
   // The diary the tests open: trips of both maps, of the route file and of nothing.
   QByteArray Denik() const {
     TDenik d;
-    d.Pridej(Vylet("Okruh", QDate(2008, 3, 5), 110, idTrasy));
+    TVylet* okruh = Vylet("Okruh", QDate(2008, 3, 5), 110, idTrasy);
+    okruh->Pocasi = 1;
+    okruh->Vitr = 2;
+    okruh->Od = 9.5 / 24;
+    okruh->Text = QString::fromUtf8("Prašan, stopa projetá");
+    d.Pridej(okruh);
     d.Pridej(Vylet("Dalsi", QDate(2008, 3, 2), 110, idDalsiTrasy));
     d.Pridej(Vylet("Jezero", QDate(2008, 3, 9), 111, idTrasy111));
     d.Pridej(Vylet("Soubor", QDate(2008, 2, 1), -1, -1, souborTrasy));

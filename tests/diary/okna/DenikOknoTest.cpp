@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "komponenty/Komponenty.h"
+#include "komponenty/PlochaObrazu.h"
 #include "model/ScenarZprav.h"
 #include "tests/diary/okna/DenikOkno.h"
 
@@ -32,7 +34,10 @@ void PotvrdVylet(const char* jmeno, bool bezVazby = true) {
 
 TEST_F(OknoDeniku, OpeningWithAnEmptyDiaryAndAFileNameReadsTheFile) {
   UlozDenik();
+  okno->NastavVyskuPanelu(140);
   Zobraz([&] {
+    EXPECT_EQ(okno->PDolni->height(), 140);
+    EXPECT_GT(okno->LVVylety->height(), 100);
     EXPECT_EQ(okno->LVVylety->topLevelItemCount(), 5);
     EXPECT_EQ(okno->windowTitle(), U("Deník - d.dnk"));
     EXPECT_TRUE(okno->MExport->isEnabled());
@@ -352,6 +357,7 @@ TEST_F(OknoDeniku, AFailedSaveIsShownAndLeavesTheNameTheCaptionAndSaveAsTheyWere
     EXPECT_FALSE(okno->UlozJako());
     EXPECT_EQ(okno->NazevDeniku, SlozkaDeniku() + QStringLiteral("d.dnk"));
     EXPECT_EQ(okno->windowTitle(), U("Deník - d.dnk"));
+    EXPECT_EQ(TSlozkaDeniku::Obsah(QStringLiteral("d.dnk")), Denik());
     // The diary's own file replaced by a folder.
     QFile::remove(SlozkaDeniku() + QStringLiteral("d.dnk"));
     QDir(SlozkaDeniku()).mkdir(QStringLiteral("d.dnk"));
@@ -370,10 +376,18 @@ TEST_F(OknoDeniku, WindowsDrawTheirControls) {
   Zobraz([&] {
     Vyber("Okruh");
     okno->TimerTimer();
+    const QImage profil = okno->IProfil->Bitmapa();
     for (int zalozka = 0; zalozka < 3; ++zalozka) {
       okno->TSTrasa->setCurrentIndex(zalozka);
+      EXPECT_EQ(okno->SBProfil->isVisible(), zalozka == 0);
+      EXPECT_EQ(okno->LVItinerar->isVisible(), zalozka == 1);
+      EXPECT_EQ(okno->LVStatistika->isVisible(), zalozka == 2);
       obrazy += okno->grab().toImage();
     }
+    // Back on the profile, the same image, not drawn again.
+    okno->TSTrasa->setCurrentIndex(0);
+    EXPECT_EQ(okno->IProfil->Bitmapa(), profil);
+    EXPECT_TRUE(okno->IProfil->isVisible());
     AzSeUkaze(*FNastDeniku, [&] { obrazy += FNastDeniku->grab().toImage(); });
     okno->MNastaveniClick();
   });
