@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "diary/okna/SkupinaPolozek.h"
+#include "diary/okna/Soucasti.h"
 #include "diary/soubory/SeznamPolozek.h"
 #include "komponenty/PlochaObrazu.h"
 #include "model/Datum.h"
@@ -21,14 +22,6 @@
 TFStatistika* FStatistika = nullptr;
 
 namespace {
-
-QString T(const char16_t* text) { return QString::fromUtf16(text); }
-
-template <class W>
-W* Jmeno(W* w, const char* jmeno) {
-  w->setObjectName(QString::fromLatin1(jmeno));
-  return w;
-}
 
 const char16_t* const Grafy[] = {
     u"Průměrná rychlost [km/h]", u"Čas jízdy [h]", u"Nastoupaná výška [m]",
