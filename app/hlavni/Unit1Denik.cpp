@@ -7,6 +7,7 @@
 #include "app/hlavni/NastaveniProfilu.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
+#include "app/nastaveni/ZobrazeniZNastaveni.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
 
@@ -30,6 +31,7 @@ void TForm1::MDenikClick() {
   nastaveni.MinY = n.ProfilHodnotaMinY;
   nastaveni.MaxY = n.ProfilHodnotaMaxY;
   nastaveni.Nepojmenovane = n.ItinerarNepojmenovane;
+  nastaveni.MapaExportu = ZobrazeniMapyExportu(n, &PismoMapy);
   FDenik->Zobraz(Oblast, Trasa, Stat, &ILItinerar, &ILStatistika, NazvyKonstant, nastaveni);
 }
 

@@ -94,6 +94,7 @@ class TFDenik : public QDialog {
   std::function<QString()> DialogTabulky;
   const TDenik& Denik() const { return *denik_; }
   const TOblast* OblastTrasy() const { return oblastTrasy_.get(); }
+  TOblast* OblastTrasy() { return oblastTrasy_.get(); }
   TTrasa* ZobrazenaTrasa = nullptr;
   bool UkazatelNadProfilem = false;
 

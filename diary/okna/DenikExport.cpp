@@ -79,5 +79,3 @@ void TFDenik::MExportCSVClick() {
   }
   FZprava.Zobraz(Texty.ExportUspesny, TFZprava::IkonaInfo, TFZprava::TlacitkaOK);
 }
-
-void TFDenik::MExportHtmlClick() {}
