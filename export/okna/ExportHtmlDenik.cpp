@@ -1,5 +1,5 @@
-// The diary's web site: an index of the years, a page per year listing its trips with their
-// weather and wind pictures, and a route page for every trip whose route loads.
+// The diary's web site as the dialog writes it: the trips walked newest first, each year's page
+// and each loaded route's page written, the pictures saved once, then the index of the years.
 
 #include <QCheckBox>
 #include <QDir>
@@ -10,36 +10,20 @@
 #include <map>
 
 #include "export/okna/ExportHtml.h"
-#include "export/soubory/BarvaHtml.h"
 #include "export/soubory/DenikExportu.h"
 #include "export/soubory/NazvyStranky.h"
 #include "export/soubory/ObrazekHtml.h"
 #include "export/soubory/StrankaHtml.h"
-#include "export/soubory/TextHtml.h"
+#include "export/soubory/StrankyDeniku.h"
 #include "export/soubory/VolbyHtml.h"
-#include "export/soubory/ZahlaviHtml.h"
 #include "komponenty/Progress.h"
-#include "model/Cisla.h"
 #include "model/ZapisSouboru.h"
 #include "model/Zprava.h"
 #include "model/trasa/Trasa.h"
-#include "platform/CisloText.h"
 
 namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
-
-QString DatumStranky(const QDate& den) { return den.toString(QStringLiteral("d.M.yyyy")); }
-QString DatumSouboru(const QDate& den) { return den.toString(QStringLiteral("yyyy-MM-dd")); }
-QString Cele(double x) { return CisloNaText(Zaokrouhli(x, 0)); }
-
-struct TRok {
-  int Rok = 0;
-  int Pocet = 0;
-  float Vzdalenost = 0;
-  float Nahoru = 0;
-  float Dolu = 0;
-};
 
 // A folder made where there is none; one that cannot be made is named in nezapsane.
 bool Slozka(const QString& slozka, QStringList& nezapsane) {
@@ -55,9 +39,22 @@ bool Uloz(const QString& soubor, const TStrankaHtml& stranka, QStringList& nezap
   return false;
 }
 
-void Konec(TStrankaHtml& stranka, bool naStred) {
-  stranka << QStringLiteral("</table>\n") << Paticka(naStred)
-          << QStringLiteral("</div>\n</body>\n</html>\n");
+// The years of the trips in list order, each once.
+QList<int> Roky(const TDenikExportu& denik) {
+  QList<int> roky;
+  for (int j = 0; j < denik.PocetVyletu(); ++j) {
+    const int rok = denik.Vylet(j).Datum.year();
+    if (roky.isEmpty() || roky.last() != rok) roky += rok;
+  }
+  return roky;
+}
+
+// The trip's own name, else its route's, else the date alone.
+QString TitulekTrasy(const TVyletExportu& v, const TTrasa& trasa) {
+  const QString datum = DatumStranky(v.Datum);
+  if (!v.Jmeno.isEmpty()) return datum + QStringLiteral(": ") + v.Jmeno;
+  if (!trasa.Jmeno.isEmpty()) return datum + QStringLiteral(": ") + trasa.Jmeno;
+  return datum;
 }
 
 }  // namespace
@@ -66,7 +63,6 @@ bool TFExportHtml::ExportujDenik(const QString& soubor) {
   if (!denik_) return false;
   const TVolbyHtml volby = VolbyStranky();
   const TNazvyStranky nazvy = NazvyStranky(soubor, volby, true);
-  const QString indexJmeno = QFileInfo(nazvy.Stranka).fileName();
   const QString web = QFileInfo(nazvy.Stranka).path() + u'/' + nazvy.Zaklad + u'/';
   const QString obrazky = web + volby.Adresar + u'/';
   QStringList nezapsane;
@@ -80,83 +76,55 @@ bool TFExportHtml::ExportujDenik(const QString& soubor) {
 
   denik_->SeradOdNejnovejsiho();
   const int pocet = denik_->PocetVyletu();
-  QList<int> roky;
-  for (int j = 0; j < pocet; ++j) {
-    const int rok = denik_->Vylet(j).Datum.year();
-    if (roky.isEmpty() || roky.last() != rok) roky += rok;
-  }
+  const QList<int> roky = Roky(*denik_);
   LPocitadlo->show();
-  QList<TRok> souhrny;
+  QList<TSouhrnRoku> souhrny;
   TStrankaHtml stranka;
-  QString souborRoku;
   // Trips of one day with a route each get a page of their own: the later ones numbered.
   std::map<QDate, int> strankyDne;
-  int vyletuRoku = 0;
   for (int j = 0; j < pocet; ++j) {
     LPocitadlo->setText(T("Výlet ") + QString::number(j + 1) + u'/' + QString::number(pocet));
     LPocitadlo->repaint();
     const TVyletExportu v = denik_->Vylet(j);
-    const int rok = v.Datum.year();
-    const QString r = QString::number(rok);
-    if (souhrny.isEmpty() || souhrny.last().Rok != rok) {
+    const QString rok = QString::number(v.Datum.year());
+    TRadekVyletu radek;
+    if (souhrny.isEmpty() || souhrny.last().Rok != v.Datum.year()) {
       if (!souhrny.isEmpty()) {
-        Konec(stranka, false);
-        if (!Uloz(souborRoku, stranka, nezapsane)) return selhani();
+        ZakonciStranku(false, stranka);
+        if (!Uloz(web + QString::number(souhrny.last().Rok) + QStringLiteral(".htm"), stranka,
+                  nezapsane))
+          return selhani();
       }
-      souhrny += TRok{rok};
-      vyletuRoku = 0;
+      souhrny += TSouhrnRoku{v.Datum.year()};
       stranka = TStrankaHtml();
-      souborRoku = web + r + QStringLiteral(".htm");
-      const QString titulek = T("Výlety v roce ") + r;
-      ZapisHlavicku(volby, titulek, stranka);
-      stranka << QStringLiteral("<body>\n<div>\n<p><a href='../")
-              << AtributHtml(OdkazSouboru(indexJmeno)) << T("'>Úvod</a> \n");
-      for (const int y : roky) stranka << QStringLiteral("<a href='%1.htm'>%1</a> ").arg(y);
-      stranka << QStringLiteral("</p>\n<h1>") << TextHtml(titulek) << QStringLiteral("</h1>\n")
-              << QStringLiteral("<table style='border: 0px;")
-              << (volby.PevnaSirka ? QStringLiteral(" width: 100%;") : QString())
-              << QStringLiteral("'>\n");
+      ZacniStrankuRoku(volby, v.Datum.year(), QFileInfo(nazvy.Stranka).fileName(), roky, stranka);
+    } else {
+      radek.Prvni = false;
     }
-    TRok& souhrn = souhrny.last();
+    TSouhrnRoku& souhrn = souhrny.last();
+    ++souhrn.Pocet;
+    radek.Datum = v.Datum;
+    radek.Nazev = v.Jmeno;
+    radek.Popis = v.Popis;
 
-    TTrasa* trasa = denik_->NactiTrasu(j, CBMapa->isChecked(), Progress);
-    QString odkaz;
-    if (trasa) {
+    if (TTrasa* trasa = denik_->NactiTrasu(j, CBMapa->isChecked(), Progress)) {
       trasa_ = trasa;
       oblast_ = denik_->OblastTrasy();
       const int poradi = ++strankyDne[v.Datum];
       const QString jmeno = DatumSouboru(v.Datum) +
                             (poradi > 1 ? u'-' + QString::number(poradi) : QString()) +
                             QStringLiteral(".htm");
-      const QString datum = DatumStranky(v.Datum);
-      const QString titulek = !v.Jmeno.isEmpty() ? datum + QStringLiteral(": ") + v.Jmeno
-                              : !trasa->Jmeno.isEmpty()
-                                  ? datum + QStringLiteral(": ") + trasa->Jmeno
-                                  : datum;
-      if (Slozka(web + r, nezapsane))
-        ZapisTrasu(web + r + u'/' + jmeno, titulek,
-                   QStringLiteral("../") + r + QStringLiteral(".htm"), nezapsane);
-      odkaz = QStringLiteral("./") + r + u'/' + jmeno;
+      if (Slozka(web + rok, nezapsane))
+        ZapisTrasu(web + rok + u'/' + jmeno, TitulekTrasy(v, *trasa),
+                   QStringLiteral("../") + rok + QStringLiteral(".htm"), nezapsane);
+      radek.Odkaz = QStringLiteral("./") + rok + u'/' + jmeno;
+      radek.Delka = trasa->Delka;
+      if (radek.Nazev.isEmpty()) radek.Nazev = trasa->Jmeno;
       souhrn.Vzdalenost += float(trasa->Delka);
       souhrn.Nahoru += float(trasa->Stoupani());
       souhrn.Dolu += float(trasa->Klesani());
     }
-    ++souhrn.Pocet;
-
-    if (vyletuRoku++ > 0)
-      stranka << QStringLiteral("  <tr style='height: 5px; background-color: #")
-              << BarvaNaHtml(volby.BarvaPlochy) << QStringLiteral(";'><td></td></tr>\n");
-    stranka << QStringLiteral("  <tr><td><h3>");
-    if (trasa)
-      stranka << QStringLiteral("<a href='") << AtributHtml(OdkazSouboru(odkaz))
-              << QStringLiteral("'>") << DatumStranky(v.Datum) << QStringLiteral("</a>");
-    else
-      stranka << DatumStranky(v.Datum);
-    const QString nazev = !v.Jmeno.isEmpty()                 ? v.Jmeno
-                          : trasa && !trasa->Jmeno.isEmpty() ? trasa->Jmeno
-                                                             : QStringLiteral("Trasa");
-    stranka << QStringLiteral(" ") << TextHtml(nazev);
-    if (trasa) stranka << QStringLiteral(" (") << Cele(trasa->Delka) << QStringLiteral("&nbsp;km)");
+    if (radek.Nazev.isEmpty()) radek.Nazev = QStringLiteral("Trasa");
     for (const int obrazek : {v.Pocasi >= 1 && v.Pocasi <= 6 ? v.Pocasi - 1 : -1,
                               v.Vitr >= 1 && v.Vitr <= 5 ? v.Vitr + 5 : -1}) {
       if (obrazek < 0) continue;
@@ -166,45 +134,22 @@ bool TFExportHtml::ExportujDenik(const QString& soubor) {
       if (!::UlozObrazek(obrazky + ikona, denik_->Obrazek(obrazek, volby.BarvaTabulek), false,
                          volby, chyba))
         nezapsane += obrazky + ikona + QStringLiteral(": ") + chyba;
-      stranka << QStringLiteral(" <img src='./")
-              << AtributHtml(OdkazSouboru(volby.Adresar + u'/' + ikona)) << QStringLiteral("'>");
+      radek.Ikony += QStringLiteral("./") + volby.Adresar + u'/' + ikona;
     }
-    stranka << QStringLiteral("  </h3>")
-            << (v.Popis.isEmpty() ? QStringLiteral("&nbsp;")
-                                  : TextHtml(v.Popis) + QStringLiteral("<br>"))
-            << QStringLiteral("</td></tr>\n");
+    ZapisRadekVyletu(volby, radek, stranka);
   }
   LPocitadlo->hide();
   // A diary without trips has no page to write.
   if (souhrny.isEmpty()) return true;
-  Konec(stranka, true);
-  if (!Uloz(souborRoku, stranka, nezapsane)) return selhani();
+  ZakonciStranku(true, stranka);
+  if (!Uloz(web + QString::number(souhrny.last().Rok) + QStringLiteral(".htm"), stranka, nezapsane))
+    return selhani();
 
   TStrankaHtml index;
-  const QString titulek = ETitulek->text().isEmpty() ? T("Deník výletů") : ETitulek->text();
-  ZapisHlavicku(volby, titulek, index);
-  index << QStringLiteral("<body>\n<div>\n<h1>") << TextHtml(titulek) << QStringLiteral("</h1>\n")
-        << QStringLiteral("<table>\n  <th>Rok</th>\n") << T("  <th>Počet</th>\n");
-  if (CBRocniVzdalenost->isChecked()) index << T("  <th>Vzdálenost</th>\n");
-  if (CBRocniNahoru->isChecked()) index << T("  <th>Nahoru</th>\n");
-  if (CBRocniDolu->isChecked()) index << T("  <th>Dolů</th>\n");
-  const QString bunka = QStringLiteral("    <td style='text-align: right;'>");
-  for (const TRok& s : souhrny) {
-    const QString y = QString::number(s.Rok);
-    index << QStringLiteral("  <tr>\n    <td><a href='")
-          << AtributHtml(OdkazSouboru(QStringLiteral("./") + nazvy.Zaklad + u'/' + y +
-                                      QStringLiteral(".htm")))
-          << QStringLiteral("'>") << y << QStringLiteral("</a></td>\n") << bunka
-          << QString::number(s.Pocet) << QStringLiteral("</td>\n");
-    if (CBRocniVzdalenost->isChecked())
-      index << bunka << Cele(s.Vzdalenost) << QStringLiteral("&nbsp;km</td>\n");
-    if (CBRocniNahoru->isChecked())
-      index << bunka << Cele(s.Nahoru) << QStringLiteral("&nbsp;m</td>\n");
-    if (CBRocniDolu->isChecked())
-      index << bunka << Cele(s.Dolu) << QStringLiteral("&nbsp;m</td>\n");
-    index << QStringLiteral("  </tr>\n");
-  }
-  Konec(index, true);
+  ZapisIndex(volby, ETitulek->text().isEmpty() ? T("Deník výletů") : ETitulek->text(), nazvy.Zaklad,
+             souhrny,
+             {CBRocniVzdalenost->isChecked(), CBRocniNahoru->isChecked(), CBRocniDolu->isChecked()},
+             index);
   if (!Uloz(nazvy.Stranka, index, nezapsane) || !nezapsane.isEmpty()) return selhani();
   return true;
 }
