@@ -32,6 +32,7 @@ const char16_t* const Grafy[] = {
 QSpinBox* Rok(const char* jmeno) {
   auto* rok = Jmeno(new QSpinBox, jmeno);
   rok->setRange(1900, 2100);
+  rok->setFixedWidth(70);
   return rok;
 }
 
@@ -98,6 +99,7 @@ void TFStatistika::VytvorOvladani(QWidget* panel) {
   CBKDatu = Jmeno(new QCheckBox(T(u"v každém roce pouze k datu")), "CBKDatu");
   DTDatum = Jmeno(new QDateEdit, "DTDatum");
   DTDatum->setDisplayFormat(QStringLiteral("d.M."));
+  DTDatum->setFixedWidth(70);
   RBRocni = Jmeno(new QRadioButton(T(u"Statistika za rok")), "RBRocni");
   CSRok1 = Rok("CSRok1");
   RBMesicni = Jmeno(new QRadioButton(T(u"Statistika za měsíc ")), "RBMesicni");

@@ -150,6 +150,7 @@ TEST_F(Statistika, TheEdgeCasesGiveTheirSlotsAndBars) {
       EXPECT_EQ(vrch(x + 46, qRgb(255, 145, 148)), cerveny) << "slot " << n;
     }
     EXPECT_EQ(o.IGraf->width(), c.sirka);
+    EXPECT_EQ(graf.pixel(graf.width() - 1, 261), Namornicka) << "the zero line spans the image";
   }
 }
 
