@@ -4,10 +4,9 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "app/hlavni/NastaveniProfilu.h"
+#include "app/nastaveni/ZobrazeniZNastaveni.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
-#include "app/nastaveni/ZobrazeniZNastaveni.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
 
@@ -22,8 +21,8 @@ void TForm1::MDenikClick() {
   if (!FDenik || !FNast) return;
   TFNast& n = *FNast;
   TNastaveniTrasyVyletu nastaveni;
-  nastaveni.Vrstvy = VrstvyZNastaveni(n, false);
-  nastaveni.Barvy = BarvyZNastaveni(n);
+  nastaveni.Vrstvy = VrstvyProfilu(n, false);
+  nastaveni.Barvy = BarvyProfilu(n);
   nastaveni.Osy = {n.ProfilAutoX, n.ProfilAutoY, n.ProfilMinY,
                    n.ProfilMaxY,  n.ProfilMrizkaX, n.ProfilMrizkaY};
   nastaveni.X = &n.ProfilX;

@@ -10,6 +10,9 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Misto.h"
+#include "admin/okna/Media.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/hlavni/Unit1.h"
 #include "app/okna/ZastupciAdmin.h"
@@ -18,7 +21,9 @@
 #include "diary/okna/Servis.h"
 #include "app/okna/ZastupciExport.h"
 #include "export/okna/ExportHtml.h"
+#include "export/okna/Export.h"
 #include "export/okna/Exportgpx.h"
+#include "export/okna/Exportobr.h"
 #include "komponenty/Komponenty.h"
 #include "mapview/okna/Pravitko.h"
 #include "model/Slozky.h"

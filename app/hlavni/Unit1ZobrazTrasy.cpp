@@ -8,7 +8,6 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
-#include "app/hlavni/NastaveniProfilu.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/nastaveni/ZobrazeniZNastaveni.h"

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "komponenty/Razeni.h"
+#include "komponenty/Komponenty.h"
 
 class QCheckBox;
 class QComboBox;

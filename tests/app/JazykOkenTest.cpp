@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "admin/okna/Misto.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
