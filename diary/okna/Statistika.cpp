@@ -16,6 +16,7 @@
 #include "diary/okna/SkupinaPolozek.h"
 #include "diary/okna/Soucasti.h"
 #include "diary/soubory/SeznamPolozek.h"
+#include "komponenty/BarevnyPanel.h"
 #include "komponenty/PlochaObrazu.h"
 #include "model/Datum.h"
 
@@ -36,14 +37,10 @@ QSpinBox* Rok(const char* jmeno) {
   return rok;
 }
 
-QFrame* Legenda(const char* jmeno, Qt::GlobalColor barva) {
-  auto* panel = Jmeno(new QFrame, jmeno);
+TBarevnyPanel* Legenda(const char* jmeno, TColor barva) {
+  auto* panel = new TBarevnyPanel(QString::fromLatin1(jmeno));
   panel->setFixedSize(25, 17);
-  panel->setFrameShape(QFrame::Box);
-  panel->setAutoFillBackground(true);
-  QPalette paleta = panel->palette();
-  paleta.setColor(QPalette::Window, barva);
-  panel->setPalette(paleta);
+  panel->NastavBarvu(barva);
   return panel;
 }
 
@@ -114,9 +111,9 @@ void TFStatistika::VytvorOvladani(QWidget* panel) {
   CKolo = Jmeno(new QComboBox, "CKolo");
   NastavUpravitelnyBox(CKolo);
   LBarva1 = Jmeno(new QLabel(T(u"Vzdálenost [km]")), "LBarva1");
-  PBarva1 = Legenda("PBarva1", Qt::darkBlue);
+  PBarva1 = Legenda("PBarva1", BarvaRGB(0, 0, 128));
   LBarva2 = Jmeno(new QLabel(CGraf->itemText(0)), "LBarva2");
-  PBarva2 = Legenda("PBarva2", Qt::red);
+  PBarva2 = Legenda("PBarva2", BarvaRGB(255, 0, 0));
   for (QLabel* l : {LBarva1, LBarva2}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   BZavrit = Jmeno(new QPushButton(T(u"&Zavřít")), "BZavrit");
 

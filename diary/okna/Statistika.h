@@ -9,12 +9,12 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
+class TBarevnyPanel;
 class TDenik;
 class TPlochaObrazu;
 
@@ -57,9 +57,9 @@ class TFStatistika : public QDialog {
   QLabel* Label3;
   QComboBox* CKolo;
   QLabel* LBarva1;
-  QFrame* PBarva1;
+  TBarevnyPanel* PBarva1;
   QLabel* LBarva2;
-  QFrame* PBarva2;
+  TBarevnyPanel* PBarva2;
   QPushButton* BZavrit;
   TPlochaObrazu* IOsa;
   QScrollArea* SB;
