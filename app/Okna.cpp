@@ -22,7 +22,7 @@
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciAdmin.h"
-#include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Statistika.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/NastDeniku.h"
 #include "diary/okna/Servis.h"

@@ -16,6 +16,8 @@ packages=(
   chromium
   # pdfinfo, pdftotext and pdftoppm read back the printed PDF documents
   poppler-utils
+  # the diary's table is read back by Python's csv module
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -30,6 +30,7 @@ void TForm1::MDenikClick() {
   nastaveni.MinY = n.ProfilHodnotaMinY;
   nastaveni.MaxY = n.ProfilHodnotaMaxY;
   nastaveni.Nepojmenovane = n.ItinerarNepojmenovane;
+  nastaveni.MapaExportu = ZobrazeniMapyExportu(n, &PismoMapy);
   FDenik->Zobraz(Oblast, Trasa, Stat, &ILItinerar, &ILStatistika, NazvyKonstant, nastaveni);
 }
 

@@ -15,7 +15,6 @@
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciAdmin.h"
-#include "app/okna/ZastupciDeniku.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
 #include "diary/okna/Vylet.h"

@@ -17,7 +17,7 @@
 #include "app/hlavni/PrechodStavu.h"
 #include "app/hlavni/Unit1.h"
 #include "app/okna/ZastupciAdmin.h"
-#include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Statistika.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
 #include "app/okna/ZastupciExport.h"

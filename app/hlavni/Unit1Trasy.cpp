@@ -4,7 +4,6 @@
 
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
-#include "app/okna/ZastupciDeniku.h"
 #include "diary/okna/Denik.h"
 #include "komponenty/Komponenty.h"
 

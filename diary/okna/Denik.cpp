@@ -121,8 +121,7 @@ void TFDenik::VytvorNabidky() {
   MExportCSV = polozka(MExport, "MExportCSV", u"Tabulka...", -1);
   MExportOnLine = polozka(MExport, "MExportOnLine", u"On-line deník...", -1);
   MExportOnLine->setVisible(false);
-  // The exports come with their own windows; until then they are offered but do nothing.
-  for (QAction* a : {MExportHtml, MExportCSV, MExportOnLine}) a->setEnabled(false);
+  MExportOnLine->setEnabled(false);
   MImport = polozka(MSoubor, "MImport", u"Import", -1);
   MImport->setVisible(false);
   MSoubor->addSeparator();

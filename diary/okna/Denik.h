@@ -65,6 +65,11 @@ class TFDenik : public QDialog {
   void LVVyletyColumnClick(int sloupec);
   void Serad();
   void MNastaveniClick();
+  // The chart, the table export, the old-diary import and the web site (DenikExport.cpp).
+  void MStatistikaClick();
+  void MExportCSVClick();
+  void MImportClick();
+  void MExportHtmlClick();
   // The bottom panel's height, the splitter keeping it.
   void NastavVyskuPanelu(int vyska);
 
@@ -85,8 +90,11 @@ class TFDenik : public QDialog {
   TRazeni RazeniVyletu{0, false};
   // Chooses a file for Open (false) or Save as (true); empty when cancelled. Tests replace it.
   std::function<QString(bool ulozit)> DialogSouboru;
+  // Chooses the table export's file; empty when cancelled. Tests replace it.
+  std::function<QString()> DialogTabulky;
   const TDenik& Denik() const { return *denik_; }
   const TOblast* OblastTrasy() const { return oblastTrasy_.get(); }
+  TOblast* OblastTrasy() { return oblastTrasy_.get(); }
   TTrasa* ZobrazenaTrasa = nullptr;
   bool UkazatelNadProfilem = false;
 
@@ -172,6 +180,7 @@ class TFDenik : public QDialog {
   void VytvorNabidky();
   void VytvorPanely();
   void Propoj();
+  void PropojExporty();
   QTreeWidgetItem* VybranyRadek() const;
   bool Zmeneny() const;
   // Writes the diary to the file; a failure, or a file not read whole, is shown.

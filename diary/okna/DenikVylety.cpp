@@ -202,6 +202,7 @@ void TFDenik::Propoj() {
   prikaz(MSmazat, BSmazat, [this] { SmazVylet(); });
   prikaz(MNastaveni, BNastaveni, [this] { MNastaveniClick(); });
   prikaz(MZavrit, nullptr, [this] { close(); });
+  PropojExporty();
   connect(LVVylety, &QTreeWidget::itemDoubleClicked, this, [this] { UpravVylet(); });
   connect(LVVylety, &QTreeWidget::itemSelectionChanged, this, [this] {
     QTreeWidgetItem* novy = VybranyRadek();

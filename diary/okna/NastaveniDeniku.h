@@ -2,6 +2,7 @@
 // What the diary window takes from the settings object for the route of the selected trip:
 // the profile's layers, colours, axes and scales, and whether unnamed places are listed.
 
+#include "mapview/ZobrazeniMapy.h"
 #include "route/profil/NastaveniProfilu.h"
 
 struct TNastaveniTrasyVyletu {
@@ -14,4 +15,6 @@ struct TNastaveniTrasyVyletu {
   double MinY = 0;
   double MaxY = 1000;
   bool Nepojmenovane = true;
+  // The map of the web site's route pages.
+  TZobrazeniMapy MapaExportu;
 };

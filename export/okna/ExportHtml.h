@@ -63,6 +63,9 @@ class TFExportHtml : public QDialog {
   // The route page for the chosen file; false when the page was not written. Every file not
   // written is named to the user.
   bool ExportujTrasu(const QString& soubor, const QString& titulek, const QString& zpet);
+  // The diary's site for the chosen index file: the index of years, a page per year and a route
+  // page per trip with a route. False when a file was not written; those are named to the user.
+  bool ExportujDenik(const QString& soubor);
 
   // The dialog's controls as the page writers read them.
   TVolbyHtml VolbyStranky() const;
@@ -136,6 +139,10 @@ class TFExportHtml : public QDialog {
 
  private:
   void Rozvrhni();
+  // The route page; the files not written are added to nezapsane. False when the page itself
+  // was not written.
+  bool ZapisTrasu(const QString& soubor, const QString& titulek, const QString& zpet,
+                  QStringList& nezapsane);
   void PravidloSirky();
 
   TTrasa* trasa_ = nullptr;

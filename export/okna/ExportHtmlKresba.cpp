@@ -79,6 +79,16 @@ bool TFExportHtml::UlozObrazek(const QString& soubor, const QImage& obrazek, boo
 
 bool TFExportHtml::ExportujTrasu(const QString& soubor, const QString& titulek,
                                  const QString& zpet) {
+  QStringList nezapsane;
+  const bool stranka = ZapisTrasu(soubor, titulek, zpet, nezapsane);
+  if (!nezapsane.isEmpty())
+    FZprava.Zobraz(Texty.Nezapsano + u'\n' + nezapsane.join(u'\n'), TFZprava::IkonaChyba,
+                   TFZprava::TlacitkaOK);
+  return stranka && nezapsane.isEmpty();
+}
+
+bool TFExportHtml::ZapisTrasu(const QString& soubor, const QString& titulek, const QString& zpet,
+                              QStringList& nezapsane) {
   if (!trasa_) return false;
   const TVolbyHtml volby = VolbyStranky();
   TKresbaDialogu kresba(*this);
@@ -97,10 +107,5 @@ bool TFExportHtml::ExportujTrasu(const QString& soubor, const QString& titulek,
   o.ZapisGpx = [&](const QString& cesta, QString& chyba) {
     return ExportujGpx(*trasa_, cesta, gpx.CoExportovat, gpx.KamExportovat, chyba);
   };
-  QStringList nezapsane;
-  const bool stranka = ::ExportujTrasu(o, soubor, titulek, zpet, nezapsane);
-  if (!nezapsane.isEmpty())
-    FZprava.Zobraz(Texty.Nezapsano + u'\n' + nezapsane.join(u'\n'), TFZprava::IkonaChyba,
-                   TFZprava::TlacitkaOK);
-  return stranka && nezapsane.isEmpty();
+  return ::ExportujTrasu(o, soubor, titulek, zpet, nezapsane);
 }

@@ -90,13 +90,16 @@ void TFExportHtml::Zobraz(TTrasa* trasa, TOblast* oblast, TStat* stat, QTreeWidg
 
 void TFExportHtml::BExportClick() {
   PravidloSirky();
-  // The diary's site has no writer in this dialog: nothing to write in diary mode.
-  if (denik_ || !trasa_) return;
+  if (!denik_ && !trasa_) return;
   const QString soubor = VyberSoubor ? VyberSoubor() : QString();
   if (soubor.isEmpty()) return;
   repaint();
-  const QString titulek = ETitulek->text().isEmpty() ? trasa_->Jmeno : ETitulek->text();
-  if (!ExportujTrasu(soubor, titulek, QString())) return;
+  if (denik_) {
+    if (!ExportujDenik(soubor)) return;
+  } else {
+    const QString titulek = ETitulek->text().isEmpty() ? trasa_->Jmeno : ETitulek->text();
+    if (!ExportujTrasu(soubor, titulek, QString())) return;
+  }
   uspech_ = true;
   accept();
 }

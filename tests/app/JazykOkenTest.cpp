@@ -22,7 +22,6 @@
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciAdmin.h"
-#include "app/okna/ZastupciDeniku.h"
 #include "diary/okna/Denik.h"
 #include "model/Zprava.h"
 #include "nazvy/Konstanty.h"

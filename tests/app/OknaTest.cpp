@@ -10,7 +10,7 @@
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
-#include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Statistika.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
 #include "app/okna/ZastupciExport.h"

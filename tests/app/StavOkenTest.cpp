@@ -20,7 +20,6 @@
 #include "admin/okna/Media.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/okna/ZastupciAdmin.h"
-#include "app/okna/ZastupciDeniku.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
 #include "app/okna/ZastupciExport.h"

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLineEdit>
@@ -41,6 +42,12 @@ class TDenikDvojnik : public TDenikExportu {
  public:
   explicit TDenikDvojnik(QString nazev) : nazev_(std::move(nazev)) {}
   QString NazevDeniku() const override { return nazev_; }
+  void SeradOdNejnovejsiho() override {}
+  int PocetVyletu() const override { return 0; }
+  TVyletExportu Vylet(int) const override { return {}; }
+  TTrasa* NactiTrasu(int, bool, TPrubeh*) override { return nullptr; }
+  TOblast* OblastTrasy() override { return nullptr; }
+  QImage Obrazek(int, TColor) const override { return {}; }
 
  private:
   QString nazev_;
@@ -286,6 +293,19 @@ TEST(TFExportHtml, DiaryModeForcesTheNamedFolderAndTitlesThePageAfterTheDiary) {
     EXPECT_TRUE(t.d.RBStejnyNazev->isEnabled());
     EXPECT_EQ(t.d.RBStejnyNazev->isChecked(), c.stejny) << c.denik;
   }
+}
+
+TEST(TFExportHtml, AnEmptyDiarysSiteMakesItsFoldersWritesNoPageAndSucceeds) {
+  TDialog t;
+  TDenikDvojnik denik(U("/d/prazdny.dnk"));
+  t.soubor = t.slozka.filePath(U("web.html"));
+  TScenarZprav zpravy(FZprava, {TFZprava::OK});
+  t.Zobraz([&] { t.d.BExportClick(); }, nullptr, &denik);
+  ASSERT_EQ(zpravy.Dotazy().size(), 1);
+  EXPECT_EQ(zpravy.Dotazy()[0].Text, t.d.Texty.ExportUspesny);
+  EXPECT_TRUE(QFileInfo(t.slozka.filePath(U("web/Obrazky"))).isDir());
+  EXPECT_FALSE(QFile::exists(t.soubor));
+  EXPECT_TRUE(QDir(t.slozka.filePath(U("web"))).entryList(QDir::Files).isEmpty());
 }
 
 TEST(TFExportHtml, AFirstStartHoldsTheDefaultsAndTheDialogIsGrabbedForALook) {
