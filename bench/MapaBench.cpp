@@ -1,11 +1,14 @@
 // Drawing a generated area of 100,000 places into a 1920 × 1080 image, whole and zoomed in on
-// about a hundredth of it, beside the path segments each draw put there drawn as bare lines.
+// about a hundredth of it, beside what each draw paints replayed bare: the path segments as plain
+// lines, and every primitive the draw hands the painter (polygons with their brushes, polylines
+// with their pens, texts with their fonts) recorded once and played back.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
+#include <QPicture>
 #include <QVector>
 
 #include "mapview/Mapa.h"
@@ -83,9 +86,28 @@ void ZakladCar(benchmark::State& stav) {
   stav.counters["useky"] = double(cary.size());
 }
 
+// The floor of painting what the map paints: its primitives without the work of choosing,
+// projecting, culling and styling them.
+void ZakladPrimitiv(benchmark::State& stav) {
+  TPohled pohled(qint32(stav.range(0)));
+  QPicture zaznam;
+  {
+    QPainter malir(&zaznam);
+    pohled.mapa.Vykresli(malir, nullptr, nullptr, true, 0);
+  }
+  for (auto _ : stav) {
+    QPainter malir(&pohled.obraz);
+    malir.drawPicture(0, 0, zaznam);
+    malir.end();
+    benchmark::DoNotOptimize(pohled.obraz.constBits());
+  }
+  stav.counters["bajtu_zaznamu"] = double(zaznam.size());
+}
+
 }  // namespace
 
 BENCHMARK(ZakladCar)->Arg(0)->Arg(Priblizeni)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZakladPrimitiv)->Arg(0)->Arg(Priblizeni)->Unit(benchmark::kMillisecond);
 BENCHMARK(KresbaMapy)->Arg(0)->Arg(Priblizeni)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
