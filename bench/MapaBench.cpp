@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QLine>
 #include <QPainter>
-#include <QPicture>
 #include <QVector>
 
+#include "bench/ZaznamKresby.h"
 #include "mapview/Mapa.h"
 #include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
@@ -90,18 +90,25 @@ void ZakladCar(benchmark::State& stav) {
 // projecting, culling and styling them.
 void ZakladPrimitiv(benchmark::State& stav) {
   TPohled pohled(qint32(stav.range(0)));
-  QPicture zaznam;
+  TZaznamKresby zaznam(pohled.obraz);
   {
     QPainter malir(&zaznam);
     pohled.mapa.Vykresli(malir, nullptr, nullptr, true, 0);
   }
+  // The share of pixels the playback paints as the draw does: 1 when it is the same picture.
+  pohled.mapa.Vykresli(nullptr, nullptr, true, 0);
+  const QImage kresba = pohled.obraz.copy();
   for (auto _ : stav) {
     QPainter malir(&pohled.obraz);
-    malir.drawPicture(0, 0, zaznam);
+    zaznam.Prehraj(malir);
     malir.end();
     benchmark::DoNotOptimize(pohled.obraz.constBits());
   }
-  stav.counters["bajtu_zaznamu"] = double(zaznam.size());
+  stav.counters["kroku"] = double(zaznam.Pocet());
+  qint64 stejnych = 0;
+  for (qint32 y = 0; y < Vyska; ++y)
+    for (qint32 x = 0; x < Sirka; ++x) stejnych += kresba.pixel(x, y) == pohled.obraz.pixel(x, y);
+  stav.counters["stejne"] = double(stejnych) / (double(Sirka) * Vyska);
 }
 
 }  // namespace

@@ -45,13 +45,13 @@ TRadekEntity TEntita::VyplnPolozku(const TNazvyKonstant& nazvy) {
           this};
 }
 
-bool TEntita::NastavPolozku(int tag, const QString& hodnota) {
+bool TEntita::NastavPolozku(int tag, const THodnota& hodnota) {
   qint32 cele = 0;
   switch (tag) {
     case 0:
       return CtiCele(hodnota, Id);
     case 1:
-      Jmeno = hodnota;
+      Jmeno = hodnota.Text();
       return true;
     case 2:
       if (!CtiCele(hodnota, cele)) return false;
@@ -66,7 +66,7 @@ bool TEntita::NastavPolozku(int tag, const QString& hodnota) {
       return true;
     }
     case 5:
-      Text = hodnota;
+      Text = hodnota.Text();
       return true;
     case 6:
       if (!CtiCele(hodnota, cele)) return false;
@@ -88,8 +88,8 @@ void TEntita::Zapis(QByteArray& soubor, quint8 ridici) const {
 }
 
 int TEntita::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
-  const int ridici = CtiZaznam(
-      ctec, [this](quint8 tag, const QString& hodnota) { return NastavPolozku(tag, hodnota); },
+  const int ridici = CtiZaznamBajtu(
+      ctec, [this](quint8 tag, const THodnota& hodnota) { return NastavPolozku(tag, hodnota); },
       chyba);
   // A record with an odd number of coordinates would otherwise keep a point on the equator
   // and write its placeholder latitude into the next save.

@@ -69,7 +69,7 @@ TZnaceni* THrana::SeznamZnaceni(qint32 rodina) const {
   return rodina >= RodinaCyklo && rodina <= RodinaLyze ? seznamy_[rodina - 1].get() : nullptr;
 }
 
-bool THrana::NastavPolozku(quint8 tag, const QString& hodnota) {
+bool THrana::NastavPolozku(quint8 tag, const THodnota& hodnota) {
   const auto hlavni = [&](qint32 rodina) {
     qint32& cil = znaceni_[rodina - 1];
     if (!CtiCele(hodnota, cil)) return false;
@@ -80,7 +80,7 @@ bool THrana::NastavPolozku(quint8 tag, const QString& hodnota) {
   };
   const auto seznam = [&](qint32 rodina) {
     TZnaceni precteny;
-    const bool platny = precteny.ZTextu(hodnota);
+    const bool platny = precteny.ZTextu(hodnota.Text());
     // A text that holds no marking ("0;") leaves the list as the main value made it, as an
     // absent text does: the empty list would be saved as no text, and read back as the main
     // value.
@@ -109,7 +109,7 @@ bool THrana::NastavPolozku(quint8 tag, const QString& hodnota) {
     case 6:
       return hlavni(RodinaPesi);
     case 7:
-      Text = hodnota;
+      Text = hodnota.Text();
       return true;
     case 8:
       return souradnice(*Profil);
@@ -124,23 +124,23 @@ bool THrana::NastavPolozku(quint8 tag, const QString& hodnota) {
       return true;
     }
     case 12:
-      Poznamka = hodnota;
+      Poznamka = hodnota.Text();
       return true;
     case 13:
-      Text13 = hodnota;
+      Text13 = hodnota.Text();
       return true;
     case 14:
-      Oznaceni = hodnota;
+      Oznaceni = hodnota.Text();
       return true;
     case 15:
       return CtiCele(hodnota, Druh);
     case 16:
-      Text16 = hodnota;
+      Text16 = hodnota.Text();
       return true;
     case 17:
       return seznam(RodinaPesi);
     case 18:
-      Text18 = hodnota;
+      Text18 = hodnota.Text();
       return true;
     case 19:
       return seznam(RodinaCyklo);
@@ -152,8 +152,8 @@ bool THrana::NastavPolozku(quint8 tag, const QString& hodnota) {
 }
 
 int THrana::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
-  const int ridici = CtiZaznam(
-      ctec, [this](quint8 tag, const QString& hodnota) { return NastavPolozku(tag, hodnota); },
+  const int ridici = CtiZaznamBajtu(
+      ctec, [this](quint8 tag, const THodnota& hodnota) { return NastavPolozku(tag, hodnota); },
       chyba);
   // An odd number of coordinates would otherwise keep a point at the placeholder y and write
   // it into the next save.

@@ -62,7 +62,7 @@ class THrana : public TZakladniInfo {
   TZnaceni* SeznamZnaceni(qint32 rodina) const;
 
   // Field reader of the path record; false for a value it cannot take.
-  bool NastavPolozku(quint8 tag, const QString& hodnota);
+  bool NastavPolozku(quint8 tag, const THodnota& hodnota);
   // Reads one record into this new path, dropping a point left without its y. Returns the
   // ending control byte, or -1 with the reason in chyba.
   int Nacti(TCtecPolozek& ctec, TChybaCteni& chyba);

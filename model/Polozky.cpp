@@ -1,5 +1,7 @@
 #include "model/Polozky.h"
 
+#include <algorithm>
+
 #include "model/Texty.h"
 #include "platform/CisloText.h"
 #include "platform/Cp1250.h"
@@ -46,13 +48,42 @@ bool CtiDesetinne(const QString& hodnota, double& cil) {
          TextNaCislo(NahradPrvni(hodnota, QStringLiteral(","), QStringLiteral(".")), cil);
 }
 
-bool TCtecPolozek::CtiBajt(quint8& bajt) {
-  if (Konec()) return false;
-  bajt = quint8(data_[pozice_++]);
-  return true;
+QString THodnota::Text() const { return text_ ? *text_ : ZCp1250(bajty_); }
+
+bool THodnota::JeText(QStringView text) const {
+  if (text_) return *text_ == text;
+  // Below 128 the bytes are the characters.
+  return bajty_.size() == text.size() &&
+         std::equal(bajty_.begin(), bajty_.end(), text.begin(),
+                    [](char b, QChar z) { return quint8(b) < 128 && z.unicode() == quint8(b); });
+}
+
+bool THodnota::Cele(qint32& cil) const {
+  return text_ ? CtiCele(*text_, cil) : BajtyNaCele(bajty_, cil);
+}
+
+bool THodnota::Desetinne(double& cil) const {
+  if (text_) return CtiDesetinne(*text_, cil);
+  // As with a text: the bytes as they are first, then with their first "," as ".".
+  if (BajtyNaCislo(bajty_, cil)) return true;
+  const qsizetype carka = bajty_.indexOf(',');
+  if (carka <= 0) return false;
+  QByteArray tecka = bajty_.toByteArray();
+  tecka[carka] = '.';
+  return BajtyNaCislo(tecka, cil);
 }
 
 bool TCtecPolozek::CtiPolozku(TPolozka& polozka) {
+  TPolozkaBajtu bajty;
+  const bool cela = CtiPolozku(bajty);
+  polozka.Tag = bajty.Tag;
+  ZCp1250(bajty.Hodnota, polozka.Hodnota);
+  polozka.Ridici = bajty.Ridici;
+  polozka.Pozice = bajty.Pozice;
+  return cela;
+}
+
+bool TCtecPolozek::CtiPolozku(TPolozkaBajtu& polozka) {
   if (tagSeznamu_ >= 0) {
     polozka.Tag = quint8(tagSeznamu_);
   } else if (!CtiBajt(polozka.Tag)) {
@@ -62,7 +93,7 @@ bool TCtecPolozek::CtiPolozku(TPolozka& polozka) {
   qsizetype konec = zacatek;
   while (konec < data_.size() && quint8(data_[konec]) > DalsiHodnota) ++konec;
   polozka.Pozice = zacatek;
-  ZCp1250(data_.sliced(zacatek, konec - zacatek), polozka.Hodnota);
+  polozka.Hodnota = data_.sliced(zacatek, konec - zacatek);
   pozice_ = konec;
   if (!CtiBajt(polozka.Ridici)) return false;
   tagSeznamu_ = polozka.Ridici == DalsiHodnota ? polozka.Tag : -1;

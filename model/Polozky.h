@@ -32,11 +32,40 @@ bool CtiCele(const QString& hodnota, qint32& cil);
 // A first "," that does not open the value counts as ".", so "1234,5" reads as 1234.5.
 bool CtiDesetinne(const QString& hodnota, double& cil);
 
+// A field's value as the record readers take it: the Windows-1250 bytes of a file, which become
+// a text only where the record keeps text, or a text such as a clipboard field. Borrows either.
+class THodnota {
+ public:
+  THodnota(const QString& text) : text_(&text) {}  // NOLINT: a text is a value as it stands
+  explicit THodnota(QByteArrayView bajty) : bajty_(bajty) {}
+
+  QString Text() const;
+  bool JeText(QStringView text) const;
+  // The number conversions above, with the same results for the same characters.
+  bool Cele(qint32& cil) const;
+  bool Desetinne(double& cil) const;
+
+ private:
+  const QString* text_ = nullptr;
+  QByteArrayView bajty_;
+};
+
+inline bool CtiCele(const THodnota& hodnota, qint32& cil) { return hodnota.Cele(cil); }
+inline bool CtiDesetinne(const THodnota& hodnota, double& cil) { return hodnota.Desetinne(cil); }
+
 struct TPolozka {
   quint8 Tag = 0;
   QString Hodnota;
   quint8 Ridici = KonecTypu;
   qsizetype Pozice = 0;  // where the field's value starts in the data
+};
+
+// The same field with its value left as the bytes of the data.
+struct TPolozkaBajtu {
+  quint8 Tag = 0;
+  QByteArrayView Hodnota;
+  quint8 Ridici = KonecTypu;
+  qsizetype Pozice = 0;
 };
 
 // Why a record could not be read, and where.
@@ -59,11 +88,16 @@ class TCtecPolozek {
   qsizetype Pozice() const { return pozice_; }
 
   // A byte outside any field, such as a record-type byte.
-  bool CtiBajt(quint8& bajt);
+  bool CtiBajt(quint8& bajt) {
+    if (Konec()) return false;
+    bajt = quint8(data_[pozice_++]);
+    return true;
+  }
 
   // The next field: after control byte 3 the value continues the same tag.
   // False, with nothing consumed beyond the end, when the data ends before the control byte.
   bool CtiPolozku(TPolozka& polozka);
+  bool CtiPolozku(TPolozkaBajtu& polozka);
 
  private:
   QByteArrayView data_;
@@ -84,6 +118,24 @@ int CtiZaznam(TCtecPolozek& ctec, F&& nactiPolozku, TChybaCteni& chyba) {
     }
     if (!nactiPolozku(p.Tag, p.Hodnota)) {
       chyba = {TChybaCteni::SpatnaHodnota, p.Pozice, p.Tag, p.Hodnota};
+      return -1;
+    }
+    if (p.Ridici == KonecZaznamu || p.Ridici == KonecTypu) return p.Ridici;
+  }
+}
+
+// The same with every value handed on as a THodnota of its bytes, for the records that an area
+// file holds by the hundred thousand.
+template <class F>
+int CtiZaznamBajtu(TCtecPolozek& ctec, F&& nactiPolozku, TChybaCteni& chyba) {
+  TPolozkaBajtu p;
+  for (;;) {
+    if (!ctec.CtiPolozku(p)) {
+      chyba = {TChybaCteni::Zkraceno, ctec.Pozice(), p.Tag, THodnota(p.Hodnota).Text()};
+      return -1;
+    }
+    if (!nactiPolozku(p.Tag, THodnota(p.Hodnota))) {
+      chyba = {TChybaCteni::SpatnaHodnota, p.Pozice, p.Tag, THodnota(p.Hodnota).Text()};
       return -1;
     }
     if (p.Ridici == KonecZaznamu || p.Ridici == KonecTypu) return p.Ridici;

@@ -36,12 +36,12 @@ bool TUzel::JeZvlastniDruh() const {
   }
 }
 
-bool TUzel::NastavPolozku(quint8 tag, const QString& hodnota) {
+bool TUzel::NastavPolozku(quint8 tag, const THodnota& hodnota) {
   switch (tag) {
     case 0:
       return CtiCele(hodnota, Id);
     case 1:
-      Jmeno = hodnota;
+      Jmeno = hodnota.Text();
       return true;
     case 2:
       return CtiDesetinne(hodnota, Vyska);
@@ -52,7 +52,7 @@ bool TUzel::NastavPolozku(quint8 tag, const QString& hodnota) {
     case 5:
       return CtiDesetinne(hodnota, Sirka);
     case 6:
-      Text = hodnota;
+      Text = hodnota.Text();
       return true;
     case 7:
       return CtiCele(hodnota, Vyznam);
@@ -63,29 +63,35 @@ bool TUzel::NastavPolozku(quint8 tag, const QString& hodnota) {
       return true;
     }
     case 9:
-      KratkaPoznamka = hodnota;
+      KratkaPoznamka = hodnota.Text();
       return true;
     case 10:
-      NazevNadPiktogramem = hodnota == Jedna;
+      NazevNadPiktogramem = hodnota.JeText(Jedna);
       return true;
     case 11:
-      ZobrazitVysku = hodnota == Jedna;
+      ZobrazitVysku = hodnota.JeText(Jedna);
       return true;
     case 12:
-      return Svy.ZTextu(hodnota);
+      return Svy.ZTextu(hodnota.Text());
     case 13:
-      DalsiText = hodnota;
+      DalsiText = hodnota.Text();
       return true;
     case 14:
       // Older files wrote "0" for a place without certification.
-      if (hodnota != QLatin1String("0")) CyklisteVitani = hodnota;
+      if (!hodnota.JeText(u"0")) CyklisteVitani = hodnota.Text();
       return true;
     case 15:
-      WebOdkaz = hodnota;
+      WebOdkaz = hodnota.Text();
       return true;
     default:
       return true;
   }
+}
+
+int TUzel::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
+  return CtiZaznamBajtu(
+      ctec, [this](quint8 tag, const THodnota& hodnota) { return NastavPolozku(tag, hodnota); },
+      chyba);
 }
 
 void TUzel::Uloz(QByteArray& soubor, quint8 ridici) const {

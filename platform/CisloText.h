@@ -1,6 +1,7 @@
 #pragma once
 // Number texts of the program's own files, with "." as the decimal separator whatever the locale.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -13,3 +14,9 @@ bool TextNaCislo(QStringView text, double& x);
 
 // Decimal integer text within the 32-bit range; false otherwise.
 bool TextNaCele(QStringView text, qint32& x);
+
+// The same two conversions of a value as it lies in a Windows-1250 file, with the same results:
+// the forms the program writes convert straight from the bytes, any other text as its decoded
+// characters would.
+bool BajtyNaCislo(QByteArrayView cp1250, double& x);
+bool BajtyNaCele(QByteArrayView cp1250, qint32& x);
