@@ -78,12 +78,12 @@ bool TEntita::NastavPolozku(int tag, const THodnota& hodnota) {
 }
 
 void TEntita::Zapis(QByteArray& soubor, quint8 ridici) const {
-  ZapisPolozku(0, CeleNaText(Id), DalsiPolozka, soubor);
+  ZapisCele(0, Id, DalsiPolozka, soubor);
   ZapisPolozku(1, Jmeno, DalsiPolozka, soubor);
-  ZapisPolozku(2, CeleNaText(Druh), DalsiPolozka, soubor);
-  ZapisPolozku(3, CeleNaText(Typ), DalsiPolozka, soubor);
-  ZapisPolozku(6, CeleNaText(ZpusobPopisu), DalsiPolozka, soubor);
-  ZapisOpakovanyTag(4, Souradnice(*Body), soubor);
+  ZapisCele(2, Druh, DalsiPolozka, soubor);
+  ZapisCele(3, Typ, DalsiPolozka, soubor);
+  ZapisCele(6, ZpusobPopisu, DalsiPolozka, soubor);
+  ZapisSouradnice(4, *Body, soubor);
   ZapisPolozku(5, Text, ridici, soubor);
 }
 

@@ -163,26 +163,26 @@ int THrana::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
 }
 
 void THrana::Uloz(QByteArray& soubor, quint8 ridici) const {
-  ZapisPolozku(0, CeleNaText(Id), DalsiPolozka, soubor);
-  ZapisPolozku(1, CeleNaText(IdUzluA), DalsiPolozka, soubor);
-  ZapisPolozku(2, CeleNaText(IdUzluB), DalsiPolozka, soubor);
-  ZapisPolozku(3, DesetinneNaText(Delka), DalsiPolozka, soubor);
-  ZapisPolozku(5, CeleNaText(Znaceni(RodinaCyklo)), DalsiPolozka, soubor);
-  ZapisPolozku(6, CeleNaText(Znaceni(RodinaPesi)), DalsiPolozka, soubor);
-  ZapisPolozku(10, CeleNaText(Znaceni(RodinaLyze)), DalsiPolozka, soubor);
-  ZapisPolozku(11, CeleNaText(Druh == CestaTycoveZnaceni), DalsiPolozka, soubor);
+  ZapisCele(0, Id, DalsiPolozka, soubor);
+  ZapisCele(1, IdUzluA, DalsiPolozka, soubor);
+  ZapisCele(2, IdUzluB, DalsiPolozka, soubor);
+  ZapisDesetinne(3, Delka, DalsiPolozka, soubor);
+  ZapisCele(5, Znaceni(RodinaCyklo), DalsiPolozka, soubor);
+  ZapisCele(6, Znaceni(RodinaPesi), DalsiPolozka, soubor);
+  ZapisCele(10, Znaceni(RodinaLyze), DalsiPolozka, soubor);
+  ZapisCele(11, Druh == CestaTycoveZnaceni, DalsiPolozka, soubor);
   ZapisPolozku(12, Poznamka, DalsiPolozka, soubor);
   ZapisPolozku(13, Text13, DalsiPolozka, soubor);
   ZapisPolozku(14, Oznaceni, DalsiPolozka, soubor);
-  ZapisPolozku(15, CeleNaText(Druh), DalsiPolozka, soubor);
+  ZapisCele(15, Druh, DalsiPolozka, soubor);
   ZapisPolozku(16, Text16, DalsiPolozka, soubor);
   ZapisPolozku(17, SeznamZnaceni(RodinaPesi)->NaText(), DalsiPolozka, soubor);
   ZapisPolozku(18, Text18, DalsiPolozka, soubor);
   ZapisPolozku(19, SeznamZnaceni(RodinaCyklo)->NaText(), DalsiPolozka, soubor);
   ZapisPolozku(20, SeznamZnaceni(RodinaLyze)->NaText(), DalsiPolozka, soubor);
-  ZapisOpakovanyTag(PoleProfil, Souradnice(*Profil), soubor);
-  ZapisPolozku(4, CeleNaText(TypCesty), DalsiPolozka, soubor);
-  ZapisOpakovanyTag(PoleTvar, Souradnice(*Tvar), soubor);
+  ZapisSouradnice(PoleProfil, *Profil, soubor);
+  ZapisCele(4, TypCesty, DalsiPolozka, soubor);
+  ZapisSouradnice(PoleTvar, *Tvar, soubor);
   ZapisPolozku(7, Text, ridici, soubor);
 }
 

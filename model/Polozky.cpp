@@ -1,7 +1,9 @@
 #include "model/Polozky.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "model/Body.h"
 #include "model/Texty.h"
 #include "platform/CisloText.h"
 #include "platform/Cp1250.h"
@@ -19,6 +21,41 @@ void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubo
   for (qsizetype i = 0; i < hodnoty.size(); ++i) {
     if (i > 0) soubor.append(char(DalsiHodnota));
     PridejCp1250(soubor, hodnoty[i]);
+  }
+  soubor.append(char(DalsiPolozka));
+}
+
+namespace {
+
+void PridejCislo(QByteArray& soubor, double x) {
+  char text[NejdelsiCislo];
+  soubor.append(text, CisloDoBajtu(x, text) - text);
+}
+
+}  // namespace
+
+void ZapisCele(quint8 tag, qint32 x, quint8 ridici, QByteArray& soubor) {
+  char text[16];
+  const char* konec = std::to_chars(text, text + sizeof text, x).ptr;
+  soubor.append(char(tag));
+  soubor.append(text, konec - text);
+  soubor.append(char(ridici));
+}
+
+void ZapisDesetinne(quint8 tag, double x, quint8 ridici, QByteArray& soubor) {
+  soubor.append(char(tag));
+  PridejCislo(soubor, x);
+  soubor.append(char(ridici));
+}
+
+void ZapisSouradnice(quint8 tag, const TBody& body, QByteArray& soubor) {
+  if (body.Pocet() == 0) return;
+  soubor.append(char(tag));
+  for (qint32 i = 0; i < body.Pocet(); ++i) {
+    if (i > 0) soubor.append(char(DalsiHodnota));
+    PridejCislo(soubor, body.BodNa(i)->x);
+    soubor.append(char(DalsiHodnota));
+    PridejCislo(soubor, body.BodNa(i)->y);
   }
   soubor.append(char(DalsiPolozka));
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class TBody;
+
 // Control bytes after a value.
 enum : quint8 {
   KonecTypu = 0,     // the record ends; a record-type byte follows
@@ -20,6 +22,13 @@ void ZapisPolozku(quint8 tag, const QString& hodnota, quint8 ridici, QByteArray&
 
 // A list as one repeated tag: values separated by byte 3, then byte 2; nothing when empty.
 void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubor);
+
+// Number fields written straight into the file's bytes, as ZapisPolozku writes CeleNaText and
+// DesetinneNaText of them.
+void ZapisCele(quint8 tag, qint32 x, quint8 ridici, QByteArray& soubor);
+void ZapisDesetinne(quint8 tag, double x, quint8 ridici, QByteArray& soubor);
+// A point list as one repeated tag of x and y in turn, as ZapisOpakovanyTag writes their texts.
+void ZapisSouradnice(quint8 tag, const TBody& body, QByteArray& soubor);
 
 // A list as one text with ";" after every element ("3;5;"), and its elements back.
 QString SeznamNaText(const QStringList& prvky);

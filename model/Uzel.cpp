@@ -95,12 +95,12 @@ int TUzel::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
 }
 
 void TUzel::Uloz(QByteArray& soubor, quint8 ridici) const {
-  ZapisPolozku(0, CeleNaText(Id), DalsiPolozka, soubor);
+  ZapisCele(0, Id, DalsiPolozka, soubor);
   ZapisPolozku(1, Jmeno, DalsiPolozka, soubor);
-  ZapisPolozku(2, DesetinneNaText(Vyska), DalsiPolozka, soubor);
-  ZapisPolozku(3, CeleNaText(Druh), DalsiPolozka, soubor);
-  ZapisPolozku(4, DesetinneNaText(Delka), DalsiPolozka, soubor);
-  ZapisPolozku(5, DesetinneNaText(Sirka), DalsiPolozka, soubor);
+  ZapisDesetinne(2, Vyska, DalsiPolozka, soubor);
+  ZapisCele(3, Druh, DalsiPolozka, soubor);
+  ZapisDesetinne(4, Delka, DalsiPolozka, soubor);
+  ZapisDesetinne(5, Sirka, DalsiPolozka, soubor);
   ZapisPolozku(6, Text, DalsiPolozka, soubor);
   ZapisPolozku(9, KratkaPoznamka, DalsiPolozka, soubor);
   ZapisPolozku(10, NazevNadPiktogramem ? Jedna : QString(), DalsiPolozka, soubor);
@@ -112,7 +112,7 @@ void TUzel::Uloz(QByteArray& soubor, quint8 ridici) const {
   QStringList idMedii;
   for (qint32 i = 0; i < Media->Pocet(); ++i) idMedii.append(CeleNaText(Media->Dej(i)->Id));
   ZapisOpakovanyTag(8, idMedii, soubor);
-  ZapisPolozku(7, CeleNaText(Vyznam), ridici, soubor);
+  ZapisCele(7, Vyznam, ridici, soubor);
 }
 
 TRadekUzlu TUzel::DoPolozkySeznamu(const TNazvyKonstant& nazvy) {

@@ -6,23 +6,35 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
 
-QString CisloNaText(double x) {
-  if (std::isnan(x)) return QStringLiteral("NAN");
-  if (std::isinf(x)) return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-  if (x == 0) return QStringLiteral("0");
+char* CisloDoBajtu(double x, char* text) {
+  const auto hotovo = [text](const char* pevny) {
+    const size_t delka = std::strlen(pevny);
+    std::memcpy(text, pevny, delka);
+    return text + delka;
+  };
+  if (std::isnan(x)) return hotovo("NAN");
+  if (std::isinf(x)) return hotovo(x > 0 ? "INF" : "-INF");
+  if (x == 0) return hotovo("0");
 
   // The digits rounded to 15 significant ones, as "%.14e" rounds them, and the decimal
-  // exponent; to_chars does it without printf's arbitrary precision, which made saving an area
-  // five times slower.
+  // exponent. The shortest digits that read back as x are those same digits whenever there are
+  // at most 15 of them: they lie within half a unit of the double's last place of x, far closer
+  // than the halfway point between two 15-digit numbers. They come several times faster than a
+  // fixed precision, which is left for the values that need 16 or 17 digits.
   char vedecky[32];
   const char* konec =
-      std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific, 14).ptr;
+      std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific).ptr;
   const char* e = std::find<const char*>(vedecky, konec, 'e');
+  if (!std::isnormal(x) ||
+      std::count_if<const char*>(vedecky, e, [](char z) { return z >= '0' && z <= '9'; }) > 15) {
+    konec = std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific, 14)
+                .ptr;
+    e = std::find<const char*>(vedecky, konec, 'e');
+  }
   const char* p = vedecky;
   const bool zaporne = *p == '-';
   if (zaporne) ++p;
@@ -36,7 +48,6 @@ QString CisloNaText(double x) {
   if (e[1] == '-') exponent = -exponent;
   while (pocet > 1 && cislice[pocet - 1] == '0') --pocet;
 
-  char text[48];
   int n = 0;
   const auto pridej = [&](const char* od, int kolik) {
     std::memcpy(text + n, od, size_t(kolik));
@@ -66,9 +77,15 @@ QString CisloNaText(double x) {
       text[n++] = '.';
       pridej(cislice + 1, pocet - 1);
     }
-    n += std::snprintf(text + n, sizeof text - size_t(n), "E%d", exponent);
+    text[n++] = 'E';
+    n = int(std::to_chars(text + n, text + NejdelsiCislo, exponent).ptr - text);
   }
-  return QString::fromLatin1(text, n);
+  return text + n;
+}
+
+QString CisloNaText(double x) {
+  char text[NejdelsiCislo];
+  return QString::fromLatin1(text, CisloDoBajtu(x, text) - text);
 }
 
 namespace {

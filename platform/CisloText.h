@@ -8,6 +8,9 @@
 // The shortest general form with up to 15 significant digits: fixed notation for magnitudes
 // from 0.00001 with at most 15 digits before the separator, exponent notation ("1.5E-7") otherwise.
 QString CisloNaText(double x);
+// The same text in ASCII into a buffer of at least NejdelsiCislo bytes; returns its end.
+constexpr int NejdelsiCislo = 32;
+char* CisloDoBajtu(double x, char* text);
 
 // Decimal text with "." only; false for anything that is not a finite number.
 bool TextNaCislo(QStringView text, double& x);

@@ -1,5 +1,6 @@
-// The record readers take their numbers straight from the bytes of a file; whatever they accept,
-// refuse or give must be what the same value decoded to a text gives.
+// The record readers take their numbers straight from the bytes of a file, and the writers write
+// them straight into the bytes; whatever they accept, refuse, give or write must be what the
+// texts of the same values give.
 
 #include "model/Polozky.h"
 
@@ -8,9 +9,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <random>
 #include <vector>
 
+#include "model/Body.h"
 #include "platform/Cp1250.h"
 
 namespace {
@@ -91,6 +96,69 @@ TEST(THodnota, EveryValueOfTheFuzzSeedsAndSampleAreasReadsAsItsText) {
     }
   }
   EXPECT_GT(hodnot, 1000);
+}
+
+// The writers put numbers straight into the file's bytes; they must write what the texts of the
+// same numbers gave.
+TEST(ZapisCisel, NumberFieldsAreTheBytesOfTheirTexts) {
+  std::vector<double> hodnoty = {0.0,
+                                 -0.0,
+                                 1e15,
+                                 1e15 - 1,
+                                 999999999999999.4,
+                                 1e-5,
+                                 0.99999e-5,
+                                 1e-6,
+                                 0.1,
+                                 0.3,
+                                 1.0 / 3,
+                                 2.0 / 3,
+                                 14.4187354,
+                                 -50.0912345,
+                                 123456789012345.67,
+                                 9.999999999999995,
+                                 0.000012345678901234567,
+                                 5e-324,
+                                 1.7976931348623157e308,
+                                 std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 nahoda(35);
+  for (int i = 0; i < 20000; ++i) {
+    // Bit patterns of every magnitude, and coordinates rounded as the importers round them.
+    const quint64 bity = nahoda();
+    double x;
+    std::memcpy(&x, &bity, sizeof x);
+    hodnoty.push_back(x);
+    hodnoty.push_back(std::round(std::ldexp(double(nahoda() % 100000000), -int(nahoda() % 40))
+                                 * 1e6) / 1e6);
+    hodnoty.push_back(double(nahoda() % 1000000000) / 1e7);
+  }
+  for (const double x : hodnoty) {
+    QByteArray zTextu, primo;
+    ZapisPolozku(4, DesetinneNaText(x), DalsiPolozka, zTextu);
+    ZapisDesetinne(4, x, DalsiPolozka, primo);
+    ASSERT_EQ(primo, zTextu) << x;
+  }
+  for (const qint32 x : {0, 1, -1, 42, 2147483647, -2147483647 - 1}) {
+    QByteArray zTextu, primo;
+    ZapisPolozku(0, CeleNaText(x), KonecZaznamu, zTextu);
+    ZapisCele(0, x, KonecZaznamu, primo);
+    EXPECT_EQ(primo, zTextu) << x;
+  }
+  TBody body;
+  QStringList texty;
+  for (size_t i = 0; i + 1 < hodnoty.size() && i < 200; i += 2) {
+    body.PridejNovy({hodnoty[i], hodnoty[i + 1], false});
+    texty << DesetinneNaText(hodnoty[i]) << DesetinneNaText(hodnoty[i + 1]);
+  }
+  QByteArray zTextu, primo;
+  ZapisOpakovanyTag(9, texty, zTextu);
+  ZapisSouradnice(9, body, primo);
+  EXPECT_EQ(primo, zTextu);
+  QByteArray prazdne;
+  ZapisSouradnice(9, TBody(), prazdne);
+  EXPECT_TRUE(prazdne.isEmpty());
 }
 
 }  // namespace
