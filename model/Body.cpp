@@ -1,28 +1,11 @@
 #include "model/Body.h"
 
 #include <limits>
-#include <utility>
 
 namespace {
 
 // The y of a point whose x has come and whose y has not yet.
 constexpr double CekaNaY = std::numeric_limits<float>::min();
-
-}  // namespace
-
-namespace {
-
-constexpr size_t PrvniBlok = 4;
-
-// The block and the place in it of the n-th own point: blocks of 4, 8, 16, ... points.
-std::pair<size_t, size_t> MistoVBlocich(size_t n) {
-  size_t blok = 0;
-  for (size_t velikost = PrvniBlok; n >= velikost; velikost *= 2) {
-    n -= velikost;
-    ++blok;
-  }
-  return {blok, n};
-}
 
 }  // namespace
 
@@ -57,29 +40,35 @@ TBod* TBody::Aktualni() const { return kurzor_ < 0 ? nullptr : body_[size_t(kurz
 void TBody::Pridej(TBod* bod) { body_.push_back(bod); }
 
 TBod* TBody::PridejNovy(const TBod& hodnota) {
-  const auto [blok, misto] = MistoVBlocich(vlastnich_);
-  if (blok == bloky_.size()) {
-    bloky_.push_back(std::make_unique<TBod[]>(PrvniBlok << blok));
-    // The list grows with its blocks, rather than a point at a time.
-    body_.reserve(body_.size() + (PrvniBlok << blok));
-  }
-  TBod* bod = &bloky_[blok][misto];
+  if (bloky_.empty() || bloky_.back().Pouzito == bloky_.back().Velikost)
+    Rezervuj(qint32(bloky_.empty() ? 2 : bloky_.back().Velikost * 2));
+  TBlok& blok = bloky_.back();
+  TBod* bod = &blok.Body[blok.Pouzito++];
   *bod = hodnota;
   body_.push_back(bod);
-  ++vlastnich_;
   return bod;
+}
+
+void TBody::Rezervuj(qint32 pocet) {
+  const size_t volnych = bloky_.empty() ? 0 : bloky_.back().Velikost - bloky_.back().Pouzito;
+  if (pocet <= 0 || size_t(pocet) <= volnych) return;
+  // What the last block still holds stays unused: its points must not move.
+  bloky_.push_back({std::make_unique<TBod[]>(size_t(pocet)), size_t(pocet), 0});
+  body_.reserve(body_.size() + size_t(pocet));
 }
 
 void TBody::UvolniPosledni() {
   TBod* posledni = body_.back();
   body_.pop_back();
-  if (vlastnich_ > 0) {
-    const auto [blok, misto] = MistoVBlocich(vlastnich_ - 1);
-    // Own points leave only from the end, so the last one still in the list is the last made.
-    if (posledni == &bloky_[blok][misto]) {
-      --vlastnich_;
+  // Own points leave only from the end, so the last one still in the list is the one made last:
+  // the last taken place of the last block that has any. Emptied places are taken again.
+  for (auto blok = bloky_.rbegin(); blok != bloky_.rend(); ++blok) {
+    if (blok->Pouzito == 0) continue;
+    if (posledni == &blok->Body[blok->Pouzito - 1]) {
+      --blok->Pouzito;
       return;
     }
+    break;
   }
   delete posledni;
 }
@@ -109,7 +98,8 @@ TBody* TBody::Kopie() {
   return kopie;
 }
 
-void PridejSouradnici(TBody& body, double hodnota) {
+void PridejSouradnici(TBody& body, double hodnota, qint32 hodnot) {
+  body.Rezervuj((hodnot + 1) / 2);
   TBod* posledni = body.Pocet() > 0 ? body.BodNa(body.Pocet() - 1) : nullptr;
   if (posledni && posledni->y == CekaNaY)
     posledni->y = hodnota;

@@ -33,6 +33,9 @@ class TBody {
   // Appends a point made in the list's own blocks, which spare an allocation per point to the
   // readers of shapes and outlines of hundreds of thousands of points.
   TBod* PridejNovy(const TBod& hodnota);
+  // Room for that many more points of PridejNovy in one block, for a reader that knows how many
+  // follow; without it the blocks double from two points.
+  void Rezervuj(qint32 pocet);
   void SmazPosledni();
   void SmazVse();
   // Shifts the values of the following points one place forward and deletes the last
@@ -58,15 +61,20 @@ class TBody {
 
   std::vector<TBod*> body_;
   qsizetype kurzor_ = -1;
-  // The points made by PridejNovy fill the blocks in list order, each block twice the size of the
-  // one before; they are the first vlastnich_ places of the blocks.
-  std::vector<std::unique_ptr<TBod[]>> bloky_;
-  size_t vlastnich_ = 0;
+  // The points made by PridejNovy fill the blocks in list order, each block from its start; the
+  // blocks live as long as the list or until SmazVse.
+  struct TBlok {
+    std::unique_ptr<TBod[]> Body;
+    size_t Velikost = 0;
+    size_t Pouzito = 0;
+  };
+  std::vector<TBlok> bloky_;
 };
 
 // Records hand a point list's coordinates over one value at a time, x and y in turn: a value
-// starts a new point unless the last point still waits for its y.
-void PridejSouradnici(TBody& body, double hodnota);
+// starts a new point unless the last point still waits for its y. hodnot, when known at a list's
+// first value, is how many values the list holds.
+void PridejSouradnici(TBody& body, double hodnota, qint32 hodnot = 0);
 // Drops a last point whose y never came, so an odd count of values adds no half point.
 void ZahodNedokoncenyBod(TBody& body);
 

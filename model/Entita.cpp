@@ -62,7 +62,7 @@ bool TEntita::NastavPolozku(int tag, const THodnota& hodnota) {
     case 4: {
       double x = 0;
       if (!CtiDesetinne(hodnota, x)) return false;
-      PridejSouradnici(*Body, x);
+      PridejSouradnici(*Body, x, hodnota.Hodnot());
       return true;
     }
     case 5:

@@ -45,9 +45,7 @@ bool NajdiKonec(const QString& hodnota, TUkazateleNaUzly& uzly, TUzel*& uzel) {
 
 }  // namespace
 
-THrana::THrana() : Profil(std::make_unique<TBody>()), Tvar(std::make_unique<TBody>()) {
-  for (auto& seznam : seznamy_) seznam = std::make_unique<TZnaceni>();
-}
+THrana::THrana() : Profil(std::make_unique<TBody>()), Tvar(std::make_unique<TBody>()) {}
 
 TUzel* THrana::Uzel(qint32 konec) const {
   return konec == 1 || konec == 2 ? uzly_[konec - 1] : nullptr;
@@ -66,7 +64,7 @@ void THrana::NastavZnaceni(qint32 rodina, qint32 hodnota) {
 }
 
 TZnaceni* THrana::SeznamZnaceni(qint32 rodina) const {
-  return rodina >= RodinaCyklo && rodina <= RodinaLyze ? seznamy_[rodina - 1].get() : nullptr;
+  return rodina >= RodinaCyklo && rodina <= RodinaLyze ? &seznamy_[rodina - 1] : nullptr;
 }
 
 bool THrana::NastavPolozku(quint8 tag, const THodnota& hodnota) {
@@ -75,7 +73,7 @@ bool THrana::NastavPolozku(quint8 tag, const THodnota& hodnota) {
     if (!CtiCele(hodnota, cil)) return false;
     // Records written before the lists existed carry only the main value; a list text later in
     // the record replaces it.
-    if (cil >= 1) seznamy_[rodina - 1]->append(cil);
+    if (cil >= 1) seznamy_[rodina - 1].append(cil);
     return true;
   };
   const auto seznam = [&](qint32 rodina) {
@@ -84,13 +82,13 @@ bool THrana::NastavPolozku(quint8 tag, const THodnota& hodnota) {
     // A text that holds no marking ("0;") leaves the list as the main value made it, as an
     // absent text does: the empty list would be saved as no text, and read back as the main
     // value.
-    if (!platny || !precteny.isEmpty()) *seznamy_[rodina - 1] = precteny;
+    if (!platny || !precteny.isEmpty()) seznamy_[rodina - 1] = precteny;
     return platny;
   };
   const auto souradnice = [&](TBody& body) {
     double x;
     if (!CtiDesetinne(hodnota, x)) return false;
-    PridejSouradnici(body, x);
+    PridejSouradnici(body, x, hodnota.Hodnot());
     return true;
   };
   switch (tag) {
@@ -303,7 +301,7 @@ TRadekHrany THrana::DoPolozkySeznamu() {
 void THrana::Zkopiruj(const THrana& zdroj, THrana& cil) {
   for (qint32 k = 0; k < 3; ++k) {
     cil.znaceni_[k] = zdroj.znaceni_[k];
-    cil.seznamy_[k].reset(zdroj.seznamy_[k]->Kopie());
+    cil.seznamy_[k] = zdroj.seznamy_[k];
   }
   cil.Profil.reset(zdroj.Profil->Kopie());
   cil.Tvar.reset(zdroj.Tvar->Kopie());

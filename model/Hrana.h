@@ -137,5 +137,7 @@ class THrana : public TZakladniInfo {
 
   TUzel* uzly_[2] = {};
   qint32 znaceni_[3] = {};
-  std::unique_ptr<TZnaceni> seznamy_[3];
+  // Held in the path itself; SeznamZnaceni hands them out for change even from a const path,
+  // as it did while they were held through pointers.
+  mutable TZnaceni seznamy_[3];
 };

@@ -121,7 +121,8 @@ bool TCtecPolozek::CtiPolozku(TPolozka& polozka) {
 }
 
 bool TCtecPolozek::CtiPolozku(TPolozkaBajtu& polozka) {
-  if (tagSeznamu_ >= 0) {
+  const bool prvni = tagSeznamu_ < 0;
+  if (!prvni) {
     polozka.Tag = quint8(tagSeznamu_);
   } else if (!CtiBajt(polozka.Tag)) {
     return false;
@@ -134,5 +135,17 @@ bool TCtecPolozek::CtiPolozku(TPolozkaBajtu& polozka) {
   pozice_ = konec;
   if (!CtiBajt(polozka.Ridici)) return false;
   tagSeznamu_ = polozka.Ridici == DalsiHodnota ? polozka.Tag : -1;
+  polozka.Hodnot = prvni ? 1 : 0;
+  if (prvni && polozka.Ridici == DalsiHodnota) {
+    // Every value after the first but the last ends with byte 3 as well.
+    polozka.Hodnot = 2;
+    for (qsizetype i = pozice_; i < data_.size(); ++i) {
+      const quint8 b = quint8(data_[i]);
+      if (b == DalsiHodnota)
+        ++polozka.Hodnot;
+      else if (b < DalsiHodnota)
+        break;
+    }
+  }
   return true;
 }

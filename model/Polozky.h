@@ -46,17 +46,21 @@ bool CtiDesetinne(const QString& hodnota, double& cil);
 class THodnota {
  public:
   THodnota(const QString& text) : text_(&text) {}  // NOLINT: a text is a value as it stands
-  explicit THodnota(QByteArrayView bajty) : bajty_(bajty) {}
+  explicit THodnota(QByteArrayView bajty, qint32 hodnot = 0) : bajty_(bajty), hodnot_(hodnot) {}
 
   QString Text() const;
   bool JeText(QStringView text) const;
   // The number conversions above, with the same results for the same characters.
   bool Cele(qint32& cil) const;
   bool Desetinne(double& cil) const;
+  // How many values of its tag the field holds when this is its first, this one included, so
+  // that a list can be made whole at once; 0 when that is not known.
+  qint32 Hodnot() const { return hodnot_; }
 
  private:
   const QString* text_ = nullptr;
   QByteArrayView bajty_;
+  qint32 hodnot_ = 0;
 };
 
 inline bool CtiCele(const THodnota& hodnota, qint32& cil) { return hodnota.Cele(cil); }
@@ -75,6 +79,8 @@ struct TPolozkaBajtu {
   QByteArrayView Hodnota;
   quint8 Ridici = KonecTypu;
   qsizetype Pozice = 0;
+  // The field's number of values, counted at its first one; 0 at the values after it.
+  qint32 Hodnot = 0;
 };
 
 // Why a record could not be read, and where.
@@ -143,7 +149,7 @@ int CtiZaznamBajtu(TCtecPolozek& ctec, F&& nactiPolozku, TChybaCteni& chyba) {
       chyba = {TChybaCteni::Zkraceno, ctec.Pozice(), p.Tag, THodnota(p.Hodnota).Text()};
       return -1;
     }
-    if (!nactiPolozku(p.Tag, THodnota(p.Hodnota))) {
+    if (!nactiPolozku(p.Tag, THodnota(p.Hodnota, p.Hodnot))) {
       chyba = {TChybaCteni::SpatnaHodnota, p.Pozice, p.Tag, THodnota(p.Hodnota).Text()};
       return -1;
     }

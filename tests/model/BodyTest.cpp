@@ -172,3 +172,25 @@ TEST(TBody, OwnPointsAndHandedPointsKeepTheirPlacesAndLeaveFromTheEnd) {
   body.PridejNovy({5, 5, false});
   EXPECT_EQ(body.Prvni()->x, 5);
 }
+
+// A reader that knows how many points follow makes room for them at once; points made before
+// keep their places, and the room left unused in a block is never handed out out of order.
+TEST(TBody, RoomMadeAheadKeepsEveryPointWhereItIs) {
+  TBody body;
+  body.Rezervuj(3);
+  std::vector<TBod*> adresy;
+  for (int i = 0; i < 2; ++i) adresy.push_back(body.PridejNovy({double(i), 0, false}));
+  body.Rezervuj(5);
+  for (int i = 2; i < 7; ++i) adresy.push_back(body.PridejNovy({double(i), 0, false}));
+  body.Pridej(new TBod{7, 0, false});
+  adresy.push_back(body.BodNa(7));
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(body.BodNa(i), adresy[size_t(i)]);
+  for (int i = 0; i < 6; ++i) body.SmazPosledni();
+  EXPECT_EQ(Xs(body), (std::vector<double>{0, 1}));
+  for (int i = 2; i < 9; ++i) body.PridejNovy({double(i), 0, false});
+  EXPECT_EQ(Xs(body), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(body.BodNa(1), adresy[1]);
+  body.Rezervuj(0);
+  body.Rezervuj(-4);
+  EXPECT_EQ(body.Pocet(), 9);
+}
