@@ -12,7 +12,6 @@
 
 #include "bench/ZaznamKresby.h"
 #include "mapview/Mapa.h"
-#include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
 
 namespace {
@@ -22,18 +21,10 @@ constexpr qint32 Vyska = 1080;
 // 1.2 to the 13th is about 10.7: a tenth of the width and height, a hundredth of the area.
 constexpr qint32 Priblizeni = 13;
 
-// Generated once: the sample areas' network, map objects and names on 400 by 250 places.
+// Generated once.
 class TVelkaOblast {
  public:
-  TVelkaOblast() {
-    TZadaniOblasti z;
-    z.Id = 120;
-    z.Jmeno = QStringLiteral("Velká oblast");
-    z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
-    z.Media = false;
-    z.PocetTras = 0;
-    vzor_ = GenerujOblast(z, TTeren(20140214));
-  }
+  TVelkaOblast() : vzor_(GenerujVelkouOblast()) {}
   TOblast& Oblast() const { return *vzor_.Oblast; }
 
  private:

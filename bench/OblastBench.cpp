@@ -12,7 +12,6 @@
 #include "model/Slozky.h"
 #include "model/ZapisSouboru.h"
 #include "model/oblast/Oblast.h"
-#include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
 
 using namespace Qt::StringLiterals;
@@ -28,13 +27,7 @@ class TVelkaOblast {
   TVelkaOblast() {
     NastavSlozkuProgramu(slozka_.path());
     QDir().mkdir(SlozkaOblasti());
-    TZadaniOblasti z;
-    z.Id = Nazev.toInt();
-    z.Jmeno = u"Velká oblast"_s;
-    z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
-    z.Media = false;
-    z.PocetTras = 0;
-    vzor_ = GenerujOblast(z, TTeren(20140214));
+    vzor_ = GenerujVelkouOblast();
     // The backups would time a copy that a bare write leaves out.
     vzor_.Oblast->ZalohovatOblast = false;
     QString chyba;

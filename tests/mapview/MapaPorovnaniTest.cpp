@@ -18,7 +18,6 @@
 #include "mapview/Mapa.h"
 #include "model/Slozky.h"
 #include "model/oblast/Oblast.h"
-#include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
 
 namespace {
@@ -32,17 +31,6 @@ std::unique_ptr<TOblast> VzorovaOblast(const QString& nazev) {
       oblast->NastavSoubor(nazev) && oblast->Nacti(true, true, QString(), nullptr, 0).Precteno;
   NastavSlozkuProgramu(QString());
   return nacteno ? std::move(oblast) : nullptr;
-}
-
-// The area of the map benchmark: the sample areas' network on 400 by 250 places.
-std::unique_ptr<TOblast> VelkaOblast() {
-  TZadaniOblasti z;
-  z.Id = 120;
-  z.Jmeno = QStringLiteral("Velká oblast");
-  z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
-  z.Media = false;
-  z.PocetTras = 0;
-  return std::move(GenerujOblast(z, TTeren(20140214)).Oblast);
 }
 
 std::string Otisk(const QImage& obraz) {
@@ -112,7 +100,7 @@ TEST(MapaPorovnani, SampleArea111DrawsAsRecorded) {
 }
 
 TEST(MapaPorovnani, LargeGeneratedAreaDrawsAsRecorded) {
-  const auto oblast = VelkaOblast();
+  const auto oblast = std::move(GenerujVelkouOblast().Oblast);
   const Case cases[] = {
       {0, false, "1e5f15287eccf24fc163b39338d4f718c18d9d3c"},
       {6, false, "77f919797eeaa96ea9f57a50cc6d349335eaf876"},
