@@ -25,39 +25,39 @@ void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubo
   soubor.append(char(DalsiPolozka));
 }
 
-namespace {
-
-void PridejCislo(QByteArray& soubor, double x) {
-  char text[NejdelsiCislo];
-  soubor.append(text, CisloDoBajtu(x, text) - text);
-}
-
-}  // namespace
-
 void ZapisCele(quint8 tag, qint32 x, quint8 ridici, QByteArray& soubor) {
-  char text[16];
-  const char* konec = std::to_chars(text, text + sizeof text, x).ptr;
-  soubor.append(char(tag));
-  soubor.append(text, konec - text);
-  soubor.append(char(ridici));
+  char pole[16];
+  pole[0] = char(tag);
+  char* konec = std::to_chars(pole + 1, pole + sizeof pole - 1, x).ptr;
+  *konec++ = char(ridici);
+  soubor.append(pole, konec - pole);
 }
 
 void ZapisDesetinne(quint8 tag, double x, quint8 ridici, QByteArray& soubor) {
-  soubor.append(char(tag));
-  PridejCislo(soubor, x);
-  soubor.append(char(ridici));
+  char pole[NejdelsiCislo + 2];
+  pole[0] = char(tag);
+  char* konec = CisloDoBajtu(x, pole + 1);
+  *konec++ = char(ridici);
+  soubor.append(pole, konec - pole);
 }
 
 void ZapisSouradnice(quint8 tag, const TBody& body, QByteArray& soubor) {
   if (body.Pocet() == 0) return;
-  soubor.append(char(tag));
+  // Written in place, room for the longest numbers made first.
+  const qsizetype zacatek = soubor.size();
+  const qsizetype nejvic = zacatek + 2 + qsizetype(body.Pocet()) * 2 * (NejdelsiCislo + 1);
+  if (soubor.capacity() < nejvic) soubor.reserve(std::max(nejvic, 2 * soubor.capacity()));
+  soubor.resize(nejvic);
+  char* p = soubor.data() + zacatek;
+  *p++ = char(tag);
   for (qint32 i = 0; i < body.Pocet(); ++i) {
-    if (i > 0) soubor.append(char(DalsiHodnota));
-    PridejCislo(soubor, body.BodNa(i)->x);
-    soubor.append(char(DalsiHodnota));
-    PridejCislo(soubor, body.BodNa(i)->y);
+    if (i > 0) *p++ = char(DalsiHodnota);
+    p = CisloDoBajtu(body.BodNa(i)->x, p);
+    *p++ = char(DalsiHodnota);
+    p = CisloDoBajtu(body.BodNa(i)->y, p);
   }
-  soubor.append(char(DalsiPolozka));
+  *p++ = char(DalsiPolozka);
+  soubor.resize(p - soubor.constData());
 }
 
 QString SeznamNaText(const QStringList& prvky) {

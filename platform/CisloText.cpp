@@ -10,21 +10,43 @@
 #include <limits>
 #include <optional>
 
-char* CisloDoBajtu(double x, char* text) {
-  const auto hotovo = [text](const char* pevny) {
-    const size_t delka = std::strlen(pevny);
-    std::memcpy(text, pevny, delka);
-    return text + delka;
-  };
-  if (std::isnan(x)) return hotovo("NAN");
-  if (std::isinf(x)) return hotovo(x > 0 ? "INF" : "-INF");
-  if (x == 0) return hotovo("0");
+namespace {
 
-  // The digits rounded to 15 significant ones, as "%.14e" rounds them, and the decimal
-  // exponent. The shortest digits that read back as x are those same digits whenever there are
-  // at most 15 of them: they lie within half a unit of the double's last place of x, far closer
-  // than the halfway point between two 15-digit numbers. They come several times faster than a
-  // fixed precision, which is left for the values that need 16 or 17 digits.
+// The significant digits of a number, without trailing zeros, and the decimal exponent of the
+// first one.
+struct TCislice {
+  char Cislice[24];
+  int Pocet = 0;
+  int Exponent = 0;
+};
+
+// Any decimal of at most 15 significant digits that reads back as the normal double x is the
+// double rounded to 15 digits, as "%.14e" rounds it: it lies within half a unit of x's last
+// place, far closer than the halfway point between two 15-digit numbers.
+
+// The fewest decimals after the point that read back as x, found by scaling: the digits as a
+// whole number divided by a power of ten, both exact, round to x. Most coordinates and lengths
+// have a few decimals and take this way; false for the others.
+bool PoMistech(double x, TCislice& c) {
+  static constexpr double Mocniny[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (!std::isnormal(x) || !(x < 1e15)) return false;
+  for (int k = 0; k < int(std::size(Mocniny)); ++k) {
+    const double m = std::nearbyint(x * Mocniny[k]);
+    if (!(m < 9007199254740992.0)) return false;
+    if (m == 0 || m / Mocniny[k] != x) continue;
+    c.Pocet = int(std::to_chars(c.Cislice, c.Cislice + sizeof c.Cislice, quint64(m)).ptr -
+                  c.Cislice);
+    c.Exponent = c.Pocet - 1 - k;
+    while (c.Pocet > 1 && c.Cislice[c.Pocet - 1] == '0') --c.Pocet;
+    return c.Pocet <= 15;
+  }
+  return false;
+}
+
+// The shortest digits that read back, when there are at most 15 of them; else the digits rounded
+// to 15 in one go, which costs several times more.
+void Vedecky(double x, TCislice& c) {
   char vedecky[32];
   const char* konec =
       std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific).ptr;
@@ -35,18 +57,34 @@ char* CisloDoBajtu(double x, char* text) {
                 .ptr;
     e = std::find<const char*>(vedecky, konec, 'e');
   }
-  const char* p = vedecky;
-  const bool zaporne = *p == '-';
-  if (zaporne) ++p;
-  char cislice[16];
-  int pocet = 0;
-  for (; p < e; ++p)
-    if (*p != '.') cislice[pocet++] = *p;
+  c.Pocet = 0;
+  for (const char* p = vedecky; p < e; ++p)
+    if (*p != '.') c.Cislice[c.Pocet++] = *p;
   // "e", the sign, then the digits.
-  int exponent = 0;
-  for (p = e + 2; p < konec; ++p) exponent = exponent * 10 + (*p - '0');
-  if (e[1] == '-') exponent = -exponent;
-  while (pocet > 1 && cislice[pocet - 1] == '0') --pocet;
+  c.Exponent = 0;
+  for (const char* p = e + 2; p < konec; ++p) c.Exponent = c.Exponent * 10 + (*p - '0');
+  if (e[1] == '-') c.Exponent = -c.Exponent;
+  while (c.Pocet > 1 && c.Cislice[c.Pocet - 1] == '0') --c.Pocet;
+}
+
+}  // namespace
+
+char* CisloDoBajtu(double x, char* text) {
+  const auto hotovo = [text](const char* pevny) {
+    const size_t delka = std::strlen(pevny);
+    std::memcpy(text, pevny, delka);
+    return text + delka;
+  };
+  if (std::isnan(x)) return hotovo("NAN");
+  if (std::isinf(x)) return hotovo(x > 0 ? "INF" : "-INF");
+  if (x == 0) return hotovo("0");
+
+  const bool zaporne = x < 0;
+  TCislice c;
+  if (!PoMistech(std::fabs(x), c)) Vedecky(std::fabs(x), c);
+  const char* cislice = c.Cislice;
+  const int pocet = c.Pocet;
+  const int exponent = c.Exponent;
 
   int n = 0;
   const auto pridej = [&](const char* od, int kolik) {
