@@ -10,6 +10,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   locales fonts-liberation
   gpsbabel
+  # xmllint checks the written GPX against its schema
+  libxml2-utils
+  # the exported web pages are read back by a real browser, headless
+  chromium
+  # pdfinfo, pdftotext and pdftoppm read back the printed PDF documents
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

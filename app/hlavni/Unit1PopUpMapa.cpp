@@ -158,20 +158,12 @@ void TForm1::PopUpMapaPridejClick(const QAction* polozka) {
   MenuOtevreno = false;
   TUzel* uzel = VybraneUzly->Uzel(Tag(polozka));
   if (!uzel) return;
-  const QList<QTreeWidgetItem*> vybrane = LVPruchoziMista->selectedItems();
-  const int index = vybrane.isEmpty() ? LVPruchoziMista->topLevelItemCount()
-                                      : LVPruchoziMista->indexOfTopLevelItem(vybrane.first()) + 1;
-  PridejMistoDoTrasy(index, uzel);
+  PridejMistoDoTrasy(IndexZaVybranym(), uzel);
 }
 
 void TForm1::PopUpMapaInfoUzelClick(const QAction* polozka) {
   MenuOtevreno = false;
-  TUzel* uzel = VybraneUzly->Uzel(Tag(polozka));
-  if (!uzel || !FMisto) return;
-  const bool admin = MRezimAdmin->isChecked();
-  if (FMisto->Otevri(admin ? EditorUprava : EditorProhlizeni, Oblast, uzel, Stat, NazvyKonstant) &&
-      admin)
-    ObnovPoUpraveMista(uzel);
+  OtevriMisto(VybraneUzly->Uzel(Tag(polozka)), true);
 }
 
 void TForm1::PopUpMapaInfoHranaClick(const QAction* polozka) {
@@ -199,9 +191,8 @@ void TForm1::PopUpMapaRozdelHranuClick(const QAction* polozka) {
   MenuOtevreno = false;
   THrana* hrana = VybraneHrany->Dej(Tag(polozka));
   if (!hrana || !FPravitko) return;
+  // The ruler command's mark stays off: "Pravítko" then switches the window to measuring.
   DelenaHrana = hrana;
-  MPravitko->setChecked(true);
-  BPravitko->setEnabled(false);
   FPravitko->UmistiKMape(PBMapa);
   FPravitko->Zobraz(RezimDeliciMisto, MPravitko, BPravitko, Mapa, Trasa, Progress);
   activateWindow();

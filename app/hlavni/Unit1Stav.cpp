@@ -10,11 +10,20 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Misto.h"
+#include "admin/okna/Media.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/hlavni/Unit1.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/Servis.h"
 #include "app/okna/ZastupciExport.h"
+#include "export/okna/ExportHtml.h"
+#include "export/okna/Export.h"
+#include "export/okna/Exportgpx.h"
+#include "export/okna/Exportobr.h"
 #include "komponenty/Komponenty.h"
 #include "mapview/okna/Pravitko.h"
 #include "model/Slozky.h"
@@ -53,7 +62,7 @@ void Denik(TPrechodStavu& p, TFDenik& denik) {
   p.Razeni(S("VyletyRaditSloupec"), S("VyletyRaditVzestupne"), denik.RazeniVyletu);
   qint32 vyska = denik.PDolni->height();
   p.Cele(S("VyskaProfilu"), vyska);
-  if (!p.Zapis()) denik.PDolni->setFixedHeight(std::max(0, vyska));
+  if (!p.Zapis()) denik.NastavVyskuPanelu(std::max(0, vyska));
 }
 
 void Servis(TPrechodStavu& p, TFServis& servis) {

@@ -103,6 +103,9 @@ constexpr TKlicTextu<TTextyServis> KliceServis[] = {
     {"OdstranitZaznam", &TTextyServis::OdstranitZaznam},
     {"UlozitServis", &TTextyServis::UlozitServis},
     {"OdstranitServis", &TTextyServis::OdstranitServis},
+    {"ChybnyNazev", &TTextyServis::ChybnyNazev},
+    {"PrepsatServis", &TTextyServis::PrepsatServis},
+    {"NelzeOdstranit", &TTextyServis::NelzeOdstranit},
 };
 
 constexpr TKlicTextu<TTextyVylet> KliceVylet[] = {
@@ -123,6 +126,7 @@ constexpr TKlicTextu<TTextyExportHtml> KliceExportHtml[] = {
     {"VyskovyProfil", &TTextyExportHtml::VyskovyProfil},
     {"Gpx1", &TTextyExportHtml::Gpx1},
     {"Gpx2", &TTextyExportHtml::Gpx2},
+    {"Nezapsano", &TTextyExportHtml::Nezapsano},
 };
 
 constexpr TKlicTextu<TTextyExport> KliceExport[] = {

@@ -8,6 +8,9 @@
 
 #include <utility>
 
+#include "komponenty/Razeni.h"
+#include "komponenty/Komponenty.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -17,11 +20,6 @@ class QSpinBox;
 class QTreeWidget;
 class QVBoxLayout;
 
-// How a window's list is sorted: the column from 0 and the direction.
-struct TRazeni {
-  qint32 Sloupec = 0;
-  bool Vzestupne = true;
-};
 
 class TZastupce : public QDialog {
  public:

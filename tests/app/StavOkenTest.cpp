@@ -14,10 +14,19 @@
 
 #include <functional>
 
+#include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Misto.h"
+#include "admin/okna/Media.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/Servis.h"
 #include "app/okna/ZastupciExport.h"
+#include "export/okna/ExportHtml.h"
+#include "export/okna/Export.h"
+#include "export/okna/Exportgpx.h"
+#include "export/okna/Exportobr.h"
 #include "komponenty/Komponenty.h"
 #include "mapview/Mapa.h"
 #include "mapview/okna/Pravitko.h"
