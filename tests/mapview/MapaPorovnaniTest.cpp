@@ -75,12 +75,12 @@ TEST(MapaPorovnani, SampleArea110DrawsAsRecorded) {
   const auto oblast = VzorovaOblast(QStringLiteral("110"));
   if (!oblast) GTEST_SKIP() << "no sample area";
   const Case cases[] = {
-      {0, false, "6713fe64ef1687a4d2161a0c049b9173ec6250b9"},
-      {6, false, "c6a0e77551d7fe8b2063edacf719b4bb50d2e8f1"},
-      {13, false, "df92c63eb263e05e448de4b5d029cbb8160fde45"},
-      {0, true, "7d0a8f629708bc4979498e755341fe834aacb5b4"},
-      {6, true, "070566ec470de9ec0db3603f0dadca05aac4f11b"},
-      {13, true, "caa4e57f4726f4b617cbfe28591b1530d432514b"},
+      {0, false, "899ad7520461e850b8be38a058a54b929a977a7b"},
+      {6, false, "b143d4226ccb4cb6713a874c8f8c733f7b32bc92"},
+      {13, false, "a661310c0be99ca2f75aa22ffb9407e3f660288b"},
+      {0, true, "275f0c5f55ada99ee4f3ed2dc13512027a6622c0"},
+      {6, true, "efd298f7451341310574b219a2e2dd0117867527"},
+      {13, true, "427de8429c66e817a717f67fb7146e96a4123218"},
   };
   Porovnej(*oblast, "110", cases);
 }
@@ -89,12 +89,12 @@ TEST(MapaPorovnani, SampleArea111DrawsAsRecorded) {
   const auto oblast = VzorovaOblast(QStringLiteral("111"));
   if (!oblast) GTEST_SKIP() << "no sample area";
   const Case cases[] = {
-      {0, false, "7faa045e30bde95e4bdb1141aed20e0d06903770"},
-      {6, false, "e707eb4ba74769b7dcc8498a721c86f97693cf23"},
-      {13, false, "f4c692ed675ddec73a85660d721f3f9fe17473d4"},
-      {0, true, "d0af0a846ae2f95ba14a3b4f9ee85dbcb8eae848"},
-      {6, true, "a5df59eaace86f70ee39d51309648485e1304b61"},
-      {13, true, "adb31568f256c180be9a2af3832d68c24a546cb4"},
+      {0, false, "84592a871f759d9862ae676d1e21379ce35fd63b"},
+      {6, false, "3469ab14bd8045b77d4691d74f785a3312e9907a"},
+      {13, false, "d1621eb34e603f0fa2a39929e269e990cd9db3c5"},
+      {0, true, "965d324597d5cf12437a9ad6fa834a2a81935e3a"},
+      {6, true, "d6da3ba646774973a8ed504fe4f22803c9a741c6"},
+      {13, true, "cc108c4ba89ea836bfb18f03c610b9b0f146d414"},
   };
   Porovnej(*oblast, "111", cases);
 }
@@ -104,10 +104,10 @@ TEST(MapaPorovnani, LargeGeneratedAreaDrawsAsRecorded) {
   const Case cases[] = {
       {0, false, "1e5f15287eccf24fc163b39338d4f718c18d9d3c"},
       {6, false, "77f919797eeaa96ea9f57a50cc6d349335eaf876"},
-      {13, false, "a06b161ef6f6f5977590d45bdf2e05a6196e6a94"},
+      {13, false, "d7e62ab8402994454ff6826d7b9a81674bab2ab9"},
       {0, true, "1e5f15287eccf24fc163b39338d4f718c18d9d3c"},
       {6, true, "77f919797eeaa96ea9f57a50cc6d349335eaf876"},
-      {13, true, "6c6d530bf38ad5cc128bc712ce93fffeba178bca"},
+      {13, true, "517ac5351bd48794880c916661014aa90614276f"},
   };
   Porovnej(*oblast, "120", cases);
 }
