@@ -1,5 +1,7 @@
 // Drawing a generated area of 100,000 places into a 1920 × 1080 image, whole and zoomed in on
-// about a hundredth of it, beside the path segments each draw put there drawn as bare lines.
+// about a hundredth of it, beside what each draw paints replayed bare: the path segments as plain
+// lines, and every primitive the draw hands the painter (polygons with their brushes, polylines
+// with their pens, texts with their fonts) recorded once and played back.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,8 +10,8 @@
 #include <QPainter>
 #include <QVector>
 
+#include "bench/ZaznamKresby.h"
 #include "mapview/Mapa.h"
-#include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
 
 namespace {
@@ -19,18 +21,10 @@ constexpr qint32 Vyska = 1080;
 // 1.2 to the 13th is about 10.7: a tenth of the width and height, a hundredth of the area.
 constexpr qint32 Priblizeni = 13;
 
-// Generated once: the sample areas' network, map objects and names on 400 by 250 places.
+// Generated once.
 class TVelkaOblast {
  public:
-  TVelkaOblast() {
-    TZadaniOblasti z;
-    z.Id = 120;
-    z.Jmeno = QStringLiteral("Velká oblast");
-    z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
-    z.Media = false;
-    z.PocetTras = 0;
-    vzor_ = GenerujOblast(z, TTeren(20140214));
-  }
+  TVelkaOblast() : vzor_(GenerujVelkouOblast()) {}
   TOblast& Oblast() const { return *vzor_.Oblast; }
 
  private:
@@ -83,9 +77,35 @@ void ZakladCar(benchmark::State& stav) {
   stav.counters["useky"] = double(cary.size());
 }
 
+// The floor of painting what the map paints: its primitives without the work of choosing,
+// projecting, culling and styling them.
+void ZakladPrimitiv(benchmark::State& stav) {
+  TPohled pohled(qint32(stav.range(0)));
+  TZaznamKresby zaznam(pohled.obraz);
+  {
+    QPainter malir(&zaznam);
+    pohled.mapa.Vykresli(malir, nullptr, nullptr, true, 0);
+  }
+  // The share of pixels the playback paints as the draw does: 1 when it is the same picture.
+  pohled.mapa.Vykresli(nullptr, nullptr, true, 0);
+  const QImage kresba = pohled.obraz.copy();
+  for (auto _ : stav) {
+    QPainter malir(&pohled.obraz);
+    zaznam.Prehraj(malir);
+    malir.end();
+    benchmark::DoNotOptimize(pohled.obraz.constBits());
+  }
+  stav.counters["kroku"] = double(zaznam.Pocet());
+  qint64 stejnych = 0;
+  for (qint32 y = 0; y < Vyska; ++y)
+    for (qint32 x = 0; x < Sirka; ++x) stejnych += kresba.pixel(x, y) == pohled.obraz.pixel(x, y);
+  stav.counters["stejne"] = double(stejnych) / (double(Sirka) * Vyska);
+}
+
 }  // namespace
 
 BENCHMARK(ZakladCar)->Arg(0)->Arg(Priblizeni)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZakladPrimitiv)->Arg(0)->Arg(Priblizeni)->Unit(benchmark::kMillisecond);
 BENCHMARK(KresbaMapy)->Arg(0)->Arg(Priblizeni)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // Reading and saving a generated area of 100,000 places and 150,000 paths, beside a bare read
-// of the same file with one pass over its bytes.
+// of the same file with one pass over its bytes and a bare atomic write of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "model/Slozky.h"
+#include "model/ZapisSouboru.h"
 #include "model/oblast/Oblast.h"
-#include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
 
 using namespace Qt::StringLiterals;
@@ -27,13 +27,9 @@ class TVelkaOblast {
   TVelkaOblast() {
     NastavSlozkuProgramu(slozka_.path());
     QDir().mkdir(SlozkaOblasti());
-    TZadaniOblasti z;
-    z.Id = Nazev.toInt();
-    z.Jmeno = u"Velká oblast"_s;
-    z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
-    z.Media = false;
-    z.PocetTras = 0;
-    vzor_ = GenerujOblast(z, TTeren(20140214));
+    vzor_ = GenerujVelkouOblast();
+    // The backups would time a copy that a bare write leaves out.
+    vzor_.Oblast->ZalohovatOblast = false;
     QString chyba;
     if (!vzor_.Oblast->Uloz(&chyba)) std::fprintf(stderr, "%s\n", qPrintable(chyba));
     QFile f(Soubor());
@@ -44,6 +40,11 @@ class TVelkaOblast {
   static QString Soubor() { return SlozkaOblasti() + Nazev + u".obl"_s; }
   const QByteArray& Bajty() const { return bajty_; }
   TOblast& Oblast() const { return *vzor_.Oblast; }
+  // The counts a reading of the file must give.
+  bool Stejna(TOblast& o) const {
+    return o.Uzly.Pocet() == Oblast().Uzly.Pocet() && o.Hrany.Pocet() == Oblast().Hrany.Pocet() &&
+           o.Entity.Pocet() == Oblast().Entity.Pocet();
+  }
 
  private:
   QTemporaryDir slozka_;
@@ -61,8 +62,12 @@ void CteniOblasti(benchmark::State& stav) {
   for (auto _ : stav) {
     auto o = std::make_unique<TOblast>();
     o->NastavSoubor(Nazev);
-    benchmark::DoNotOptimize(o->Nacti(true, true, QString(), nullptr, 85).Precteno);
+    const bool precteno = o->Nacti(true, true, QString(), nullptr, 85).Precteno;
     stav.PauseTiming();
+    if (!precteno || !vzor.Stejna(*o)) {
+      stav.SkipWithError("the area did not read back whole");
+      break;
+    }
     o.reset();
     stav.ResumeTiming();
   }
@@ -71,7 +76,25 @@ void CteniOblasti(benchmark::State& stav) {
 
 void UlozeniOblasti(benchmark::State& stav) {
   const TVelkaOblast& vzor = Velka();
-  for (auto _ : stav) benchmark::DoNotOptimize(vzor.Oblast().Uloz());
+  for (auto _ : stav) {
+    if (!vzor.Oblast().Uloz()) {
+      stav.SkipWithError("the area was not saved");
+      break;
+    }
+  }
+  stav.SetBytesProcessed(stav.iterations() * vzor.Bajty().size());
+}
+
+// The bytes the area writer gives, written the way it writes them: the floor of any save.
+void ZapisBajtu(benchmark::State& stav) {
+  const TVelkaOblast& vzor = Velka();
+  for (auto _ : stav) {
+    QString chyba;
+    if (!UlozCele(TVelkaOblast::Soubor(), vzor.Bajty(), chyba)) {
+      stav.SkipWithError("the file was not written");
+      break;
+    }
+  }
   stav.SetBytesProcessed(stav.iterations() * vzor.Bajty().size());
 }
 
@@ -126,6 +149,7 @@ void PrujezdPolozek(benchmark::State& stav) {
 
 BENCHMARK(CteniOblasti)->Unit(benchmark::kMillisecond);
 BENCHMARK(UlozeniOblasti)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZapisBajtu)->Unit(benchmark::kMillisecond);
 BENCHMARK(RazeniMist)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrujezdPolozek)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrujezdSouboru)->Unit(benchmark::kMillisecond);

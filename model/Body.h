@@ -14,11 +14,13 @@ struct TBod {
   bool Priznak = false;
 };
 
+// A point stays where it is, and every pointer to it valid, for as long as it is in the list.
 class TBody {
  public:
   TBody() = default;
   TBody(const TBody&) = delete;
   TBody& operator=(const TBody&) = delete;
+  ~TBody();
 
   TBod* Prvni();
   TBod* Posledni();
@@ -26,7 +28,14 @@ class TBody {
   TBod* Aktualni() const;
   qint32 Pocet() const { return qint32(body_.size()); }
 
+  // Takes over a point made with new.
   void Pridej(TBod* bod);
+  // Appends a point made in the list's own blocks, which spare an allocation per point to the
+  // readers of shapes and outlines of hundreds of thousands of points.
+  TBod* PridejNovy(const TBod& hodnota);
+  // Room for that many more points of PridejNovy in one block, for a reader that knows how many
+  // follow; without it the blocks double from two points.
+  void Rezervuj(qint32 pocet);
   void SmazPosledni();
   void SmazVse();
   // Shifts the values of the following points one place forward and deletes the last
@@ -35,7 +44,7 @@ class TBody {
   // A copy owned by the caller; walks this list with its own cursor, which ends cleared.
   TBody* Kopie();
 
-  TBod* BodNa(qint32 index) const { return body_[size_t(index)].get(); }
+  TBod* BodNa(qint32 index) const { return body_[size_t(index)]; }
 
   // Appends a point for every coordinate pair found anywhere in a text file, latitude first, in
   // file order: x the second number, y the first, as written. Without krajni the first and the
@@ -47,13 +56,25 @@ class TBody {
   bool NactiBodyZeSouboru2(const QString& soubor, bool krajni, QString& chyba);
 
  private:
-  std::vector<std::unique_ptr<TBod>> body_;
+  // The last point's storage goes back to the blocks, or is deleted when it was made with new.
+  void UvolniPosledni();
+
+  std::vector<TBod*> body_;
   qsizetype kurzor_ = -1;
+  // The points made by PridejNovy fill the blocks in list order, each block from its start; the
+  // blocks live as long as the list or until SmazVse.
+  struct TBlok {
+    std::unique_ptr<TBod[]> Body;
+    size_t Velikost = 0;
+    size_t Pouzito = 0;
+  };
+  std::vector<TBlok> bloky_;
 };
 
 // Records hand a point list's coordinates over one value at a time, x and y in turn: a value
-// starts a new point unless the last point still waits for its y.
-void PridejSouradnici(TBody& body, double hodnota);
+// starts a new point unless the last point still waits for its y. hodnot, when known at a list's
+// first value, is how many values the list holds.
+void PridejSouradnici(TBody& body, double hodnota, qint32 hodnot = 0);
 // Drops a last point whose y never came, so an odd count of values adds no half point.
 void ZahodNedokoncenyBod(TBody& body);
 

@@ -45,13 +45,13 @@ TRadekEntity TEntita::VyplnPolozku(const TNazvyKonstant& nazvy) {
           this};
 }
 
-bool TEntita::NastavPolozku(int tag, const QString& hodnota) {
+bool TEntita::NastavPolozku(int tag, const THodnotaPole& hodnota) {
   qint32 cele = 0;
   switch (tag) {
     case 0:
       return CtiCele(hodnota, Id);
     case 1:
-      Jmeno = hodnota;
+      Jmeno = hodnota.Text();
       return true;
     case 2:
       if (!CtiCele(hodnota, cele)) return false;
@@ -62,11 +62,11 @@ bool TEntita::NastavPolozku(int tag, const QString& hodnota) {
     case 4: {
       double x = 0;
       if (!CtiDesetinne(hodnota, x)) return false;
-      PridejSouradnici(*Body, x);
+      PridejSouradnici(*Body, x, hodnota.Hodnot());
       return true;
     }
     case 5:
-      Text = hodnota;
+      Text = hodnota.Text();
       return true;
     case 6:
       if (!CtiCele(hodnota, cele)) return false;
@@ -78,18 +78,18 @@ bool TEntita::NastavPolozku(int tag, const QString& hodnota) {
 }
 
 void TEntita::Zapis(QByteArray& soubor, quint8 ridici) const {
-  ZapisPolozku(0, CeleNaText(Id), DalsiPolozka, soubor);
+  ZapisCele(0, Id, DalsiPolozka, soubor);
   ZapisPolozku(1, Jmeno, DalsiPolozka, soubor);
-  ZapisPolozku(2, CeleNaText(Druh), DalsiPolozka, soubor);
-  ZapisPolozku(3, CeleNaText(Typ), DalsiPolozka, soubor);
-  ZapisPolozku(6, CeleNaText(ZpusobPopisu), DalsiPolozka, soubor);
-  ZapisOpakovanyTag(4, Souradnice(*Body), soubor);
+  ZapisCele(2, Druh, DalsiPolozka, soubor);
+  ZapisCele(3, Typ, DalsiPolozka, soubor);
+  ZapisCele(6, ZpusobPopisu, DalsiPolozka, soubor);
+  ZapisSouradnice(4, *Body, soubor);
   ZapisPolozku(5, Text, ridici, soubor);
 }
 
 int TEntita::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
-  const int ridici = CtiZaznam(
-      ctec, [this](quint8 tag, const QString& hodnota) { return NastavPolozku(tag, hodnota); },
+  const int ridici = CtiZaznamBajtu(
+      ctec, [this](quint8 tag, const THodnotaPole& hodnota) { return NastavPolozku(tag, hodnota); },
       chyba);
   // A record with an odd number of coordinates would otherwise keep a point on the equator
   // and write its placeholder latitude into the next save.

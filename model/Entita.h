@@ -65,7 +65,7 @@ class TEntita : public TZakladniInfo {
 
   // One field of the record; each coordinate arrives on its own, longitude and latitude in turn.
   // False for a number that does not convert.
-  bool NastavPolozku(int tag, const QString& hodnota);
+  bool NastavPolozku(int tag, const THodnotaPole& hodnota);
   // The record, its last field ended by ridici (1 when another object follows, else 0).
   void Zapis(QByteArray& soubor, quint8 ridici) const;
   // Reads one record into this new object and decides a label mode left at 0. Returns the

@@ -45,9 +45,7 @@ bool NajdiKonec(const QString& hodnota, TUkazateleNaUzly& uzly, TUzel*& uzel) {
 
 }  // namespace
 
-THrana::THrana() : Profil(std::make_unique<TBody>()), Tvar(std::make_unique<TBody>()) {
-  for (auto& seznam : seznamy_) seznam = std::make_unique<TZnaceni>();
-}
+THrana::THrana() : Profil(std::make_unique<TBody>()), Tvar(std::make_unique<TBody>()) {}
 
 TUzel* THrana::Uzel(qint32 konec) const {
   return konec == 1 || konec == 2 ? uzly_[konec - 1] : nullptr;
@@ -66,31 +64,31 @@ void THrana::NastavZnaceni(qint32 rodina, qint32 hodnota) {
 }
 
 TZnaceni* THrana::SeznamZnaceni(qint32 rodina) const {
-  return rodina >= RodinaCyklo && rodina <= RodinaLyze ? seznamy_[rodina - 1].get() : nullptr;
+  return rodina >= RodinaCyklo && rodina <= RodinaLyze ? &seznamy_[rodina - 1] : nullptr;
 }
 
-bool THrana::NastavPolozku(quint8 tag, const QString& hodnota) {
+bool THrana::NastavPolozku(quint8 tag, const THodnotaPole& hodnota) {
   const auto hlavni = [&](qint32 rodina) {
     qint32& cil = znaceni_[rodina - 1];
     if (!CtiCele(hodnota, cil)) return false;
     // Records written before the lists existed carry only the main value; a list text later in
     // the record replaces it.
-    if (cil >= 1) seznamy_[rodina - 1]->append(cil);
+    if (cil >= 1) seznamy_[rodina - 1].append(cil);
     return true;
   };
   const auto seznam = [&](qint32 rodina) {
     TZnaceni precteny;
-    const bool platny = precteny.ZTextu(hodnota);
+    const bool platny = precteny.ZTextu(hodnota.Text());
     // A text that holds no marking ("0;") leaves the list as the main value made it, as an
     // absent text does: the empty list would be saved as no text, and read back as the main
     // value.
-    if (!platny || !precteny.isEmpty()) *seznamy_[rodina - 1] = precteny;
+    if (!platny || !precteny.isEmpty()) seznamy_[rodina - 1] = precteny;
     return platny;
   };
   const auto souradnice = [&](TBody& body) {
     double x;
     if (!CtiDesetinne(hodnota, x)) return false;
-    PridejSouradnici(body, x);
+    PridejSouradnici(body, x, hodnota.Hodnot());
     return true;
   };
   switch (tag) {
@@ -109,7 +107,7 @@ bool THrana::NastavPolozku(quint8 tag, const QString& hodnota) {
     case 6:
       return hlavni(RodinaPesi);
     case 7:
-      Text = hodnota;
+      Text = hodnota.Text();
       return true;
     case 8:
       return souradnice(*Profil);
@@ -124,23 +122,23 @@ bool THrana::NastavPolozku(quint8 tag, const QString& hodnota) {
       return true;
     }
     case 12:
-      Poznamka = hodnota;
+      Poznamka = hodnota.Text();
       return true;
     case 13:
-      Text13 = hodnota;
+      Text13 = hodnota.Text();
       return true;
     case 14:
-      Oznaceni = hodnota;
+      Oznaceni = hodnota.Text();
       return true;
     case 15:
       return CtiCele(hodnota, Druh);
     case 16:
-      Text16 = hodnota;
+      Text16 = hodnota.Text();
       return true;
     case 17:
       return seznam(RodinaPesi);
     case 18:
-      Text18 = hodnota;
+      Text18 = hodnota.Text();
       return true;
     case 19:
       return seznam(RodinaCyklo);
@@ -152,8 +150,8 @@ bool THrana::NastavPolozku(quint8 tag, const QString& hodnota) {
 }
 
 int THrana::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
-  const int ridici = CtiZaznam(
-      ctec, [this](quint8 tag, const QString& hodnota) { return NastavPolozku(tag, hodnota); },
+  const int ridici = CtiZaznamBajtu(
+      ctec, [this](quint8 tag, const THodnotaPole& hodnota) { return NastavPolozku(tag, hodnota); },
       chyba);
   // An odd number of coordinates would otherwise keep a point at the placeholder y and write
   // it into the next save.
@@ -163,26 +161,26 @@ int THrana::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
 }
 
 void THrana::Uloz(QByteArray& soubor, quint8 ridici) const {
-  ZapisPolozku(0, CeleNaText(Id), DalsiPolozka, soubor);
-  ZapisPolozku(1, CeleNaText(IdUzluA), DalsiPolozka, soubor);
-  ZapisPolozku(2, CeleNaText(IdUzluB), DalsiPolozka, soubor);
-  ZapisPolozku(3, DesetinneNaText(Delka), DalsiPolozka, soubor);
-  ZapisPolozku(5, CeleNaText(Znaceni(RodinaCyklo)), DalsiPolozka, soubor);
-  ZapisPolozku(6, CeleNaText(Znaceni(RodinaPesi)), DalsiPolozka, soubor);
-  ZapisPolozku(10, CeleNaText(Znaceni(RodinaLyze)), DalsiPolozka, soubor);
-  ZapisPolozku(11, CeleNaText(Druh == CestaTycoveZnaceni), DalsiPolozka, soubor);
+  ZapisCele(0, Id, DalsiPolozka, soubor);
+  ZapisCele(1, IdUzluA, DalsiPolozka, soubor);
+  ZapisCele(2, IdUzluB, DalsiPolozka, soubor);
+  ZapisDesetinne(3, Delka, DalsiPolozka, soubor);
+  ZapisCele(5, Znaceni(RodinaCyklo), DalsiPolozka, soubor);
+  ZapisCele(6, Znaceni(RodinaPesi), DalsiPolozka, soubor);
+  ZapisCele(10, Znaceni(RodinaLyze), DalsiPolozka, soubor);
+  ZapisCele(11, Druh == CestaTycoveZnaceni, DalsiPolozka, soubor);
   ZapisPolozku(12, Poznamka, DalsiPolozka, soubor);
   ZapisPolozku(13, Text13, DalsiPolozka, soubor);
   ZapisPolozku(14, Oznaceni, DalsiPolozka, soubor);
-  ZapisPolozku(15, CeleNaText(Druh), DalsiPolozka, soubor);
+  ZapisCele(15, Druh, DalsiPolozka, soubor);
   ZapisPolozku(16, Text16, DalsiPolozka, soubor);
   ZapisPolozku(17, SeznamZnaceni(RodinaPesi)->NaText(), DalsiPolozka, soubor);
   ZapisPolozku(18, Text18, DalsiPolozka, soubor);
   ZapisPolozku(19, SeznamZnaceni(RodinaCyklo)->NaText(), DalsiPolozka, soubor);
   ZapisPolozku(20, SeznamZnaceni(RodinaLyze)->NaText(), DalsiPolozka, soubor);
-  ZapisOpakovanyTag(PoleProfil, Souradnice(*Profil), soubor);
-  ZapisPolozku(4, CeleNaText(TypCesty), DalsiPolozka, soubor);
-  ZapisOpakovanyTag(PoleTvar, Souradnice(*Tvar), soubor);
+  ZapisSouradnice(PoleProfil, *Profil, soubor);
+  ZapisCele(4, TypCesty, DalsiPolozka, soubor);
+  ZapisSouradnice(PoleTvar, *Tvar, soubor);
   ZapisPolozku(7, Text, ridici, soubor);
 }
 
@@ -303,7 +301,7 @@ TRadekHrany THrana::DoPolozkySeznamu() {
 void THrana::Zkopiruj(const THrana& zdroj, THrana& cil) {
   for (qint32 k = 0; k < 3; ++k) {
     cil.znaceni_[k] = zdroj.znaceni_[k];
-    cil.seznamy_[k].reset(zdroj.seznamy_[k]->Kopie());
+    cil.seznamy_[k] = zdroj.seznamy_[k];
   }
   cil.Profil.reset(zdroj.Profil->Kopie());
   cil.Tvar.reset(zdroj.Tvar->Kopie());

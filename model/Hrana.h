@@ -62,7 +62,7 @@ class THrana : public TZakladniInfo {
   TZnaceni* SeznamZnaceni(qint32 rodina) const;
 
   // Field reader of the path record; false for a value it cannot take.
-  bool NastavPolozku(quint8 tag, const QString& hodnota);
+  bool NastavPolozku(quint8 tag, const THodnotaPole& hodnota);
   // Reads one record into this new path, dropping a point left without its y. Returns the
   // ending control byte, or -1 with the reason in chyba.
   int Nacti(TCtecPolozek& ctec, TChybaCteni& chyba);
@@ -137,5 +137,7 @@ class THrana : public TZakladniInfo {
 
   TUzel* uzly_[2] = {};
   qint32 znaceni_[3] = {};
-  std::unique_ptr<TZnaceni> seznamy_[3];
+  // Held in the path itself; SeznamZnaceni hands them out for change even from a const path,
+  // as it did while they were held through pointers.
+  mutable TZnaceni seznamy_[3];
 };

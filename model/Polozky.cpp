@@ -1,5 +1,9 @@
 #include "model/Polozky.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "model/Body.h"
 #include "model/Texty.h"
 #include "platform/CisloText.h"
 #include "platform/Cp1250.h"
@@ -19,6 +23,41 @@ void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubo
     PridejCp1250(soubor, hodnoty[i]);
   }
   soubor.append(char(DalsiPolozka));
+}
+
+void ZapisCele(quint8 tag, qint32 x, quint8 ridici, QByteArray& soubor) {
+  char pole[16];
+  pole[0] = char(tag);
+  char* konec = std::to_chars(pole + 1, pole + sizeof pole - 1, x).ptr;
+  *konec++ = char(ridici);
+  soubor.append(pole, konec - pole);
+}
+
+void ZapisDesetinne(quint8 tag, double x, quint8 ridici, QByteArray& soubor) {
+  char pole[NejdelsiCislo + 2];
+  pole[0] = char(tag);
+  char* konec = CisloDoBajtu(x, pole + 1);
+  *konec++ = char(ridici);
+  soubor.append(pole, konec - pole);
+}
+
+void ZapisSouradnice(quint8 tag, const TBody& body, QByteArray& soubor) {
+  if (body.Pocet() == 0) return;
+  // Written in place, room for the longest numbers made first.
+  const qsizetype zacatek = soubor.size();
+  const qsizetype nejvic = zacatek + 2 + qsizetype(body.Pocet()) * 2 * (NejdelsiCislo + 1);
+  if (soubor.capacity() < nejvic) soubor.reserve(std::max(nejvic, 2 * soubor.capacity()));
+  soubor.resize(nejvic);
+  char* p = soubor.data() + zacatek;
+  *p++ = char(tag);
+  for (qint32 i = 0; i < body.Pocet(); ++i) {
+    if (i > 0) *p++ = char(DalsiHodnota);
+    p = CisloDoBajtu(body.BodNa(i)->x, p);
+    *p++ = char(DalsiHodnota);
+    p = CisloDoBajtu(body.BodNa(i)->y, p);
+  }
+  *p++ = char(DalsiPolozka);
+  soubor.resize(p - soubor.constData());
 }
 
 QString SeznamNaText(const QStringList& prvky) {
@@ -46,14 +85,44 @@ bool CtiDesetinne(const QString& hodnota, double& cil) {
          TextNaCislo(NahradPrvni(hodnota, QStringLiteral(","), QStringLiteral(".")), cil);
 }
 
-bool TCtecPolozek::CtiBajt(quint8& bajt) {
-  if (Konec()) return false;
-  bajt = quint8(data_[pozice_++]);
-  return true;
+QString THodnotaPole::Text() const { return text_ ? *text_ : ZCp1250(bajty_); }
+
+bool THodnotaPole::JeText(QStringView text) const {
+  if (text_) return *text_ == text;
+  // Below 128 the bytes are the characters.
+  return bajty_.size() == text.size() &&
+         std::equal(bajty_.begin(), bajty_.end(), text.begin(),
+                    [](char b, QChar z) { return quint8(b) < 128 && z.unicode() == quint8(b); });
+}
+
+bool THodnotaPole::Cele(qint32& cil) const {
+  return text_ ? CtiCele(*text_, cil) : BajtyNaCele(bajty_, cil);
+}
+
+bool THodnotaPole::Desetinne(double& cil) const {
+  if (text_) return CtiDesetinne(*text_, cil);
+  // As with a text: the bytes as they are first, then with their first "," as ".".
+  if (BajtyNaCislo(bajty_, cil)) return true;
+  const qsizetype carka = bajty_.indexOf(',');
+  if (carka <= 0) return false;
+  QByteArray tecka = bajty_.toByteArray();
+  tecka[carka] = '.';
+  return BajtyNaCislo(tecka, cil);
 }
 
 bool TCtecPolozek::CtiPolozku(TPolozka& polozka) {
-  if (tagSeznamu_ >= 0) {
+  TPolozkaBajtu bajty;
+  const bool cela = CtiPolozku(bajty);
+  polozka.Tag = bajty.Tag;
+  ZCp1250(bajty.Hodnota, polozka.Hodnota);
+  polozka.Ridici = bajty.Ridici;
+  polozka.Pozice = bajty.Pozice;
+  return cela;
+}
+
+bool TCtecPolozek::CtiPolozku(TPolozkaBajtu& polozka) {
+  const bool prvni = tagSeznamu_ < 0;
+  if (!prvni) {
     polozka.Tag = quint8(tagSeznamu_);
   } else if (!CtiBajt(polozka.Tag)) {
     return false;
@@ -62,9 +131,21 @@ bool TCtecPolozek::CtiPolozku(TPolozka& polozka) {
   qsizetype konec = zacatek;
   while (konec < data_.size() && quint8(data_[konec]) > DalsiHodnota) ++konec;
   polozka.Pozice = zacatek;
-  ZCp1250(data_.sliced(zacatek, konec - zacatek), polozka.Hodnota);
+  polozka.Hodnota = data_.sliced(zacatek, konec - zacatek);
   pozice_ = konec;
   if (!CtiBajt(polozka.Ridici)) return false;
   tagSeznamu_ = polozka.Ridici == DalsiHodnota ? polozka.Tag : -1;
+  polozka.Hodnot = prvni ? 1 : 0;
+  if (prvni && polozka.Ridici == DalsiHodnota) {
+    // Every value after the first but the last ends with byte 3 as well.
+    polozka.Hodnot = 2;
+    for (qsizetype i = pozice_; i < data_.size(); ++i) {
+      const quint8 b = quint8(data_[i]);
+      if (b == DalsiHodnota)
+        ++polozka.Hodnot;
+      else if (b < DalsiHodnota)
+        break;
+    }
+  }
   return true;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class TBody;
+
 // Control bytes after a value.
 enum : quint8 {
   KonecTypu = 0,     // the record ends; a record-type byte follows
@@ -21,6 +23,13 @@ void ZapisPolozku(quint8 tag, const QString& hodnota, quint8 ridici, QByteArray&
 // A list as one repeated tag: values separated by byte 3, then byte 2; nothing when empty.
 void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubor);
 
+// Number fields written straight into the file's bytes, as ZapisPolozku writes CeleNaText and
+// DesetinneNaText of them.
+void ZapisCele(quint8 tag, qint32 x, quint8 ridici, QByteArray& soubor);
+void ZapisDesetinne(quint8 tag, double x, quint8 ridici, QByteArray& soubor);
+// A point list as one repeated tag of x and y in turn, as ZapisOpakovanyTag writes their texts.
+void ZapisSouradnice(quint8 tag, const TBody& body, QByteArray& soubor);
+
 // A list as one text with ";" after every element ("3;5;"), and its elements back.
 QString SeznamNaText(const QStringList& prvky);
 QStringList TextNaSeznam(const QString& text);
@@ -32,11 +41,48 @@ bool CtiCele(const QString& hodnota, qint32& cil);
 // A first "," that does not open the value counts as ".", so "1234,5" reads as 1234.5.
 bool CtiDesetinne(const QString& hodnota, double& cil);
 
+// A field's value as the record readers take it: the Windows-1250 bytes of a file, which become
+// a text only where the record keeps text, or a text such as a clipboard field. Borrows either.
+class THodnotaPole {
+ public:
+  THodnotaPole(const QString& text) : text_(&text) {}  // NOLINT: a text is a value as it stands
+  explicit THodnotaPole(QByteArrayView bajty, qint32 hodnot = 0) : bajty_(bajty), hodnot_(hodnot) {}
+
+  QString Text() const;
+  bool JeText(QStringView text) const;
+  // The number conversions above, with the same results for the same characters.
+  bool Cele(qint32& cil) const;
+  bool Desetinne(double& cil) const;
+  // How many values of its tag the field holds when this is its first, this one included, so
+  // that a list can be made whole at once; 0 when that is not known.
+  qint32 Hodnot() const { return hodnot_; }
+
+ private:
+  const QString* text_ = nullptr;
+  QByteArrayView bajty_;
+  qint32 hodnot_ = 0;
+};
+
+inline bool CtiCele(const THodnotaPole& hodnota, qint32& cil) { return hodnota.Cele(cil); }
+inline bool CtiDesetinne(const THodnotaPole& hodnota, double& cil) {
+  return hodnota.Desetinne(cil);
+}
+
 struct TPolozka {
   quint8 Tag = 0;
   QString Hodnota;
   quint8 Ridici = KonecTypu;
   qsizetype Pozice = 0;  // where the field's value starts in the data
+};
+
+// The same field with its value left as the bytes of the data.
+struct TPolozkaBajtu {
+  quint8 Tag = 0;
+  QByteArrayView Hodnota;
+  quint8 Ridici = KonecTypu;
+  qsizetype Pozice = 0;
+  // The field's number of values, counted at its first one; 0 at the values after it.
+  qint32 Hodnot = 0;
 };
 
 // Why a record could not be read, and where.
@@ -59,11 +105,16 @@ class TCtecPolozek {
   qsizetype Pozice() const { return pozice_; }
 
   // A byte outside any field, such as a record-type byte.
-  bool CtiBajt(quint8& bajt);
+  bool CtiBajt(quint8& bajt) {
+    if (Konec()) return false;
+    bajt = quint8(data_[pozice_++]);
+    return true;
+  }
 
   // The next field: after control byte 3 the value continues the same tag.
   // False, with nothing consumed beyond the end, when the data ends before the control byte.
   bool CtiPolozku(TPolozka& polozka);
+  bool CtiPolozku(TPolozkaBajtu& polozka);
 
  private:
   QByteArrayView data_;
@@ -84,6 +135,24 @@ int CtiZaznam(TCtecPolozek& ctec, F&& nactiPolozku, TChybaCteni& chyba) {
     }
     if (!nactiPolozku(p.Tag, p.Hodnota)) {
       chyba = {TChybaCteni::SpatnaHodnota, p.Pozice, p.Tag, p.Hodnota};
+      return -1;
+    }
+    if (p.Ridici == KonecZaznamu || p.Ridici == KonecTypu) return p.Ridici;
+  }
+}
+
+// The same with every value handed on as a THodnotaPole of its bytes, for the records that an area
+// file holds by the hundred thousand.
+template <class F>
+int CtiZaznamBajtu(TCtecPolozek& ctec, F&& nactiPolozku, TChybaCteni& chyba) {
+  TPolozkaBajtu p;
+  for (;;) {
+    if (!ctec.CtiPolozku(p)) {
+      chyba = {TChybaCteni::Zkraceno, ctec.Pozice(), p.Tag, THodnotaPole(p.Hodnota).Text()};
+      return -1;
+    }
+    if (!nactiPolozku(p.Tag, THodnotaPole(p.Hodnota, p.Hodnot))) {
+      chyba = {TChybaCteni::SpatnaHodnota, p.Pozice, p.Tag, THodnotaPole(p.Hodnota).Text()};
       return -1;
     }
     if (p.Ridici == KonecZaznamu || p.Ridici == KonecTypu) return p.Ridici;

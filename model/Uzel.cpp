@@ -37,12 +37,12 @@ bool TUzel::JeZvlastniDruh() const {
   }
 }
 
-bool TUzel::NastavPolozku(quint8 tag, const QString& hodnota) {
+bool TUzel::NastavPolozku(quint8 tag, const THodnotaPole& hodnota) {
   switch (tag) {
     case 0:
       return CtiCele(hodnota, Id);
     case 1:
-      Jmeno = hodnota;
+      Jmeno = hodnota.Text();
       return true;
     case 2:
       return CtiDesetinne(hodnota, Vyska);
@@ -53,7 +53,7 @@ bool TUzel::NastavPolozku(quint8 tag, const QString& hodnota) {
     case 5:
       return CtiDesetinne(hodnota, Sirka);
     case 6:
-      Text = hodnota;
+      Text = hodnota.Text();
       return true;
     case 7:
       return CtiCele(hodnota, Vyznam);
@@ -64,38 +64,44 @@ bool TUzel::NastavPolozku(quint8 tag, const QString& hodnota) {
       return true;
     }
     case 9:
-      KratkaPoznamka = hodnota;
+      KratkaPoznamka = hodnota.Text();
       return true;
     case 10:
-      NazevNadPiktogramem = hodnota == Jedna;
+      NazevNadPiktogramem = hodnota.JeText(Jedna);
       return true;
     case 11:
-      ZobrazitVysku = hodnota == Jedna;
+      ZobrazitVysku = hodnota.JeText(Jedna);
       return true;
     case 12:
-      return Svy.ZTextu(hodnota);
+      return Svy.ZTextu(hodnota.Text());
     case 13:
-      DalsiText = hodnota;
+      DalsiText = hodnota.Text();
       return true;
     case 14:
       // Older files wrote "0" for a place without certification.
-      if (hodnota != QLatin1String("0")) CyklisteVitani = hodnota;
+      if (!hodnota.JeText(u"0")) CyklisteVitani = hodnota.Text();
       return true;
     case 15:
-      WebOdkaz = hodnota;
+      WebOdkaz = hodnota.Text();
       return true;
     default:
       return true;
   }
 }
 
+int TUzel::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
+  return CtiZaznamBajtu(
+      ctec, [this](quint8 tag, const THodnotaPole& hodnota) { return NastavPolozku(tag, hodnota); },
+      chyba);
+}
+
 void TUzel::Uloz(QByteArray& soubor, quint8 ridici) const {
-  ZapisPolozku(0, CeleNaText(Id), DalsiPolozka, soubor);
+  ZapisCele(0, Id, DalsiPolozka, soubor);
   ZapisPolozku(1, Jmeno, DalsiPolozka, soubor);
-  ZapisPolozku(2, DesetinneNaText(Vyska), DalsiPolozka, soubor);
-  ZapisPolozku(3, CeleNaText(Druh), DalsiPolozka, soubor);
-  ZapisPolozku(4, DesetinneNaText(Delka), DalsiPolozka, soubor);
-  ZapisPolozku(5, DesetinneNaText(Sirka), DalsiPolozka, soubor);
+  ZapisDesetinne(2, Vyska, DalsiPolozka, soubor);
+  ZapisCele(3, Druh, DalsiPolozka, soubor);
+  ZapisDesetinne(4, Delka, DalsiPolozka, soubor);
+  ZapisDesetinne(5, Sirka, DalsiPolozka, soubor);
   ZapisPolozku(6, Text, DalsiPolozka, soubor);
   ZapisPolozku(9, KratkaPoznamka, DalsiPolozka, soubor);
   ZapisPolozku(10, NazevNadPiktogramem ? Jedna : QString(), DalsiPolozka, soubor);
@@ -107,7 +113,7 @@ void TUzel::Uloz(QByteArray& soubor, quint8 ridici) const {
   QStringList idMedii;
   for (qint32 i = 0; i < Media->Pocet(); ++i) idMedii.append(CeleNaText(Media->Dej(i)->Id));
   ZapisOpakovanyTag(8, idMedii, soubor);
-  ZapisPolozku(7, CeleNaText(Vyznam), ridici, soubor);
+  ZapisCele(7, Vyznam, ridici, soubor);
 }
 
 TRadekUzlu TUzel::DoPolozkySeznamu(const TNazvyKonstant& nazvy) {

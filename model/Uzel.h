@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "model/Polozky.h"
 #include "model/Svy.h"
 #include "model/UkazateleNaData.h"
 #include "model/ZakladniInfo.h"
@@ -64,7 +65,10 @@ class TUzel : public TRozsireneInfo {
   }
 
   // Field reader of the place record; false for a value it cannot take.
-  bool NastavPolozku(quint8 tag, const QString& hodnota);
+  bool NastavPolozku(quint8 tag, const THodnotaPole& hodnota);
+  // The fields of one record, up to its control byte 1 or 0, which it returns; -1 with the
+  // reason in chyba.
+  int Nacti(TCtecPolozek& ctec, TChybaCteni& chyba);
   // The place record, its last field ended by the given control byte.
   void Uloz(QByteArray& soubor, quint8 ridici) const;
 

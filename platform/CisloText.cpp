@@ -1,39 +1,91 @@
 #include "platform/CisloText.h"
 
+#include "platform/Cp1250.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 
-QString CisloNaText(double x) {
-  if (std::isnan(x)) return QStringLiteral("NAN");
-  if (std::isinf(x)) return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-  if (x == 0) return QStringLiteral("0");
+namespace {
 
-  // The digits rounded to 15 significant ones, as "%.14e" rounds them, and the decimal
-  // exponent; to_chars does it without printf's arbitrary precision, which made saving an area
-  // five times slower.
+// The significant digits of a number, without trailing zeros, and the decimal exponent of the
+// first one.
+struct TCislice {
+  char Cislice[24];
+  int Pocet = 0;
+  int Exponent = 0;
+};
+
+// Any decimal of at most 15 significant digits that reads back as the normal double x is the
+// double rounded to 15 digits, as "%.14e" rounds it: it lies within half a unit of x's last
+// place, far closer than the halfway point between two 15-digit numbers.
+
+// The fewest decimals after the point that read back as x, found by scaling: the digits as a
+// whole number divided by a power of ten, both exact, round to x. Most coordinates and lengths
+// have a few decimals and take this way; false for the others.
+bool PoMistech(double x, TCislice& c) {
+  static constexpr double Mocniny[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (!std::isnormal(x) || !(x < 1e15)) return false;
+  for (int k = 0; k < int(std::size(Mocniny)); ++k) {
+    const double m = std::nearbyint(x * Mocniny[k]);
+    if (!(m < 9007199254740992.0)) return false;
+    if (m == 0 || m / Mocniny[k] != x) continue;
+    c.Pocet = int(std::to_chars(c.Cislice, c.Cislice + sizeof c.Cislice, quint64(m)).ptr -
+                  c.Cislice);
+    c.Exponent = c.Pocet - 1 - k;
+    while (c.Pocet > 1 && c.Cislice[c.Pocet - 1] == '0') --c.Pocet;
+    return c.Pocet <= 15;
+  }
+  return false;
+}
+
+// The shortest digits that read back, when there are at most 15 of them; else the digits rounded
+// to 15 in one go, which costs several times more.
+void Vedecky(double x, TCislice& c) {
   char vedecky[32];
   const char* konec =
-      std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific, 14).ptr;
+      std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific).ptr;
   const char* e = std::find<const char*>(vedecky, konec, 'e');
-  const char* p = vedecky;
-  const bool zaporne = *p == '-';
-  if (zaporne) ++p;
-  char cislice[16];
-  int pocet = 0;
-  for (; p < e; ++p)
-    if (*p != '.') cislice[pocet++] = *p;
+  if (!std::isnormal(x) ||
+      std::count_if<const char*>(vedecky, e, [](char z) { return z >= '0' && z <= '9'; }) > 15) {
+    konec = std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific, 14)
+                .ptr;
+    e = std::find<const char*>(vedecky, konec, 'e');
+  }
+  c.Pocet = 0;
+  for (const char* p = vedecky; p < e; ++p)
+    if (*p != '.') c.Cislice[c.Pocet++] = *p;
   // "e", the sign, then the digits.
-  int exponent = 0;
-  for (p = e + 2; p < konec; ++p) exponent = exponent * 10 + (*p - '0');
-  if (e[1] == '-') exponent = -exponent;
-  while (pocet > 1 && cislice[pocet - 1] == '0') --pocet;
+  c.Exponent = 0;
+  for (const char* p = e + 2; p < konec; ++p) c.Exponent = c.Exponent * 10 + (*p - '0');
+  if (e[1] == '-') c.Exponent = -c.Exponent;
+  while (c.Pocet > 1 && c.Cislice[c.Pocet - 1] == '0') --c.Pocet;
+}
 
-  char text[48];
+}  // namespace
+
+char* CisloDoBajtu(double x, char* text) {
+  const auto hotovo = [text](const char* pevny) {
+    const size_t delka = std::strlen(pevny);
+    std::memcpy(text, pevny, delka);
+    return text + delka;
+  };
+  if (std::isnan(x)) return hotovo("NAN");
+  if (std::isinf(x)) return hotovo(x > 0 ? "INF" : "-INF");
+  if (x == 0) return hotovo("0");
+
+  const bool zaporne = x < 0;
+  TCislice c;
+  if (!PoMistech(std::fabs(x), c)) Vedecky(std::fabs(x), c);
+  const char* cislice = c.Cislice;
+  const int pocet = c.Pocet;
+  const int exponent = c.Exponent;
+
   int n = 0;
   const auto pridej = [&](const char* od, int kolik) {
     std::memcpy(text + n, od, size_t(kolik));
@@ -63,57 +115,113 @@ QString CisloNaText(double x) {
       text[n++] = '.';
       pridej(cislice + 1, pocet - 1);
     }
-    n += std::snprintf(text + n, sizeof text - size_t(n), "E%d", exponent);
+    text[n++] = 'E';
+    n = int(std::to_chars(text + n, text + NejdelsiCislo, exponent).ptr - text);
   }
-  return QString::fromLatin1(text, n);
+  return text + n;
+}
+
+QString CisloNaText(double x) {
+  char text[NejdelsiCislo];
+  return QString::fromLatin1(text, CisloDoBajtu(x, text) - text);
 }
 
 namespace {
 
-// The forms the program writes, "-12", "12.5" or "1.5E-7", as ASCII; false for any other text.
+// The forms the program writes, "-12", "12.5" or "1.5E-7", in ASCII; false for any other text.
 // Converting these without the locale machinery saves most of the time of reading an area file;
 // both ways give the nearest double, so they agree wherever the short way applies.
-bool ZapsanyTvar(QStringView text, bool desetinne, std::array<char, 64>& ascii, size_t& delka) {
-  if (text.isEmpty() || size_t(text.size()) > ascii.size()) return false;
-  delka = size_t(text.size());
-  for (size_t i = 0; i < delka; ++i) {
-    const char16_t z = text[qsizetype(i)].unicode();
-    if (z > 127) return false;
-    ascii[i] = char(z);
-  }
-  size_t k = 0;
-  const auto cislice = [&] {
-    const size_t od = k;
-    while (k < delka && ascii[k] >= '0' && ascii[k] <= '9') ++k;
-    return k > od;
+struct TZapsanyTvar {
+  bool Zaporne = false;
+  quint64 Mantisa = 0;  // the digits before and after the separator, while at most 19
+  int Cislic = 0;
+  int DesetinnychMist = 0;
+  bool Exponent = false;
+};
+
+bool ZapsanyTvar(const char* text, size_t delka, bool desetinne, TZapsanyTvar& tvar) {
+  if (delka == 0 || delka > 64) return false;
+  const char* p = text;
+  const char* const konec = text + delka;
+  const auto cislice = [&konec](const char*& z, quint64& mantisa) {
+    const char* const od = z;
+    for (; z < konec && unsigned(*z - '0') < 10; ++z) mantisa = mantisa * 10 + quint64(*z - '0');
+    return int(z - od);
   };
-  if (ascii[k] == '-') ++k;
-  if (!cislice()) return false;
-  if (desetinne && k < delka && ascii[k] == '.' && (++k, !cislice())) return false;
-  if (desetinne && k < delka && (ascii[k] == 'e' || ascii[k] == 'E')) {
-    ++k;
-    if (k < delka && (ascii[k] == '+' || ascii[k] == '-')) ++k;
-    if (!cislice()) return false;
+  tvar.Zaporne = *p == '-';
+  p += tvar.Zaporne;
+  // Beyond 19 digits the mantissa overflows; it is then not used.
+  const int pred = cislice(p, tvar.Mantisa);
+  if (pred == 0) return false;
+  tvar.Cislic = pred;
+  if (desetinne && p < konec && *p == '.') {
+    ++p;
+    tvar.DesetinnychMist = cislice(p, tvar.Mantisa);
+    if (tvar.DesetinnychMist == 0) return false;
+    tvar.Cislic += tvar.DesetinnychMist;
   }
-  return k == delka;
+  if (desetinne && p < konec && (*p == 'e' || *p == 'E')) {
+    tvar.Exponent = true;
+    ++p;
+    if (p < konec && (*p == '+' || *p == '-')) ++p;
+    quint64 exponent = 0;
+    if (cislice(p, exponent) == 0) return false;
+  }
+  return p == konec;
 }
 
-template <class T>
-std::optional<T> KratkaCesta(QStringView text, bool desetinne) {
-  std::array<char, 64> ascii;
-  size_t delka = 0;
-  T v{};
-  if (!ZapsanyTvar(text, desetinne, ascii, delka)) return std::nullopt;
-  const auto [konec, chyba] = std::from_chars(ascii.data(), ascii.data() + delka, v);
-  if (chyba != std::errc() || konec != ascii.data() + delka) return std::nullopt;
+// The digits as a whole number divided by a power of ten, both exact in a double, give the
+// nearest double in one rounding, as a full conversion does; longer or scaled forms take the
+// full conversion.
+std::optional<double> KratkeDesetinne(const char* text, size_t delka) {
+  static constexpr double Mocniny[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  TZapsanyTvar tvar;
+  if (!ZapsanyTvar(text, delka, true, tvar)) return std::nullopt;
+  if (!tvar.Exponent && tvar.Cislic <= 19 && tvar.Mantisa <= (quint64(1) << 53) &&
+      tvar.DesetinnychMist <= 22) {
+    const double v = double(tvar.Mantisa) / Mocniny[tvar.DesetinnychMist];
+    return tvar.Zaporne ? -v : v;
+  }
+  double v = 0;
+  const auto [konec, chyba] = std::from_chars(text, text + delka, v);
+  if (chyba != std::errc() || konec != text + delka) return std::nullopt;
   return v;
+}
+
+std::optional<qint32> KratkeCele(const char* text, size_t delka) {
+  TZapsanyTvar tvar;
+  if (!ZapsanyTvar(text, delka, false, tvar) || tvar.Cislic > 10) return std::nullopt;
+  const qint64 v = tvar.Zaporne ? -qint64(tvar.Mantisa) : qint64(tvar.Mantisa);
+  if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+    return std::nullopt;
+  return qint32(v);
+}
+
+// The text in ASCII, or false when it holds any other character.
+bool Ascii(QStringView text, std::array<char, 64>& ascii) {
+  if (size_t(text.size()) > ascii.size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t z = text[i].unicode();
+    if (z > 127) return false;
+    ascii[size_t(i)] = char(z);
+  }
+  return true;
+}
+
+template <class T, class FKratka>
+std::optional<T> KratkaCesta(QStringView text, FKratka kratka) {
+  std::array<char, 64> ascii;
+  if (!Ascii(text, ascii)) return std::nullopt;
+  return kratka(ascii.data(), size_t(text.size()));
 }
 
 }  // namespace
 
 bool TextNaCislo(QStringView text, double& x) {
   bool ok = true;
-  const std::optional<double> rychle = KratkaCesta<double>(text, true);
+  const std::optional<double> rychle = KratkaCesta<double>(text, KratkeDesetinne);
   const double v = rychle ? *rychle : text.toDouble(&ok);
   if (!ok || !std::isfinite(v)) return false;
   x = v;
@@ -122,9 +230,25 @@ bool TextNaCislo(QStringView text, double& x) {
 
 bool TextNaCele(QStringView text, qint32& x) {
   bool ok = true;
-  const std::optional<qint32> rychle = KratkaCesta<qint32>(text, false);
+  const std::optional<qint32> rychle = KratkaCesta<qint32>(text, KratkeCele);
   const qint32 v = rychle ? *rychle : text.toInt(&ok, 10);
   if (!ok) return false;
   x = v;
+  return true;
+}
+
+bool BajtyNaCislo(QByteArrayView cp1250, double& x) {
+  // Bytes below 128 are the same characters in Windows-1250 and in ASCII.
+  const std::optional<double> rychle = KratkeDesetinne(cp1250.data(), size_t(cp1250.size()));
+  if (!rychle) return TextNaCislo(ZCp1250(cp1250), x);
+  if (!std::isfinite(*rychle)) return false;
+  x = *rychle;
+  return true;
+}
+
+bool BajtyNaCele(QByteArrayView cp1250, qint32& x) {
+  const std::optional<qint32> rychle = KratkeCele(cp1250.data(), size_t(cp1250.size()));
+  if (!rychle) return TextNaCele(ZCp1250(cp1250), x);
+  x = *rychle;
   return true;
 }

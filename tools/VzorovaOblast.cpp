@@ -62,6 +62,16 @@ TVzorovaOblast GenerujOblast(const TZadaniOblasti& z, const TTeren& teren,
   return v;
 }
 
+TVzorovaOblast GenerujVelkouOblast() {
+  TZadaniOblasti z;
+  z.Id = 120;
+  z.Jmeno = u"Velká oblast"_s;
+  z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
+  z.Media = false;
+  z.PocetTras = 0;
+  return GenerujOblast(z, TTeren(20140214));
+}
+
 std::pair<TVzorovaOblast, TVzorovaOblast> GenerujVzoroveOblasti() {
   const TTeren teren(20140214);
   TZadaniOblasti zapad;

@@ -32,6 +32,10 @@ struct TVzorovaOblast {
 TVzorovaOblast GenerujOblast(const TZadaniOblasti& zadani, const TTeren& teren,
                              const QList<const TUzel*>& zapadniOkraj = {});
 
+// The area 120 of the benchmarks: the sample areas' network, map objects and names on 400 by 250
+// places (100,000), without media or stored routes.
+TVzorovaOblast GenerujVelkouOblast();
+
 // The areas 110 and 111, 111 to the east: they share a column of places, joined by seams both
 // ways, and each header links the other.
 std::pair<TVzorovaOblast, TVzorovaOblast> GenerujVzoroveOblasti();

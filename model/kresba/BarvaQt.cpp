@@ -1,9 +1,5 @@
 #include "model/kresba/BarvaQt.h"
 
-QColor BarvaZTColor(TColor barva) {
-  return QColor(CervenaSlozka(barva), ZelenaSlozka(barva), ModraSlozka(barva));
-}
-
 TColor TColorZBarvy(const QColor& barva) {
   const QColor rgb = barva.toRgb();
   return BarvaRGB(quint8(rgb.red()), quint8(rgb.green()), quint8(rgb.blue()));

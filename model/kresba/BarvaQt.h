@@ -5,6 +5,9 @@
 
 #include "model/Barva.h"
 
-// The high byte carries no colour and is ignored.
-QColor BarvaZTColor(TColor barva);
+// The high byte carries no colour and is ignored. Inline: the map asks for a colour for every
+// segment it draws.
+inline QColor BarvaZTColor(TColor barva) {
+  return QColor(CervenaSlozka(barva), ZelenaSlozka(barva), ModraSlozka(barva));
+}
 TColor TColorZBarvy(const QColor& barva);

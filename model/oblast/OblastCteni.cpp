@@ -103,7 +103,9 @@ int TObsahSouboru::CtiZaznam(quint8 typ) {
     case TypHlavicka:
       return hlavicka_ ? CtiHlavicku() : Preskoc();
     case TypMisto:
-      return sit_ ? Cti(uzly_, NactiPolozky<TUzel>) : Preskoc();
+      return sit_ ? Cti(uzly_,
+                        [](TUzel& u, TCtecPolozek& c, TChybaCteni& ch) { return u.Nacti(c, ch); })
+                  : Preskoc();
     case TypCesta:
       return sit_ ? Cti(hrany_,
                         [](THrana& h, TCtecPolozek& c, TChybaCteni& ch) { return h.Nacti(c, ch); })

@@ -129,3 +129,68 @@ TEST(TBody, SmazVseEmptiesAndClears) {
   EXPECT_EQ(body.Pocet(), 0);
   EXPECT_EQ(body.Aktualni(), nullptr);
 }
+
+// Points made in the list's own blocks and points handed over with new, mixed in one list: each
+// keeps its address while it is listed, however long the list grows, and what leaves from the
+// end, or by moving the values forward, is freed once (the sanitizer build checks that).
+TEST(TBody, OwnPointsAndHandedPointsKeepTheirPlacesAndLeaveFromTheEnd) {
+  TBody body;
+  std::vector<TBod*> adresy;
+  for (int i = 0; i < 100; ++i) {
+    TBod* bod = i % 7 == 3 ? new TBod{double(i), 0, false} : nullptr;
+    if (bod)
+      body.Pridej(bod);
+    else
+      bod = body.PridejNovy({double(i), 0, i % 2 == 0});
+    adresy.push_back(bod);
+  }
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_EQ(body.BodNa(i), adresy[size_t(i)]);
+    EXPECT_EQ(body.BodNa(i)->x, i);
+  }
+  for (int i = 0; i < 40; ++i) body.SmazPosledni();
+  // The places freed at the end are taken again, and a point made anew may stand where a
+  // removed one stood.
+  for (int i = 60; i < 80; ++i) body.PridejNovy({double(i), 1, false});
+  body.Pridej(new TBod{80, 1, false});
+  EXPECT_EQ(body.Pocet(), 81);
+  for (int i = 0; i < 60; ++i) EXPECT_EQ(body.BodNa(i), adresy[size_t(i)]);
+  for (int i = 0; i < 81; ++i) EXPECT_EQ(body.BodNa(i)->x, i);
+
+  body.Prvni();
+  for (int i = 0; i < 10; ++i) body.Dalsi();
+  body.SmazAktualni();
+  EXPECT_EQ(body.Pocet(), 80);
+  EXPECT_EQ(body.BodNa(10), adresy[10]);
+  EXPECT_EQ(body.BodNa(10)->x, 11);
+  EXPECT_EQ(body.BodNa(79)->x, 80);
+
+  std::unique_ptr<TBody> kopie(body.Kopie());
+  EXPECT_EQ(Xs(*kopie), Xs(body));
+  body.SmazVse();
+  EXPECT_EQ(body.Pocet(), 0);
+  body.PridejNovy({5, 5, false});
+  EXPECT_EQ(body.Prvni()->x, 5);
+}
+
+// A reader that knows how many points follow makes room for them at once; points made before
+// keep their places, and the room left unused in a block is never handed out out of order.
+TEST(TBody, RoomMadeAheadKeepsEveryPointWhereItIs) {
+  TBody body;
+  body.Rezervuj(3);
+  std::vector<TBod*> adresy;
+  for (int i = 0; i < 2; ++i) adresy.push_back(body.PridejNovy({double(i), 0, false}));
+  body.Rezervuj(5);
+  for (int i = 2; i < 7; ++i) adresy.push_back(body.PridejNovy({double(i), 0, false}));
+  body.Pridej(new TBod{7, 0, false});
+  adresy.push_back(body.BodNa(7));
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(body.BodNa(i), adresy[size_t(i)]);
+  for (int i = 0; i < 6; ++i) body.SmazPosledni();
+  EXPECT_EQ(Xs(body), (std::vector<double>{0, 1}));
+  for (int i = 2; i < 9; ++i) body.PridejNovy({double(i), 0, false});
+  EXPECT_EQ(Xs(body), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(body.BodNa(1), adresy[1]);
+  body.Rezervuj(0);
+  body.Rezervuj(-4);
+  EXPECT_EQ(body.Pocet(), 9);
+}

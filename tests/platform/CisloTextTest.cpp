@@ -4,6 +4,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <string>
 
 TEST(CisloText, GeneralFormWithFifteenDigits) {
@@ -30,6 +34,56 @@ TEST(CisloText, GeneralFormWithFifteenDigits) {
       {1234567890123455.0, "1.23456789012346E15"},  // an exact tie rounds to even
   };
   for (const auto& c : cases) EXPECT_EQ(CisloNaText(c.x).toStdString(), c.text) << c.x;
+}
+
+namespace {
+
+// The general form built from printf's "%.14E", the rounding CisloNaText promises.
+std::string PodlePrintf(double x) {
+  if (x == 0) return "0";
+  char vedecky[64];
+  std::snprintf(vedecky, sizeof vedecky, "%.14E", x);
+  std::string s = vedecky;
+  const size_t e = s.find('E');
+  const int exponent = std::stoi(s.substr(e + 1));
+  const bool zaporne = s[0] == '-';
+  std::string cislice;
+  for (size_t i = zaporne; i < e; ++i)
+    if (s[i] != '.') cislice += s[i];
+  while (cislice.size() > 1 && cislice.back() == '0') cislice.pop_back();
+  const int pocet = int(cislice.size());
+  std::string text = zaporne ? "-" : "";
+  if (exponent >= -5 && exponent < 15) {
+    if (exponent < 0)
+      text += "0." + std::string(size_t(-exponent - 1), '0') + cislice;
+    else if (pocet <= exponent + 1)
+      text += cislice + std::string(size_t(exponent + 1 - pocet), '0');
+    else
+      text += cislice.substr(0, size_t(exponent + 1)) + "." + cislice.substr(size_t(exponent + 1));
+  } else {
+    text += cislice.substr(0, 1) + (pocet > 1 ? "." + cislice.substr(1) : "") + "E" +
+            std::to_string(exponent);
+  }
+  return text;
+}
+
+}  // namespace
+
+// Every magnitude, subnormals and the values that need 16 or 17 digits to read back included.
+TEST(CisloText, GeneralFormIsPrintfsRoundingForAnyDouble) {
+  std::mt19937_64 nahoda(35);
+  std::vector<double> hodnoty = {5e-324, 2.2250738585072014e-308, 2.2250738585072009e-308,
+                                 1.7976931348623157e308, 0.1, 1.0 / 3, 1e15, 1e-5, 1e23};
+  for (int i = 0; i < 200000; ++i) {
+    const quint64 bity = nahoda();
+    double x;
+    std::memcpy(&x, &bity, sizeof x);
+    if (std::isfinite(x)) hodnoty.push_back(x);
+    // Short decimals, as coordinates and lengths are.
+    hodnoty.push_back(double(qint64(nahoda() % 2000000000) - 1000000000) /
+                      std::pow(10.0, double(nahoda() % 12)));
+  }
+  for (const double x : hodnoty) ASSERT_EQ(CisloNaText(x).toStdString(), PodlePrintf(x)) << x;
 }
 
 // A Qt application takes the user's C locale, whose decimal comma must not reach the text.
