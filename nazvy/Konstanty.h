@@ -14,6 +14,8 @@ inline const QString KlicRegistru = QStringLiteral("Software\\TORVE Software\\Ly
 
 // The product site is a setting of the build: every page is formed from the one home page.
 inline const QString WebovaAdresa = QStringLiteral("lyzotrak.example");
+// The program's signature in the GPS files it writes: the edition and the product site.
+inline QString IdentifikacniText() { return NazevEdice + u' ' + WebovaAdresa; }
 inline const QString DomovskaStranka = QStringLiteral("https://") + WebovaAdresa + u'/';
 inline const QString StrankaOtazek = DomovskaStranka + QStringLiteral("index.php?stranka=faq");
 inline const QString StrankaKontaktu =

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   locales fonts-liberation
   gpsbabel
+  # xmllint checks the written GPX against its schema
+  libxml2-utils
 )
 missing=()
 for p in "${packages[@]}"; do
