@@ -17,6 +17,8 @@
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
 #include "app/okna/ZpravaOkno.h"
+#include "export/okna/Gps.h"
+#include "export/okna/Stopa.h"
 #include "komponenty/OknaProgramu.h"
 #include "komponenty/Otevrioblast.h"
 #include "mapview/okna/Pravitko.h"
@@ -108,6 +110,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FZaznam);
   Vytvor(FGps);
   Vytvor(FStopa);
+  Form1->PripojGps();
   Vytvor(FExportGPX);
 }
 

@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
+#include "app/hlavni/ProfilZNastaveni.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "komponenty/PlochaObrazu.h"
@@ -23,6 +24,8 @@ namespace {
 
 // Around the plot: the margins that the profile's drawing keeps.
 constexpr int OkrajeProfilu = 40;
+
+}  // namespace
 
 TVrstvyProfilu VrstvyZNastaveni(const TFNast& n, bool detail) {
   TVrstvyProfilu v;
@@ -54,6 +57,8 @@ TBarvyProfilu BarvyZNastaveni(const TFNast& n) {
   b.BarvaPodkladuNazvu = n.ProfilBarvaPodkladuNazvu;
   return b;
 }
+
+namespace {
 
 // A scroll bar over a range of this many pixels; none to scroll leaves it disabled.
 void NastavRozsah(QScrollBar* posuvnik, int rozsah) {

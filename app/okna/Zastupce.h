@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include "komponenty/Razeni.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -16,12 +18,6 @@ class QRadioButton;
 class QSpinBox;
 class QTreeWidget;
 class QVBoxLayout;
-
-// How a window's list is sorted: the column from 0 and the direction.
-struct TRazeni {
-  qint32 Sloupec = 0;
-  bool Vzestupne = true;
-};
 
 class TZastupce : public QDialog {
  public:

@@ -11,8 +11,6 @@ TFExport* FExport = nullptr;
 TFExportObr* FExportObr = nullptr;
 TFExportHtml* FExportHtml = nullptr;
 TFGeocaching* FGeocaching = nullptr;
-TFGps* FGps = nullptr;
-TFStopa* FStopa = nullptr;
 TFExportGPX* FExportGPX = nullptr;
 
 namespace {
@@ -85,17 +83,6 @@ TFExportHtml::TFExportHtml()
 TFGeocaching::TFGeocaching()
     : TZastupce(QStringLiteral("FGeocaching"), QStringLiteral("Geocaching")) {
   LVKese = Seznam(QStringLiteral("LVKese"), {T(u"Název"), QStringLiteral("Popis")});
-}
-
-TFGps::TFGps() : TZastupce(QStringLiteral("FGps"), T(u"GPS záznamy")) {
-  LVTracks = Seznam(QStringLiteral("LVTracks"));
-  LVRoutes = Seznam(QStringLiteral("LVRoutes"));
-  LVWpts = Seznam(QStringLiteral("LVWpts"));
-}
-
-TFStopa::TFStopa()
-    : TZastupce(QStringLiteral("FStopa"), QStringLiteral("Detail stopy nebo trasy")) {
-  LVTrack = Seznam(QStringLiteral("LVTrack"));
 }
 
 TFExportGPX::TFExportGPX()

@@ -69,23 +69,6 @@ class TFGeocaching : public TZastupce {
   TRazeni RazeniKesi;
 };
 
-class TFGps : public TZastupce {
- public:
-  TFGps();
-  QTreeWidget* LVTracks;
-  QTreeWidget* LVRoutes;
-  QTreeWidget* LVWpts;
-  TRazeni RazeniWpts;
-  TRazeni RazeniRoutes;
-  TRazeni RazeniTracks;
-};
-
-class TFStopa : public TZastupce {
- public:
-  TFStopa();
-  QTreeWidget* LVTrack;
-};
-
 class TFExportGPX : public TZastupce {
  public:
   TFExportGPX();
@@ -98,6 +81,4 @@ extern TFExport* FExport;
 extern TFExportObr* FExportObr;
 extern TFExportHtml* FExportHtml;
 extern TFGeocaching* FGeocaching;
-extern TFGps* FGps;
-extern TFStopa* FStopa;
 extern TFExportGPX* FExportGPX;

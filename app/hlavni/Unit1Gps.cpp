@@ -1,0 +1,64 @@
+// The GPS records window and its track detail window driven from the main window: the tool
+// command, the import of GPS files, the map drawn for them, and the profile set-up of the
+// detail window.
+
+#include <QAction>
+#include <QToolButton>
+
+#include "app/hlavni/ProfilZNastaveni.h"
+#include "app/hlavni/Unit1.h"
+#include "app/nastaveni/Nastaveni.h"
+#include "export/okna/Gps.h"
+#include "export/okna/Stopa.h"
+#include "komponenty/Progress.h"
+#include "model/oblast/Oblast.h"
+
+void TForm1::PripojGps() {
+  // The menu item's check mark is the window's: set when it shows, cleared when it closes.
+  connect(MGps, &QAction::triggered, this, [this](bool zaskrtnuto) {
+    MGps->setChecked(!zaskrtnuto);
+    MGpsClick();
+  });
+  connect(BGps, &QToolButton::clicked, this, &TForm1::MGpsClick);
+  connect(GPSsouboru1, &QAction::triggered, this, &TForm1::GPSsouboru1Click);
+  if (FGps) connect(FGps, &TFGps::MapaPrekreslena, this, &TForm1::UkazMapu);
+  if (FStopa)
+    FStopa->NastaveniProfilu = [] {
+      TNastaveniProfiluStopy p;
+      if (!FNast) return p;
+      const TFNast& n = *FNast;
+      p.Vrstvy = VrstvyZNastaveni(n, false);
+      p.Barvy = BarvyZNastaveni(n);
+      p.Osy = {n.ProfilAutoX, n.ProfilAutoY, n.ProfilMinY,
+               n.ProfilMaxY,  n.ProfilMrizkaX, n.ProfilMrizkaY};
+      p.KmNaSloupec = &FNast->ProfilX;
+      p.MetryNaRadek = n.ProfilY;
+      p.HodnotaMinY = n.ProfilHodnotaMinY;
+      p.HodnotaMaxY = n.ProfilHodnotaMaxY;
+      return p;
+    };
+}
+
+void TForm1::UmistiNastroj(QWidget* okno) const {
+  const QRect ram = frameGeometry();
+  okno->move(ram.left() + ram.width() - width(), ram.top() + PHorni->height() + ram.height() - height());
+}
+
+void TForm1::MGpsClick() {
+  if (!FGps) return;
+  if (MGps->isChecked()) {
+    FGps->close();
+    return;
+  }
+  MGps->setChecked(true);
+  BGps->setEnabled(false);
+  UmistiNastroj(FGps);
+  FGps->Zobraz(Oblast, Mapa, Stat, Trasa, MGps, BGps, Progress);
+}
+
+void TForm1::GPSsouboru1Click() {
+  if (!FGps) return;
+  const bool skryte = FGps->isHidden();
+  if (skryte) MGpsClick();
+  if (!FGps->NactiGpx() && skryte) FGps->close();
+}
