@@ -104,8 +104,9 @@ int TFStopa::Zobraz(const TTrack* stopa) {
   trasa_ = std::make_unique<TTrasa>();
   LVTrack->clear();
   if (stopa) PridejBody(*stopa);
-  // The scroll box is measured for the profile before the window first shows.
-  layout()->activate();
+  // The profile is fitted to the scroll box as the shown window lays it out.
+  setModal(true);
+  show();
   VykresliProfil();
   return exec();
 }

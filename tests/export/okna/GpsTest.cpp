@@ -1,5 +1,7 @@
 #include <QHeaderView>
+#include <QDir>
 #include <QTest>
+#include <cmath>
 
 #include "mapview/Mapa.h"
 #include "tests/export/okna/OknoGps.h"
@@ -344,4 +346,20 @@ TEST_F(TOknoGps, WithTheAreaClosedSelectionsAndRemovalsDrawNothing) {
   okno.BOdstranit->click();
   EXPECT_EQ(kresby.count(), 0);
   EXPECT_TRUE(stat.Stopy.empty());
+}
+
+TEST_F(TOknoGps, ScreenshotOfTheWindowAndOfTheMapWithASelectedTrack) {
+  Zobraz();
+  TScenarZprav zpravy(FZprava);
+  std::vector<std::pair<double, double>> body;
+  for (int i = 0; i <= 30; ++i) body.push_back(Uvnitr(-0.3 + i * 0.02, 0.1 * std::sin(i / 4.0)));
+  ASSERT_TRUE(Nacti({{"vylet.gpx", Gpx(Bod(stred.first, stred.second, "Chata") +
+                                       Stopa("trk", "Hřebenovka", body) +
+                                       Stopa("trk", "", {Uvnitr(0.1), Uvnitr(0.2, 0.1)}))},
+                     {"druhy.gpx", Gpx(Stopa("trk", "Údolím", {Uvnitr(-0.2, -0.2),
+                                                                Uvnitr(0.2, -0.25)}))}}));
+  Vyber(okno.LVTracks, {0});
+  const QString slozka = QDir::tempPath();
+  EXPECT_TRUE(okno.grab().save(slozka + "/lyzotrak_gps.png"));
+  EXPECT_TRUE(m.obraz.save(slozka + "/lyzotrak_gps_mapa.png"));
 }
