@@ -49,6 +49,10 @@ TEST(CtenarGpx, TracksAndRoutesKeepTheirOwnNamesAndKindInClosingOrder) {
        Gpx("<rte><name>R1</name><rtept lat='1' lon='2'><name>x</name></rtept></rte>\n"
            "<trk><name>T1</name></trk>\n<rte><rtept lat='1' lon='2'/></rte>\n"),
        {"R R1: x", "T T1: ", "R : "}},
+      {"upper-case tags are other elements",
+       Gpx("<trk><NAME>N</NAME><trkseg><TRKPT lat='1' lon='2'/><trkpt lat='1' lon='2'>"
+           "<name>a</name></trkpt></trkseg></trk>\n"),
+       {"T : a"}},
       {"entities decoded, names kept with their blanks",
        Gpx("<trk><name> A&amp;B&#x10D; </name></trk>\n"), {"T  A&Bč : "}},
   };

@@ -123,19 +123,21 @@ TEST(ZaznamyGpx, RowsShowNamesOrTheirKindPointCountsAndRoundedNumbers) {
       Gpx("<wpt lat='49.1234565' lon='16.5'><ele>511.5</ele><name>Vrch</name></wpt>\n"
           "<wpt lat='-49.1234565' lon='-0.0000004'><ele>0</ele></wpt>\n"
           "<wpt lat='49.5' lon='1e1'><ele>-3.5</ele><desc>Popis</desc></wpt>\n"
+          "<wpt lat='1' lon='2'><name>Bez výšky</name></wpt>\n"
           "<rte><rtept lat='1' lon='2'/></rte>\n"
           "<trk><name>Okruh</name><trkseg><trkpt lat='1' lon='2'/><trkpt lat='3' lon='4'>"
           "<ele>7.25</ele><name>b</name><cmt>c</cmt><desc>pryč</desc></trkpt></trkseg></trk>\n"
           "<trk/>\n"),
       QStringLiteral("Výlet.gpx"));
   ASSERT_TRUE(n.ok) << n.chyba.toStdString();
-  ASSERT_EQ(n.zaznamy.Body.size(), 3u);
+  ASSERT_EQ(n.zaznamy.Body.size(), 4u);
   const QStringList body[] = {
       {"Vrch", "512", "49.123457", "16.5", "Výlet.gpx"},
       {"(bod)", "", "-49.123457", "0", "Výlet.gpx"},
       {"(bod)", "-4", "49.5", "10", "Výlet.gpx"},
+      {"Bez výšky", "", "1", "2", "Výlet.gpx"},
   };
-  for (size_t k = 0; k < 3; ++k) EXPECT_EQ(n.zaznamy.Body[k].Radek, body[k]) << k;
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(n.zaznamy.Body[k].Radek, body[k]) << k;
   EXPECT_EQ(n.zaznamy.Body[0].Bod->lat, 49.1234565);
   EXPECT_EQ(n.zaznamy.Body[0].Bod->ele, 511.5);
   EXPECT_EQ(n.zaznamy.Body[2].Bod->desc, "Popis");
