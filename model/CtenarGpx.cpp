@@ -95,6 +95,8 @@ bool TCtenarGpx::Bod(TBodGpx& bod) {
       bod.Komentar = xml_.readElementText();
     } else if (Je(u"desc")) {
       bod.Popis = xml_.readElementText();
+    } else if (Je(u"sym")) {
+      bod.Symbol = xml_.readElementText();
     } else {
       xml_.skipCurrentElement();
     }

@@ -20,6 +20,7 @@ struct TBodGpx {
   QString Jmeno;
   QString Komentar;
   QString Popis;
+  QString Symbol;
 };
 
 // One track, its segments joined, or one route: its points in file order.
