@@ -181,6 +181,9 @@ class TForm1 : public QMainWindow {
   void PripojGps();
   void MGpsClick();
   void GPSsouboru1Click();
+  // The geocache window (Unit1Gps.cpp), the same way.
+  void MGeocachingClick();
+  void Geocache1Click();
   // A tool window at the top left of the client area, below the top panel.
   void UmistiNastroj(QWidget* okno) const;
   // The point picker's completion steps; until the editors take the picked objects over, they

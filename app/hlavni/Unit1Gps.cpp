@@ -1,6 +1,6 @@
-// The GPS records window and its track detail window driven from the main window: the tool
-// command, the import of GPS files, the map drawn for them, and the profile set-up of the
-// detail window.
+// The GPS records window with its track detail window, and the geocache window, driven from the
+// main window: their tool commands, the imports of GPS and cache files, the map drawn for them,
+// and the profile set-up of the detail window.
 
 #include <QAction>
 #include <QToolButton>
@@ -8,6 +8,7 @@
 #include "app/hlavni/ProfilZNastaveni.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
+#include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "export/okna/Stopa.h"
 #include "komponenty/Progress.h"
@@ -22,6 +23,14 @@ void TForm1::PripojGps() {
   connect(BGps, &QToolButton::clicked, this, &TForm1::MGpsClick);
   connect(GPSsouboru1, &QAction::triggered, this, &TForm1::GPSsouboru1Click);
   if (FGps) connect(FGps, &TFGps::MapaPrekreslena, this, &TForm1::UkazMapu);
+  connect(MGeocaching, &QAction::triggered, this, [this](bool zaskrtnuto) {
+    MGeocaching->setChecked(!zaskrtnuto);
+    MGeocachingClick();
+  });
+  connect(BGeocaching, &QToolButton::clicked, this, &TForm1::MGeocachingClick);
+  connect(Geocache1, &QAction::triggered, this, &TForm1::Geocache1Click);
+  if (FGeocaching)
+    connect(FGeocaching, &TFGeocaching::MapaPrekreslena, this, &TForm1::UkazMapu);
   if (FStopa)
     FStopa->NastaveniProfilu = [] {
       TNastaveniProfiluStopy p;
@@ -61,4 +70,23 @@ void TForm1::GPSsouboru1Click() {
   const bool skryte = FGps->isHidden();
   if (skryte) MGpsClick();
   if (!FGps->NactiGpx() && skryte) FGps->close();
+}
+
+void TForm1::MGeocachingClick() {
+  if (!FGeocaching) return;
+  if (MGeocaching->isChecked()) {
+    FGeocaching->close();
+    return;
+  }
+  MGeocaching->setChecked(true);
+  BGeocaching->setEnabled(false);
+  UmistiNastroj(FGeocaching);
+  FGeocaching->Zobraz(Oblast, Mapa, Stat, Trasa, MGeocaching, BGeocaching, Progress);
+}
+
+void TForm1::Geocache1Click() {
+  if (!FGeocaching) return;
+  const bool skryte = FGeocaching->isHidden();
+  if (skryte) MGeocachingClick();
+  if (!FGeocaching->NactiKese() && skryte) FGeocaching->close();
 }

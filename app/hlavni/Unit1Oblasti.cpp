@@ -11,6 +11,7 @@
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/ZastupciExport.h"
+#include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/Otevrioblast.h"
@@ -91,6 +92,7 @@ void TForm1::OtevriOblast(const QString& nazev) {
   // The geocaching and GPS windows take the area with their work.
   if (FPravitko) FPravitko->NastavMapu(Mapa);
   if (FGps) FGps->NastavOblast(Oblast, Mapa, Stat);
+  if (FGeocaching) FGeocaching->NastavOblast(Oblast, Mapa, Stat);
   PridejStrankuOblasti(*Oblast);
   Progress->Nastav(0);
   NaplnPripojitOblast();
@@ -103,6 +105,7 @@ void TForm1::ZavriOblast() {
     if (FPravitko->isVisible()) FPravitko->close();
   }
   if (FGps) FGps->NastavOblast(nullptr, nullptr, Stat);
+  if (FGeocaching) FGeocaching->NastavOblast(nullptr, nullptr, Stat);
   delete Mapa;
   Mapa = nullptr;
   IMapa->ZrusRamecek();

@@ -15,6 +15,7 @@
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
+#include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "export/okna/Stopa.h"
 #include "komponenty/Komponenty.h"

@@ -10,7 +10,6 @@
 TFExport* FExport = nullptr;
 TFExportObr* FExportObr = nullptr;
 TFExportHtml* FExportHtml = nullptr;
-TFGeocaching* FGeocaching = nullptr;
 TFExportGPX* FExportGPX = nullptr;
 
 namespace {
@@ -78,11 +77,6 @@ TFExportHtml::TFExportHtml()
                             "PBarvaOhraniceni", "PBarvaPozadi", "PBarvaTabulek", "PBarvaHlavicek",
                             "POdkazy", "POdkazyVysvicene", "POdkazyNavstivene"})
     Barvy += Panel(QString::fromLatin1(barva));
-}
-
-TFGeocaching::TFGeocaching()
-    : TZastupce(QStringLiteral("FGeocaching"), QStringLiteral("Geocaching")) {
-  LVKese = Seznam(QStringLiteral("LVKese"), {T(u"Název"), QStringLiteral("Popis")});
 }
 
 TFExportGPX::TFExportGPX()

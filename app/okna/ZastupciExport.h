@@ -62,13 +62,6 @@ class TFExportHtml : public TZastupce {
   QList<QWidget*> Barvy;
 };
 
-class TFGeocaching : public TZastupce {
- public:
-  TFGeocaching();
-  QTreeWidget* LVKese;
-  TRazeni RazeniKesi;
-};
-
 class TFExportGPX : public TZastupce {
  public:
   TFExportGPX();
@@ -80,5 +73,4 @@ class TFExportGPX : public TZastupce {
 extern TFExport* FExport;
 extern TFExportObr* FExportObr;
 extern TFExportHtml* FExportHtml;
-extern TFGeocaching* FGeocaching;
 extern TFExportGPX* FExportGPX;

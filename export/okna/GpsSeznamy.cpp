@@ -10,6 +10,7 @@
 #include "export/okna/RazeniSeznamu.h"
 #include "mapview/Mapa.h"
 #include "model/gps/Track.h"
+#include "model/Texty.h"
 #include "model/gps/Wpts.h"
 #include "model/oblast/Stat.h"
 

@@ -30,7 +30,6 @@ void SeradPoKliku(QTreeWidget* seznam, TRazeni& razeni, int sloupec);
 
 // The user's locale order, case-sensitive.
 int PorovnejTexty(const QString& a, const QString& b);
-inline int PorovnejCisla(double a, double b) { return a < b ? -1 : b < a ? 1 : 0; }
 
 // A column of a report list: caption, width (0: the default) and right alignment.
 struct TSloupec {

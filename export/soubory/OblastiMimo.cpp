@@ -18,10 +18,25 @@ bool TOblastiMimo::Pridej(double delka, double sirka) {
   return true;
 }
 
+namespace {
+
+// The hint naming the areas: jednotne for one, mnozne for several; empty without names.
+QString Najdete(const QStringList& nazvy, const char* jednotne, const char* mnozne) {
+  if (nazvy.isEmpty()) return {};
+  return QString::fromUtf8(nazvy.size() == 1 ? jednotne : mnozne) +
+         nazvy.join(QStringLiteral(", ")) + u'.';
+}
+
+}  // namespace
+
 QString ZpravaBodyMimo(const QStringList& nazvy) {
   if (nazvy.isEmpty()) return {};
-  const QString kde = nazvy.size() == 1 ? QString::fromUtf8("\n\nNajdete je v oblasti ")
-                                        : QString::fromUtf8("\n\nNajdete je v oblastech ");
-  return QString::fromUtf8("Některé body se nachází mimo otevřenou mapu.") + kde +
-         nazvy.join(QStringLiteral(", ")) + u'.';
+  return QString::fromUtf8("Některé body se nachází mimo otevřenou mapu.") +
+         Najdete(nazvy, "\n\nNajdete je v oblasti ", "\n\nNajdete je v oblastech ");
+}
+
+QString ZpravaKeseMimo(qint32 pocet, const QStringList& nazvy) {
+  if (pocet <= 0) return {};
+  return QString::fromUtf8("Některé cache (%1) se nacházejí mimo otevřenou mapu.").arg(pocet) +
+         Najdete(nazvy, "\n\nNajdete je v mapě ", "\n\nNajdete je v mapách ");
 }

@@ -29,3 +29,6 @@ class TOblastiMimo {
 
 // "Některé body se nachází mimo otevřenou mapu." and where they are found; empty without names.
 QString ZpravaBodyMimo(const QStringList& nazvy);
+// How many caches were left out as lying outside the open map and where they are found, the
+// hint only with names; empty for none.
+QString ZpravaKeseMimo(qint32 pocet, const QStringList& nazvy);
