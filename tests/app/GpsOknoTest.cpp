@@ -6,7 +6,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
+#include "export/soubory/Kese.h"
 #include "model/ScenarZprav.h"
 #include "model/Uzel.h"
 #include "model/oblast/Stat.h"
@@ -48,6 +50,13 @@ class OknoGps : public OtevrenaOblast {
     return false;
   }
 
+  // Where the tool windows go: over the left edge of the client area, below the top panel.
+  static QPoint PodHornimPanelem() {
+    const QRect ram = Form1->frameGeometry();
+    return {ram.left() + ram.width() - Form1->width(),
+            ram.top() + Form1->PHorni->height() + ram.height() - Form1->height()};
+  }
+
   TSouboryGps soubory_;
 };
 
@@ -56,10 +65,7 @@ TEST_F(OknoGps, TheToolCommandShowsTheWindowBelowTheTopPanelAndClosesIt) {
   EXPECT_TRUE(FGps->isVisible());
   EXPECT_TRUE(Form1->MGps->isChecked());
   EXPECT_FALSE(Form1->BGps->isEnabled());
-  const QRect ram = Form1->frameGeometry();
-  EXPECT_EQ(FGps->pos(), QPoint(ram.left() + ram.width() - Form1->width(),
-                                ram.top() + Form1->PHorni->height() + ram.height() -
-                                    Form1->height()));
+  EXPECT_EQ(FGps->pos(), PodHornimPanelem());
   Form1->MGps->trigger();
   EXPECT_FALSE(FGps->isVisible());
   EXPECT_FALSE(Form1->MGps->isChecked());
@@ -114,6 +120,43 @@ TEST_F(OknoGps, TheWindowFollowsTheAreaAndTheRouteWhileItStaysOpen) {
   FGps->LVTracks->topLevelItem(0)->setSelected(true);
   EXPECT_TRUE(FGps->NactiGpx());
   EXPECT_EQ(Form1->Stat->Stopy.size(), 2u);
+}
+
+TEST_F(OknoGps, TheGeocacheCommandsShowTheWindowAndItLetsGoOfAClosedArea) {
+  Form1->MGeocaching->trigger();
+  EXPECT_TRUE(FGeocaching->isVisible());
+  EXPECT_TRUE(Form1->MGeocaching->isChecked());
+  EXPECT_FALSE(Form1->BGeocaching->isEnabled());
+  EXPECT_EQ(FGeocaching->pos(), PodHornimPanelem());
+  Form1->MGeocaching->trigger();
+  EXPECT_FALSE(FGeocaching->isVisible());
+  EXPECT_TRUE(Form1->BGeocaching->isEnabled());
+
+  FGeocaching->VyberSouborKesi = [] { return QString(); };
+  Form1->Geocache1->trigger();
+  EXPECT_FALSE(FGeocaching->isVisible());
+  const TUzel* misto = Form1->Oblast->Uzly.Prvni();
+  const QString soubor = soubory_.Zapis(
+      "kese.loc", KeseDoLoc({{"GC1", "Kes", "https://example.com", misto->Sirka, misto->Delka}}));
+  FGeocaching->VyberSouborKesi = [soubor] { return soubor; };
+  TScenarZprav zpravy(FZprava);
+  Form1->Geocache1->trigger();
+  EXPECT_TRUE(FGeocaching->isVisible());
+  EXPECT_EQ(FGeocaching->LVKese->topLevelItemCount(), 1);
+
+  // Closing the area empties the list; the window stays and reads nothing into no area.
+  Form1->ZavriOblast();
+  EXPECT_TRUE(FGeocaching->isVisible());
+  EXPECT_EQ(FGeocaching->LVKese->topLevelItemCount(), 0);
+  EXPECT_FALSE(FGeocaching->NactiKese());
+  FGeocaching->BUlozitClick();
+  // Another area lists its own caches when the window is shown again.
+  Form1->OtevriOblast(QStringLiteral("110"));
+  Form1->MGeocaching->trigger();
+  Form1->MGeocaching->trigger();
+  EXPECT_EQ(FGeocaching->LVKese->topLevelItemCount(), 0);
+  EXPECT_TRUE(FGeocaching->NactiKese());
+  EXPECT_EQ(FGeocaching->LVKese->topLevelItemCount(), 1);
 }
 
 }  // namespace
