@@ -5,10 +5,9 @@
 
 #include "export/okna/Geocaching.h"
 #include "export/soubory/Kese.h"
+#include "export/soubory/KeseVOblasti.h"
 #include "export/soubory/OblastiMimo.h"
 #include "mapview/Mapa.h"
-#include "model/Cisla.h"
-#include "model/Prvky.h"
 #include "model/Uzel.h"
 #include "model/Zprava.h"
 #include "model/oblast/Oblast.h"
@@ -16,21 +15,9 @@
 
 namespace {
 
-TUzel* NovaKes(const TKes& k) {
-  auto* kes = new TUzel;
-  kes->Jmeno = k.Kod;
-  kes->Text = k.Text;
-  kes->WebOdkaz = k.Odkaz;
-  kes->Druh = DruhKes;
-  kes->Vyznam = 1;
-  kes->Sirka = Zaokrouhli(k.Sirka, 6);
-  kes->Delka = Zaokrouhli(k.Delka, 6);
-  return kes;
-}
-
-bool VPohledu(const TMapa& mapa, const TKes& k) {
-  return mapa.Zapad < k.Delka && k.Delka < mapa.Vychod && mapa.Jih < k.Sirka &&
-         k.Sirka < mapa.Sever;
+bool VPohledu(const TMapa& mapa, const TUzel& kes) {
+  return mapa.Zapad < kes.Delka && kes.Delka < mapa.Vychod && mapa.Jih < kes.Sirka &&
+         kes.Sirka < mapa.Sever;
 }
 
 }  // namespace
@@ -45,23 +32,16 @@ bool TFGeocaching::NactiKese() {
     FZprava.Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
     return false;
   }
-  TOblastiMimo mimo(*oblast_, stat_->Hlavicky);
-  qint32 mimoOblast = 0;
+  const TKeseVOblasti pridane = PridejKese(*oblast_, stat_->Hlavicky, kese);
   bool prekreslit = false;
-  for (const TKes& k : std::as_const(kese)) {
-    if (mimo.Pridej(k.Delka, k.Sirka)) {
-      ++mimoOblast;
-      continue;
-    }
-    TUzel* kes = NovaKes(k);
-    oblast_->Uzly.Pridej(kes);
+  for (TUzel* kes : pridane.Pridane) {
     PridejRadek(kes);
-    prekreslit = prekreslit || VPohledu(*mapa_, k);
+    prekreslit = prekreslit || VPohledu(*mapa_, *kes);
   }
   if (prekreslit) Prekresli();
   // Caches left out are told of even when no installed area holds them.
-  if (mimoOblast > 0)
-    FZprava.Zobraz(ZpravaKeseMimo(mimoOblast, mimo.Nazvy()), TFZprava::IkonaInfo,
+  if (pridane.Mimo > 0)
+    FZprava.Zobraz(ZpravaKeseMimo(pridane.Mimo, pridane.Oblasti), TFZprava::IkonaInfo,
                    TFZprava::TlacitkaOK);
   return true;
 }
@@ -73,10 +53,7 @@ void TFGeocaching::BUlozitClick() {
   const bool loc = filtr == 1;
   const QString pripona = loc ? QStringLiteral(".loc") : QStringLiteral(".gpx");
   if (!soubor.toLower().endsWith(pripona)) soubor += pripona;
-  QList<TKes> kese;
-  for (const TUzel* u : Prvky(oblast_->Uzly))
-    if (u && u->Druh == DruhKes) kese.append({u->Jmeno, u->Text, u->WebOdkaz, u->Sirka, u->Delka});
   QString chyba;
-  if (!UlozKese(soubor, loc, kese, chyba))
+  if (!UlozKese(soubor, loc, KeseOblasti(*oblast_), chyba))
     FZprava.Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
 }

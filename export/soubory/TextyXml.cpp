@@ -28,6 +28,16 @@ QString Escapuj(const QString& text, bool atribut) {
       case U'"':
         vysledek += atribut ? QStringLiteral("&quot;") : QStringLiteral("\"");
         break;
+      // A reader makes bare line ends "\n", and blanks of them in attribute values.
+      case U'\r':
+        vysledek += QStringLiteral("&#13;");
+        break;
+      case U'\n':
+        vysledek += atribut ? QStringLiteral("&#10;") : QStringLiteral("\n");
+        break;
+      case U'\t':
+        vysledek += atribut ? QStringLiteral("&#9;") : QStringLiteral("\t");
+        break;
       default:
         vysledek += QString::fromUcs4(&z, 1);
     }
@@ -71,8 +81,10 @@ QString CdataXml(const QString& text) {
   QString cisty;
   for (const char32_t z : text.toUcs4())
     if (PovolenyZnak(z)) cisty += QString::fromUcs4(&z, 1);
+  // A carriage return cannot pass through a CDATA section, so it goes between two of them.
   return QStringLiteral("<![CDATA[") +
-         cisty.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>")) +
+         cisty.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"))
+             .replace(u'\r', QStringLiteral("]]>&#13;<![CDATA[")) +
          QStringLiteral("]]>");
 }
 

@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
-// & < > escaped, and for attributes also "; the controls XML 1.0 cannot hold are dropped.
+// & < > escaped, and for attributes also "; line ends and tabs kept as references where a
+// reader would change them; the controls XML 1.0 cannot hold are dropped.
 QString TextXml(const QString& text);
 QString AtributXml(const QString& text);
-// The text whole inside one or more CDATA sections: a "]]>" in it is split across two.
+// The text whole inside one or more CDATA sections: a "]]>" in it is split across two, and a
+// carriage return stands as a reference between two.
 QString CdataXml(const QString& text);
 
 // Files the program wrote before it escaped its texts hold bare "&" in texts and links: every

@@ -76,7 +76,7 @@ const QList<TKes> Nepratelske = {
     {T("GC&1\"'<>"), T("A & B <tag> \"uvozovky\" 'apostrof' ]]> konec ]] ] Ёлка"),
      T("https://example.com/?a=1&b=2"), 50.123457, -15.5},
     {T("]]>"), T("]]>]]>"), {}, -0.000001, 179.999999},
-    {T("Ωmega"), {}, {}, 0, 0},
+    {T("Ωmega\tkód\r\n"), T("řádky\r\nCR\rLF\n\ttab"), T(" mezera "), 0, 0},
 };
 
 }  // namespace
@@ -253,7 +253,8 @@ TEST(Kese, WrittenFilesHaveTheirLinesAndReadBackTheSameCachesAndBytes) {
     if (spusten) {
       ASSERT_EQ(body.size(), Nepratelske.size()) << (loc ? "loc" : "gpx");
       for (qsizetype i = 0; i < body.size(); ++i) {
-        EXPECT_EQ(std::get<0>(body[i]), Nepratelske[i].Kod) << i;
+        // gpsbabel folds the blanks and line ends of a name.
+        EXPECT_EQ(std::get<0>(body[i]).simplified(), Nepratelske[i].Kod.simplified()) << i;
         EXPECT_NEAR(std::get<1>(body[i]), Nepratelske[i].Sirka, 1e-9) << i;
         EXPECT_NEAR(std::get<2>(body[i]), Nepratelske[i].Delka, 1e-9) << i;
       }
@@ -279,6 +280,8 @@ TEST(TextyXml, EscapesAndKeepsWhatXmlCannotHoldOut) {
   EXPECT_EQ(TextXml(T("a&b<c>\"d\x01")), "a&amp;b&lt;c&gt;\"d");
   EXPECT_EQ(AtributXml(T("\"&'")), "&quot;&amp;'");
   EXPECT_EQ(CdataXml(T("x]]>y")), "<![CDATA[x]]]]><![CDATA[>y]]>");
+  EXPECT_EQ(CdataXml(T("a\r\nb")), "<![CDATA[a]]>&#13;<![CDATA[\nb]]>");
+  EXPECT_EQ(AtributXml(T("a\r\n\tb")), "a&#13;&#10;&#9;b");
   EXPECT_EQ(OpravHoleAmpersandy("a & &amp; &#1; &#x1F; &#; &x; <![CDATA[&]]> <!--&--> &"),
             "a &amp; &amp; &#1; &#x1F; &amp;#; &amp;x; <![CDATA[&]]> <!--&--> &amp;");
 }
