@@ -43,7 +43,8 @@ bool StejneKese(const QList<TKes>& a, const QList<TKes>& b) {
 }
 
 int CtiAZapisKese(const uint8_t* data, size_t velikost, bool loc) {
-  const QString soubor = loc ? QStringLiteral("/kese/vstup.loc") : QStringLiteral("/kese/vstup.gpx");
+  const QString soubor =
+      loc ? QStringLiteral("/kese/vstup.loc") : QStringLiteral("/kese/vstup.gpx");
   QList<TKes> precteno;
   QString chyba;
   if (!CtiKese(QByteArray(reinterpret_cast<const char*>(data), qsizetype(velikost)), soubor,

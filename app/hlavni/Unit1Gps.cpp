@@ -29,8 +29,7 @@ void TForm1::PripojGps() {
   });
   connect(BGeocaching, &QToolButton::clicked, this, &TForm1::MGeocachingClick);
   connect(Geocache1, &QAction::triggered, this, &TForm1::Geocache1Click);
-  if (FGeocaching)
-    connect(FGeocaching, &TFGeocaching::MapaPrekreslena, this, &TForm1::UkazMapu);
+  if (FGeocaching) connect(FGeocaching, &TFGeocaching::MapaPrekreslena, this, &TForm1::UkazMapu);
   if (FStopa)
     FStopa->NastaveniProfilu = [] {
       TNastaveniProfiluStopy p;
@@ -38,7 +37,7 @@ void TForm1::PripojGps() {
       const TFNast& n = *FNast;
       p.Vrstvy = VrstvyZNastaveni(n, false);
       p.Barvy = BarvyZNastaveni(n);
-      p.Osy = {n.ProfilAutoX, n.ProfilAutoY, n.ProfilMinY,
+      p.Osy = {n.ProfilAutoX, n.ProfilAutoY,   n.ProfilMinY,
                n.ProfilMaxY,  n.ProfilMrizkaX, n.ProfilMrizkaY};
       p.KmNaSloupec = &FNast->ProfilX;
       p.MetryNaRadek = n.ProfilY;
@@ -50,7 +49,8 @@ void TForm1::PripojGps() {
 
 void TForm1::UmistiNastroj(QWidget* okno) const {
   const QRect ram = frameGeometry();
-  okno->move(ram.left() + ram.width() - width(), ram.top() + PHorni->height() + ram.height() - height());
+  okno->move(ram.left() + ram.width() - width(),
+             ram.top() + PHorni->height() + ram.height() - height());
 }
 
 void TForm1::MGpsClick() {

@@ -1,10 +1,7 @@
 #include "export/okna/Geocaching.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -12,7 +9,6 @@
 
 #include "komponenty/WebovaStranka.h"
 #include "mapview/Mapa.h"
-#include "model/Prubeh.h"
 #include "model/Prvky.h"
 #include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
@@ -32,12 +28,8 @@ int PorovnejKese(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int sloupec
 }  // namespace
 
 TFGeocaching::TFGeocaching(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), porovnani_(PorovnejKese) {
-  setObjectName(QStringLiteral("FGeocaching"));
-  setWindowTitle(QStringLiteral("Geocaching"));
-  QFont pismo(QStringLiteral("Tahoma"));
-  pismo.setPixelSize(11);
-  setFont(pismo);
+    : TOknoNadMapou(QStringLiteral("FGeocaching"), QStringLiteral("Geocaching"), parent),
+      porovnani_(PorovnejKese) {
   setMinimumSize(410, 150);
   resize(402, 126);
 
@@ -64,13 +56,13 @@ TFGeocaching::TFGeocaching(QWidget* parent)
     t.tlacitko->setToolTip(t.napoveda);
     t.tlacitko->setGeometry(x, 0, 66, 25);
     t.tlacitko->setEnabled(t.tlacitko == BNacist);
-    t.tlacitko->installEventFilter(this);
+    SledujKlavesy(t.tlacitko);
     x += 67;
   }
 
-  LVKese = SeznamRadku(QStringLiteral("LVKese"), {{T(u"Název"), 100}, {QStringLiteral("Popis"), 280}},
-                       false);
-  LVKese->installEventFilter(this);
+  LVKese = SeznamRadku(QStringLiteral("LVKese"),
+                       {{T(u"Název"), 100}, {QStringLiteral("Popis"), 280}}, false);
+  SledujKlavesy(LVKese);
 
   auto* rozlozeni = new QVBoxLayout(this);
   rozlozeni->setContentsMargins(0, 0, 0, 0);
@@ -92,8 +84,7 @@ TFGeocaching::TFGeocaching(QWidget* parent)
   connect(BWeb, &QPushButton::clicked, this, &TFGeocaching::BWebClick);
   connect(LVKese, &QTreeWidget::itemSelectionChanged, this, &TFGeocaching::LVKeseSelectItem);
   connect(LVKese, &QTreeWidget::itemDoubleClicked, this, &TFGeocaching::BMapaClick);
-  connect(LVKese->header(), &QHeaderView::sectionClicked, this,
-          &TFGeocaching::LVKeseColumnClick);
+  connect(LVKese->header(), &QHeaderView::sectionClicked, this, &TFGeocaching::LVKeseColumnClick);
   QAbstractItemModel* model = LVKese->model();
   connect(model, &QAbstractItemModel::rowsInserted, this, &TFGeocaching::ObnovTlacitkaSeznamu);
   connect(model, &QAbstractItemModel::rowsRemoved, this, &TFGeocaching::ObnovTlacitkaSeznamu);
@@ -105,48 +96,13 @@ TFGeocaching::~TFGeocaching() { LVKese->model()->disconnect(this); }
 
 void TFGeocaching::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, TTrasa* trasa, QAction* menu,
                           QWidget* tlacitko, TPrubeh* prubeh) {
-  NastavOblast(oblast, mapa, stat);
-  trasa_ = trasa;
-  menu_ = menu;
-  tlacitko_ = tlacitko;
-  prubeh_ = prubeh;
+  Prevezmi(oblast, mapa, stat, trasa, menu, tlacitko, prubeh);
   if (LVKese->topLevelItemCount() == 0 && oblast_)
     for (const TRadekUzlu& radek : oblast_->NaplnSeznamKesi()) PridejRadek(radek.Uzel);
   show();
 }
 
-void TFGeocaching::NastavOblast(TOblast* oblast, TMapa* mapa, TStat* stat) {
-  oblast_ = oblast;
-  mapa_ = mapa;
-  stat_ = stat;
-}
-
-void TFGeocaching::closeEvent(QCloseEvent* udalost) {
-  if (menu_) menu_->setChecked(false);
-  if (tlacitko_) tlacitko_->setEnabled(true);
-  udalost->accept();
-}
-
-bool TFGeocaching::eventFilter(QObject* objekt, QEvent* udalost) {
-  if (udalost->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Escape) {
-    close();
-    return true;
-  }
-  if (udalost->type() == QEvent::KeyRelease && objekt == LVKese) {
-    const auto* klavesa = static_cast<QKeyEvent*>(udalost);
-    if (klavesa->isAutoRepeat()) return false;
-    if (klavesa->key() == Qt::Key_Insert) {
-      BNacistClick();
-      return true;
-    }
-    if (klavesa->key() == Qt::Key_Delete && BOdstranit->isEnabled()) {
-      BOdstranitClick();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(objekt, udalost);
-}
+bool TFGeocaching::LzeOdstranit() const { return BOdstranit->isEnabled(); }
 
 void TFGeocaching::PridejRadek(TUzel* kes) {
   const TRadekUzlu radek = kes->DoPolozkyKese();
@@ -158,13 +114,6 @@ void TFGeocaching::PridejRadek(TUzel* kes) {
 TUzel* TFGeocaching::Vybrana() const {
   const QList<QTreeWidgetItem*> vybrane = LVKese->selectedItems();
   return vybrane.isEmpty() ? nullptr : static_cast<TUzel*>(Zaznam(vybrane.front()));
-}
-
-void TFGeocaching::Prekresli(TUzel* vybrany) {
-  if (!mapa_) return;
-  mapa_->Vykresli(trasa_, vybrany, true, 100);
-  if (prubeh_) prubeh_->Nastav(0);
-  emit MapaPrekreslena();
 }
 
 void TFGeocaching::LVKeseSelectItem() {

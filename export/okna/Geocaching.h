@@ -3,14 +3,13 @@
 // (its places of the cache kind), reads cache files into the area, saves the caches to a file,
 // shows one on the map, opens its page and removes one or all of them.
 
-#include <QWidget>
 #include <functional>
 #include <utility>
 
+#include "export/okna/OknoNadMapou.h"
 #include "export/okna/RazeniSeznamu.h"
 #include "komponenty/Razeni.h"
 
-class QAction;
 class QPushButton;
 class QTreeWidget;
 class TMapa;
@@ -20,7 +19,7 @@ class TStat;
 class TTrasa;
 class TUzel;
 
-class TFGeocaching : public QWidget {
+class TFGeocaching : public TOknoNadMapou {
   Q_OBJECT
 
  public:
@@ -31,11 +30,7 @@ class TFGeocaching : public QWidget {
   // blocking; the menu item is unchecked and the tool button enabled when it closes.
   void Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, TTrasa* trasa, QAction* menu,
               QWidget* tlacitko, TPrubeh* prubeh);
-  // The main window's open area, its map view and the catalogue whenever it opens or closes an
-  // area (null for a closed one), and its current route whenever it changes. Without an area
-  // the window reads, writes and draws nothing.
-  void NastavOblast(TOblast* oblast, TMapa* mapa, TStat* stat);
-  void NastavTrasu(TTrasa* trasa) { trasa_ = trasa; }
+  // Without an area the window reads, writes and draws nothing.
 
   // Reads the cache file the user chooses into the area; false when cancelled or nothing was
   // read, the reason then told.
@@ -57,22 +52,12 @@ class TFGeocaching : public QWidget {
   QTreeWidget* LVKese;
   TRazeni RazeniKesi;
 
- signals:
-  // The main map view was drawn anew: the main window shows its bitmap.
-  void MapaPrekreslena();
-
  protected:
-  void closeEvent(QCloseEvent* udalost) override;
-  bool eventFilter(QObject* objekt, QEvent* udalost) override;
+  void Otevri() override { BNacistClick(); }
+  bool LzeOdstranit() const override;
+  void Odstran() override { BOdstranitClick(); }
 
  private:
-  TOblast* oblast_ = nullptr;
-  TMapa* mapa_ = nullptr;
-  TStat* stat_ = nullptr;
-  TTrasa* trasa_ = nullptr;
-  TPrubeh* prubeh_ = nullptr;
-  QAction* menu_ = nullptr;
-  QWidget* tlacitko_ = nullptr;
   const TPorovnaniRadku porovnani_;
 
   void BNacistClick();
@@ -87,8 +72,6 @@ class TFGeocaching : public QWidget {
 
   void PridejRadek(TUzel* kes);
   TUzel* Vybrana() const;
-  // Draws the main map with the current route and the place marked, rebuilding its places.
-  void Prekresli(TUzel* vybrany = nullptr);
   QString DialogOtevreni();
   std::pair<QString, int> DialogUlozeni();
 };

@@ -1,10 +1,7 @@
 #include "export/okna/Gps.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -12,8 +9,6 @@
 
 #include "export/okna/RazeniSeznamu.h"
 #include "export/okna/Stopa.h"
-#include "mapview/Mapa.h"
-#include "model/Prubeh.h"
 #include "model/gps/Track.h"
 #include "model/oblast/Stat.h"
 
@@ -49,12 +44,7 @@ const QList<TSloupec> SloupceStop() {
 
 }  // namespace
 
-TFGps::TFGps(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("FGps"));
-  setWindowTitle(T(u"GPS záznamy"));
-  QFont pismo(QStringLiteral("Tahoma"));
-  pismo.setPixelSize(11);
-  setFont(pismo);
+TFGps::TFGps(QWidget* parent) : TOknoNadMapou(QStringLiteral("FGps"), T(u"GPS záznamy"), parent) {
   resize(392, 187);
   setMinimumSize(320, 150);
 
@@ -62,10 +52,8 @@ TFGps::TFGps(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopH
   PVylet->setObjectName(QStringLiteral("PVylet"));
   PVylet->setFixedHeight(28);
   BNovy = Tlacitko(PVylet, "BNovy", T(u"&Nový"), {}, 0);
-  BNacist =
-      Tlacitko(PVylet, "BNacist", T(u"&Otevřít..."), T(u"Načíst cache do oblasti..."), 1);
-  BOdstranit =
-      Tlacitko(PVylet, "BOdstranit", T(u"&Odstranit"), T(u"Odstranit cache z oblasti"), 2);
+  BNacist = Tlacitko(PVylet, "BNacist", T(u"&Otevřít..."), T(u"Načíst cache do oblasti..."), 1);
+  BOdstranit = Tlacitko(PVylet, "BOdstranit", T(u"&Odstranit"), T(u"Odstranit cache z oblasti"), 2);
   BDetail = Tlacitko(PVylet, "BDetail", T(u"&Detail..."), {}, 3);
   for (QPushButton* b : {BNovy, BOdstranit, BDetail}) b->setEnabled(false);
   setTabOrder(BNacist, BNovy);
@@ -106,11 +94,11 @@ TFGps::TFGps(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopH
     connect(seznam->model(), &QAbstractItemModel::rowsInserted, this, &TFGps::LVTracksInsert);
     connect(seznam->header(), &QHeaderView::sectionClicked, this,
             [this, s = seznam, r = razeni](int sloupec) { LVColumnClick(s, *r, sloupec); });
-    seznam->installEventFilter(this);
+    SledujKlavesy(seznam);
   }
   for (QTreeWidget* seznam : {LVTracks, LVRoutes})
     connect(seznam, &QTreeWidget::itemDoubleClicked, this, &TFGps::BDetailClick);
-  for (QPushButton* b : {BNovy, BNacist, BOdstranit, BDetail}) b->installEventFilter(this);
+  for (QPushButton* b : {BNovy, BNacist, BOdstranit, BDetail}) SledujKlavesy(b);
   FormCreate();
 }
 
@@ -118,60 +106,17 @@ void TFGps::FormCreate() { PCGpx->setCurrentWidget(TSTracks); }
 
 void TFGps::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, TTrasa* trasa, QAction* menu,
                    QWidget* tlacitko, TPrubeh* prubeh) {
-  NastavOblast(oblast, mapa, stat);
-  trasa_ = trasa;
-  menu_ = menu;
-  tlacitko_ = tlacitko;
-  prubeh_ = prubeh;
+  Prevezmi(oblast, mapa, stat, trasa, menu, tlacitko, prubeh);
   show();
 }
 
-void TFGps::NastavOblast(TOblast* oblast, TMapa* mapa, TStat* stat) {
-  oblast_ = oblast;
-  mapa_ = mapa;
-  stat_ = stat;
-}
-
-void TFGps::closeEvent(QCloseEvent* udalost) {
-  if (menu_) menu_->setChecked(false);
-  if (tlacitko_) tlacitko_->setEnabled(true);
-  udalost->accept();
-}
-
-bool TFGps::eventFilter(QObject* objekt, QEvent* udalost) {
-  if (udalost->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Escape) {
-    close();
-    return true;
-  }
-  // The list keys act on release, as the form library's key-up handlers do.
-  if (udalost->type() == QEvent::KeyRelease && qobject_cast<QTreeWidget*>(objekt)) {
-    const auto* klavesa = static_cast<QKeyEvent*>(udalost);
-    if (klavesa->isAutoRepeat()) return false;
-    if (klavesa->key() == Qt::Key_Insert) {
-      BNacistClick();
-      return true;
-    }
-    if (klavesa->key() == Qt::Key_Delete && BOdstranit->isEnabled()) {
-      BOdstranitClick();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(objekt, udalost);
-}
+bool TFGps::LzeOdstranit() const { return BOdstranit->isEnabled(); }
 
 void TFGps::BNacistClick() { NactiGpx(); }
 
 QStringList TFGps::Dialog() {
   return QFileDialog::getOpenFileNames(this, QStringLiteral("Import GPX"), QString(),
                                        QStringLiteral("GPS eXchange (*.gpx)"));
-}
-
-void TFGps::Prekresli() {
-  if (!mapa_) return;
-  mapa_->Vykresli(trasa_, nullptr, true, 100);
-  if (prubeh_) prubeh_->Nastav(0);
-  emit MapaPrekreslena();
 }
 
 void TFGps::LVTracksInsert() { BNovy->setEnabled(true); }

@@ -3,12 +3,11 @@
 // waypoints read from GPX files, shows the chosen one on the main window's map, removes them and
 // opens a track point by point. The records belong to the catalogue; the rows borrow them.
 
-#include <QWidget>
 #include <functional>
 
+#include "export/okna/OknoNadMapou.h"
 #include "komponenty/Razeni.h"
 
-class QAction;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -21,7 +20,7 @@ class TTrack;
 class TTrasa;
 struct TWpt;
 
-class TFGps : public QWidget {
+class TFGps : public TOknoNadMapou {
   Q_OBJECT
 
  public:
@@ -31,11 +30,7 @@ class TFGps : public QWidget {
   // unchecked and the tool button enabled when it closes.
   void Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, TTrasa* trasa, QAction* menu,
               QWidget* tlacitko, TPrubeh* prubeh);
-  // The main window's open area, its map view and the catalogue whenever it opens or closes an
-  // area (null for a closed one), and its current route whenever it changes. Without a map view
-  // the window draws nothing and opens no file.
-  void NastavOblast(TOblast* oblast, TMapa* mapa, TStat* stat);
-  void NastavTrasu(TTrasa* trasa) { trasa_ = trasa; }
+  // Without a map view the window draws nothing and opens no file.
 
   // Reads the GPX files the user chooses into the catalogue and the lists. True when some file
   // was read; every file that could not be read is named in one message.
@@ -60,23 +55,12 @@ class TFGps : public QWidget {
   TRazeni RazeniRoutes;
   TRazeni RazeniTracks;
 
- signals:
-  // The main map view was drawn anew: the main window shows its bitmap.
-  void MapaPrekreslena();
-
  protected:
-  void closeEvent(QCloseEvent* udalost) override;
-  bool eventFilter(QObject* objekt, QEvent* udalost) override;
+  void Otevri() override { BNacistClick(); }
+  bool LzeOdstranit() const override;
+  void Odstran() override { BOdstranitClick(); }
 
  private:
-  TOblast* oblast_ = nullptr;
-  TMapa* mapa_ = nullptr;
-  TStat* stat_ = nullptr;
-  TTrasa* trasa_ = nullptr;
-  TPrubeh* prubeh_ = nullptr;
-  QAction* menu_ = nullptr;
-  QWidget* tlacitko_ = nullptr;
-
   void FormCreate();
   void BNacistClick();
   void BNovyClick();
@@ -92,8 +76,6 @@ class TFGps : public QWidget {
   void PridejRadek(QTreeWidget* seznam, const QStringList& radek, void* zaznam);
   // After a load with so many new rows per list: the page shown, unless it got none.
   void PrepniStranku(qint32 stop, qint32 tras, qint32 bodu);
-  // Draws the main map with the current route, rebuilding its visible places, once.
-  void Prekresli();
   void ObnovNovy();
   QStringList Dialog();
 

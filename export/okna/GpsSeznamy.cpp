@@ -9,8 +9,8 @@
 #include "export/okna/Gps.h"
 #include "export/okna/RazeniSeznamu.h"
 #include "mapview/Mapa.h"
-#include "model/gps/Track.h"
 #include "model/Texty.h"
+#include "model/gps/Track.h"
 #include "model/gps/Wpts.h"
 #include "model/oblast/Stat.h"
 

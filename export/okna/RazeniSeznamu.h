@@ -39,8 +39,7 @@ struct TSloupec {
 };
 // A read-only list of whole rows, several selectable, the selection shown also without focus;
 // sorted only by column clicks.
-QTreeWidget* SeznamRadku(const QString& jmeno, const QList<TSloupec>& sloupce,
-                         bool viceRadku);
+QTreeWidget* SeznamRadku(const QString& jmeno, const QList<TSloupec>& sloupce, bool viceRadku);
 // The row's cells aligned as the list's column captions.
 void ZarovnejRadek(QTreeWidgetItem* radek, const QTreeWidget* seznam);
 // The row's borrowed record, in column 0's user data.

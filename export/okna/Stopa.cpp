@@ -114,9 +114,9 @@ int TFStopa::Zobraz(const TTrack* stopa) {
 void TFStopa::PridejBody(const TTrack& stopa) {
   const TPlt* predchozi = nullptr;
   for (const TPlt* bod : stopa) {
-    auto* radek = new QTreeWidgetItem(
-        {bod->name.isEmpty() ? QStringLiteral("(bod)") : bod->name, TextVyskyGps(bod->ele),
-         TextSouradniceGps(bod->lat), TextSouradniceGps(bod->lon), bod->cmt});
+    auto* radek = new QTreeWidgetItem({bod->name.isEmpty() ? QStringLiteral("(bod)") : bod->name,
+                                       TextVyskyGps(bod->ele), TextSouradniceGps(bod->lat),
+                                       TextSouradniceGps(bod->lon), bod->cmt});
     ZarovnejRadek(radek, LVTrack);
     LVTrack->addTopLevelItem(radek);
     auto* misto = new TUzel;
@@ -152,11 +152,11 @@ void TFStopa::VykresliProfil() {
   profil.NastavPlatno(nullptr, nullptr, osy, Progress);
   // Shrunk first, so that the scroll box measures itself without scroll bars.
   IProfil->resize(osy.AutoX ? 0 : SBProfil->width(), osy.AutoY ? 0 : SBProfil->height());
-  const double x = osy.AutoX ? SBProfil->viewport()->width() - OkrajeProfilu
+  const double x = osy.AutoX                ? SBProfil->viewport()->width() - OkrajeProfilu
                    : nastaveni_.KmNaSloupec ? *nastaveni_.KmNaSloupec
                                             : 0.02;
-  const double y = osy.AutoY ? SBProfil->viewport()->height() - OkrajeProfilu
-                             : nastaveni_.MetryNaRadek;
+  const double y =
+      osy.AutoY ? SBProfil->viewport()->height() - OkrajeProfilu : nastaveni_.MetryNaRadek;
   profil.Spocitej(*trasa_, x, y, nastaveni_.HodnotaMinY, nastaveni_.HodnotaMaxY);
   IProfil->resize(profil.DejPocetSloupcu() + OkrajeProfilu, profil.DejVysku() + OkrajeProfilu);
   IProfil->PrizpusobBitmapu();

@@ -68,7 +68,10 @@ class TCtenarLoc {
   bool Souradnice(bool sirka, double& x) {
     if (xml_.hasError()) return false;
     const QString co = sirka ? NazevSirky() : NazevDelky();
-    const QString text = xml_.attributes().value(sirka ? QStringLiteral("lat") : QStringLiteral("lon")).toString().trimmed();
+    const QString text = xml_.attributes()
+                             .value(sirka ? QStringLiteral("lat") : QStringLiteral("lon"))
+                             .toString()
+                             .trimmed();
     if (!TextNaCislo(text, x))
       xml_.raiseError(text.isEmpty() ? PopisChybi(co) : PopisNeniCislo(co, text));
     else if (!(sirka ? PlatnaSirka(x) : PlatnaDelka(x)))

@@ -12,8 +12,7 @@ bool TOblastiMimo::Pridej(double delka, double sirka) {
   if (JeVOblasti(otevrena_, delka, sirka)) return false;
   for (qint32 i = 0; i < instalovane_.Pocet(); ++i) {
     const THlavickaOblasti* h = instalovane_.Hlavicka(i);
-    if (h->Id > 0 && JeVOblasti(*h, delka, sirka) && !nazvy_.contains(h->Jmeno))
-      nazvy_ += h->Jmeno;
+    if (h->Id > 0 && JeVOblasti(*h, delka, sirka) && !nazvy_.contains(h->Jmeno)) nazvy_ += h->Jmeno;
   }
   return true;
 }

@@ -6,14 +6,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "app/nastaveni/Nastaveni.h"
 #include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "export/soubory/Kese.h"
+#include "model/Hrana.h"
 #include "model/ScenarZprav.h"
 #include "model/Uzel.h"
 #include "model/oblast/Stat.h"
-#include "app/nastaveni/Nastaveni.h"
-#include "model/Hrana.h"
 #include "tests/app/OtevrenaOblast.h"
 #include "tests/model/SouboryGps.h"
 

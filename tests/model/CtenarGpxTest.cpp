@@ -39,7 +39,8 @@ TEST(CtenarGpx, TracksAndRoutesKeepTheirOwnNamesAndKindInClosingOrder) {
            "</trkseg></trk>\n"),
        {"T Prvni: a", "T : b"}},
       {"the metadata name names no track",
-       Gpx("<metadata><name>Soubor</name></metadata>\n<trk><trkseg/></trk>\n"), {"T : "}},
+       Gpx("<metadata><name>Soubor</name></metadata>\n<trk><trkseg/></trk>\n"),
+       {"T : "}},
       {"segments joined, the point names not taken for the track's",
        Gpx("<trk><trkseg><trkpt lat='1' lon='2'><name>a</name></trkpt></trkseg>"
            "<name>Pozde</name><trkseg><trkpt lat='3' lon='4'><name>b</name></trkpt>"
@@ -54,7 +55,8 @@ TEST(CtenarGpx, TracksAndRoutesKeepTheirOwnNamesAndKindInClosingOrder) {
            "<name>a</name></trkpt></trkseg></trk>\n"),
        {"T : a"}},
       {"entities decoded, names kept with their blanks",
-       Gpx("<trk><name> A&amp;B&#x10D; </name></trk>\n"), {"T  A&Bč : "}},
+       Gpx("<trk><name> A&amp;B&#x10D; </name></trk>\n"),
+       {"T  A&Bč : "}},
   };
   for (const Case& c : cases) {
     TCtenarGpx ctenar(c.obsah);
@@ -64,12 +66,12 @@ TEST(CtenarGpx, TracksAndRoutesKeepTheirOwnNamesAndKindInClosingOrder) {
 }
 
 TEST(CtenarGpx, WaypointsKeepTheirDescriptionAndPointsInTheirOwnElementsOnly) {
-  TCtenarGpx ctenar(Gpx(
-      "<wpt lat='50' lon='15'><name>A</name><cmt>c</cmt><desc>Popis &lt;1&gt;</desc></wpt>\n"
-      "<wpt lat=\"49.5\" lon=\"16\"/>\n"
-      "<trkpt lat='1' lon='1'/>\n"
-      "<trk><rtept lat='1' lon='1'/><trkseg><rtept lat='1' lon='1'/></trkseg></trk>\n"
-      "<rte><trkpt lat='1' lon='1'/></rte>\n"));
+  TCtenarGpx ctenar(
+      Gpx("<wpt lat='50' lon='15'><name>A</name><cmt>c</cmt><desc>Popis &lt;1&gt;</desc></wpt>\n"
+          "<wpt lat=\"49.5\" lon=\"16\"/>\n"
+          "<trkpt lat='1' lon='1'/>\n"
+          "<trk><rtept lat='1' lon='1'/><trkseg><rtept lat='1' lon='1'/></trkseg></trk>\n"
+          "<rte><trkpt lat='1' lon='1'/></rte>\n"));
   ASSERT_TRUE(ctenar.Cti()) << ctenar.Chyba().Popis.toStdString();
   ASSERT_EQ(ctenar.Body.size(), 2);
   EXPECT_EQ(ctenar.Body[0].Popis, "Popis <1>");

@@ -19,6 +19,7 @@
 #include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
 #include "model/oblast/Stat.h"
+#include "tests/export/HlavickaOblasti.h"
 #include "tests/model/OblastPomucky.h"
 #include "tests/model/SouboryGps.h"
 
@@ -62,23 +63,13 @@ struct TOknoKesi : ::testing::Test {
       oblast.Uzly.Pridej(u);
     }
     const double sirka = vychod - zapad;
-    stat.Hlavicky.Pridej(Hlavicka(200, "Vedle", vychod, jih, vychod + sirka, sever));
-    stat.Hlavicky.Pridej(Hlavicka(201, "Dál", vychod + sirka, jih, vychod + 2 * sirka, sever));
+    stat.Hlavicky.Pridej(HlavickaOblasti(200, "Vedle", vychod, jih, vychod + sirka, sever));
+    stat.Hlavicky.Pridej(
+        HlavickaOblasti(201, "Dál", vychod + sirka, jih, vychod + 2 * sirka, sever));
     mapa.Nastav(&oblast, &stat, &obraz, nullptr, 0, 0, obraz.width(), obraz.height(), 10, 1,
                 &prubeh, nullptr, nullptr);
     mapa.ZobrazCelouOblast();
     mapa.Vykresli(nullptr, nullptr, true, 0);
-  }
-  static THlavickaOblasti* Hlavicka(qint32 id, const char* jmeno, double zapad, double jih,
-                                    double vychod, double sever) {
-    auto* h = new THlavickaOblasti;
-    h->Id = id;
-    h->Jmeno = T(jmeno);
-    h->Zapad = zapad;
-    h->Jih = jih;
-    h->Vychod = vychod;
-    h->Sever = sever;
-    return h;
   }
   void Zobraz() {
     menu.setChecked(true);
@@ -200,7 +191,9 @@ TEST_F(TOknoKesi, CachesOutsideTheMapAreCountedAndTheAreasHoldingThemNamed) {
        0,
        T("Některé cache (3) se nacházejí mimo otevřenou mapu.\n\nNajdete je v mapách Dál, "
          "Vedle.")},
-      {"outside every installed area", {{"F", "", {}, 10, 10}}, 0,
+      {"outside every installed area",
+       {{"F", "", {}, 10, 10}},
+       0,
        T("Některé cache (1) se nacházejí mimo otevřenou mapu.")},
       {"on the open area's edges", {{"G", "", {}, 50, 15}, {"H", "", {}, 51, 16}}, 2, {}},
   };
@@ -357,8 +350,8 @@ TEST_F(TOknoKesi, TheMapCentresOnTheCacheAndTheWebOpensOnlyWebAddresses) {
   Oblast(15, 50, 16, 51);
   Zobraz();
   TScenarZprav zpravy(FZprava);
-  ASSERT_TRUE(Nacti("tri.loc", Loc(Tri + QList<TKes>{{"JS", "", "javascript:alert(1)", 50.5,
-                                                       15.5}})));
+  ASSERT_TRUE(
+      Nacti("tri.loc", Loc(Tri + QList<TKes>{{"JS", "", "javascript:alert(1)", 50.5, 15.5}})));
   QSignalSpy kresby(&okno, &TFGeocaching::MapaPrekreslena);
   Vyber(1);
   emit okno.LVKese->itemDoubleClicked(okno.LVKese->topLevelItem(1), 0);

@@ -1,5 +1,5 @@
-#include <QHeaderView>
 #include <QDir>
+#include <QHeaderView>
 #include <QTest>
 #include <cmath>
 
@@ -35,9 +35,9 @@ TEST_F(TOknoGps, LoadsSeveralFilesIntoTheCatalogueWithARowEachNamingItsFile) {
   QSignalSpy kresby(&okno, &TFGps::MapaPrekreslena);
   TScenarZprav zpravy(FZprava);
   ASSERT_TRUE(Nacti({
-      {"a.gpx", Gpx(Bod(stred.first, stred.second, "Vrch") +
-                    Stopa("trk", "Okruh", {Uvnitr(0), Uvnitr(0.1)}) +
-                    Stopa("trk", "", {Uvnitr(0.2)}))},
+      {"a.gpx",
+       Gpx(Bod(stred.first, stred.second, "Vrch") +
+           Stopa("trk", "Okruh", {Uvnitr(0), Uvnitr(0.1)}) + Stopa("trk", "", {Uvnitr(0.2)}))},
       {"b.gpx", Gpx(Stopa("rte", "", {Uvnitr(0), Uvnitr(0.1), Uvnitr(0.2)}))},
       {"c.gpx", Gpx(Bod(stred.first, stred.second))},
   }));
@@ -98,8 +98,7 @@ TEST_F(TOknoGps, PointsOutsideTheMapNameTheInstalledAreasHoldingThemOnce) {
       {"a waypoint and a route point in two areas",
        Gpx(Bod(VOblasti(2).first, VOblasti(2).second) + Stopa("rte", "", {VOblasti(1)})),
        T("Některé body se nachází mimo otevřenou mapu.\n\nNajdete je v oblastech Dál, Vedle.")},
-      {"outside every installed area",
-       Gpx(Bod(m.oblast.Zapad - sirka, stred.second)), {}},
+      {"outside every installed area", Gpx(Bod(m.oblast.Zapad - sirka, stred.second)), {}},
       {"on the open map's edge", Gpx(Bod(m.oblast.Vychod, m.oblast.Sever)), {}},
   };
   Zobraz();
@@ -166,8 +165,9 @@ TEST_F(TOknoGps, ASelectedRecordIsFittedAndHighlightedForOneDrawing) {
   TTrack* stopa = stat.Stopy.front();
   TWpt* bod = stat.Waypointy.front();
   QList<std::pair<TTrack*, TWpt*>> zvyrazneni;
-  QObject::connect(&okno, &TFGps::MapaPrekreslena, &okno,
-          [&] { zvyrazneni.append({m.mapa.VybranaStopa, m.mapa.VybranyBod}); });
+  QObject::connect(&okno, &TFGps::MapaPrekreslena, &okno, [&] {
+    zvyrazneni.append({m.mapa.VybranaStopa, m.mapa.VybranyBod});
+  });
   const double meritko = m.mapa.MeritkoX;
   Vyber(okno.LVTracks, {0});
   EXPECT_GT(m.mapa.MeritkoX, meritko);
@@ -258,8 +258,8 @@ TEST_F(TOknoGps, RemovingSelectedRowsDeletesTheirRecordsAndSelectsTheRowAfterThe
 TEST_F(TOknoGps, NewEmptiesTheListsAndTheCatalogueAndDrawsTheMap) {
   Zobraz();
   TScenarZprav zpravy(FZprava);
-  ASSERT_TRUE(Nacti({{"a.gpx", Gpx(Bod(stred.first, stred.second) +
-                                   Stopa("rte", "R", {Uvnitr(0)}) + Stopa("trk", "", {}))}}));
+  ASSERT_TRUE(Nacti({{"a.gpx", Gpx(Bod(stred.first, stred.second) + Stopa("rte", "R", {Uvnitr(0)}) +
+                                   Stopa("trk", "", {}))}}));
   QSignalSpy kresby(&okno, &TFGps::MapaPrekreslena);
   okno.BNovy->click();
   for (QTreeWidget* s : {okno.LVTracks, okno.LVRoutes, okno.LVWpts})
@@ -276,12 +276,12 @@ TEST_F(TOknoGps, NewEmptiesTheListsAndTheCatalogueAndDrawsTheMap) {
 TEST_F(TOknoGps, AColumnClickTogglesTheSortColumnOrSortsAnotherAscending) {
   Zobraz();
   TScenarZprav zpravy(FZprava);
-  ASSERT_TRUE(Nacti({{"b.gpx", Gpx(Stopa("trk", "b", {Uvnitr(0), Uvnitr(0), Uvnitr(0)}) +
-                                   Stopa("trk", "C", {Uvnitr(0)}) +
-                                   Stopa("trk", "a", std::vector<std::pair<double, double>>(
-                                                         12, Uvnitr(0))))},
-                     {"a.gpx", Gpx(Bod(stred.first, stred.second + 0.001, "y") +
-                                   Bod(stred.first, stred.second - 0.001, "x"))}}));
+  ASSERT_TRUE(Nacti(
+      {{"b.gpx",
+        Gpx(Stopa("trk", "b", {Uvnitr(0), Uvnitr(0), Uvnitr(0)}) + Stopa("trk", "C", {Uvnitr(0)}) +
+            Stopa("trk", "a", std::vector<std::pair<double, double>>(12, Uvnitr(0))))},
+       {"a.gpx", Gpx(Bod(stred.first, stred.second + 0.001, "y") +
+                     Bod(stred.first, stred.second - 0.001, "x"))}}));
   auto klik = [](QTreeWidget* s, int sloupec) { emit s->header()->sectionClicked(sloupec); };
   klik(okno.LVTracks, 0);
   EXPECT_EQ(Radky(okno.LVTracks), QStringList({"C", "b", "a"}));
@@ -353,11 +353,11 @@ TEST_F(TOknoGps, ScreenshotOfTheWindowAndOfTheMapWithASelectedTrack) {
   TScenarZprav zpravy(FZprava);
   std::vector<std::pair<double, double>> body;
   for (int i = 0; i <= 30; ++i) body.push_back(Uvnitr(-0.3 + i * 0.02, 0.1 * std::sin(i / 4.0)));
-  ASSERT_TRUE(Nacti({{"vylet.gpx", Gpx(Bod(stred.first, stred.second, "Chata") +
-                                       Stopa("trk", "Hřebenovka", body) +
-                                       Stopa("trk", "", {Uvnitr(0.1), Uvnitr(0.2, 0.1)}))},
-                     {"druhy.gpx", Gpx(Stopa("trk", "Údolím", {Uvnitr(-0.2, -0.2),
-                                                                Uvnitr(0.2, -0.25)}))}}));
+  ASSERT_TRUE(Nacti(
+      {{"vylet.gpx",
+        Gpx(Bod(stred.first, stred.second, "Chata") + Stopa("trk", "Hřebenovka", body) +
+            Stopa("trk", "", {Uvnitr(0.1), Uvnitr(0.2, 0.1)}))},
+       {"druhy.gpx", Gpx(Stopa("trk", "Údolím", {Uvnitr(-0.2, -0.2), Uvnitr(0.2, -0.25)}))}}));
   Vyber(okno.LVTracks, {0});
   const QString slozka = QDir::tempPath();
   EXPECT_TRUE(okno.grab().save(slozka + "/lyzotrak_gps.png"));

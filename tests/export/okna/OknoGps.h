@@ -14,6 +14,7 @@
 #include "export/okna/Gps.h"
 #include "model/ScenarZprav.h"
 #include "model/oblast/Stat.h"
+#include "tests/export/HlavickaOblasti.h"
 #include "tests/mapview/VzorovaMapa.h"
 #include "tests/model/SouboryGps.h"
 
@@ -49,25 +50,15 @@ struct TOknoGps : ::testing::Test {
     stred = {(o.Zapad + o.Vychod) / 2, (o.Jih + o.Sever) / 2};
     sirka = o.Vychod - o.Zapad;
     // Two installed areas east of the open one, and one without an id over both.
-    stat.Hlavicky.Pridej(Hlavicka(0, "Bez čísla", o.Vychod, o.Jih, o.Vychod + 3 * sirka, o.Sever));
-    stat.Hlavicky.Pridej(Hlavicka(200, "Vedle", o.Vychod, o.Jih, o.Vychod + sirka, o.Sever));
     stat.Hlavicky.Pridej(
-        Hlavicka(201, "Dál", o.Vychod + sirka, o.Jih, o.Vychod + 2 * sirka, o.Sever));
+        HlavickaOblasti(0, "Bez čísla", o.Vychod, o.Jih, o.Vychod + 3 * sirka, o.Sever));
+    stat.Hlavicky.Pridej(HlavickaOblasti(200, "Vedle", o.Vychod, o.Jih, o.Vychod + sirka, o.Sever));
+    stat.Hlavicky.Pridej(
+        HlavickaOblasti(201, "Dál", o.Vychod + sirka, o.Jih, o.Vychod + 2 * sirka, o.Sever));
     okno.VyberSoubory = [this] {
       ++dialogu;
       return vybrane;
     };
-  }
-  static THlavickaOblasti* Hlavicka(qint32 id, const char* jmeno, double zapad, double jih,
-                                    double vychod, double sever) {
-    auto* h = new THlavickaOblasti;
-    h->Id = id;
-    h->Jmeno = QString::fromUtf8(jmeno);
-    h->Zapad = zapad;
-    h->Jih = jih;
-    h->Vychod = vychod;
-    h->Sever = sever;
-    return h;
   }
   void Zobraz() {
     menu.setChecked(true);

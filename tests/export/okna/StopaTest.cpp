@@ -69,8 +69,8 @@ struct TOknoStopy : ::testing::Test {
     QApplication::sendEvent(kde, &pohyb);
   }
   void Kolo(QWidget* kde, int delta) {
-    QWheelEvent kolo(QPointF(5, 5), kde->mapToGlobal(QPointF(5, 5)), {}, {0, delta},
-                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent kolo(QPointF(5, 5), kde->mapToGlobal(QPointF(5, 5)), {}, {0, delta}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(kde, &kolo);
   }
 

@@ -9,8 +9,8 @@
 #include "tests/model/SouboryGps.h"
 
 void PrintTo(const TKes& k, std::ostream* os) {
-  *os << k.Kod.toStdString() << " [" << k.Text.toStdString() << "] " << k.Odkaz.toStdString()
-      << " " << k.Sirka << "," << k.Delka;
+  *os << k.Kod.toStdString() << " [" << k.Text.toStdString() << "] " << k.Odkaz.toStdString() << " "
+      << k.Sirka << "," << k.Delka;
 }
 
 namespace {
@@ -95,26 +95,29 @@ TEST(Kese, SharedFilesGiveTheirCachesAsTheFilesMeanThem) {
   gpx.ok = NactiKese(QStringLiteral(TEST_DATA_DIR "/gps/GC7FA4.gpx"), gpx.kese, gpx.chyba);
   ASSERT_TRUE(gpx.ok) << gpx.chyba.toStdString();
   ASSERT_EQ(gpx.kese.size(), 1);
-  EXPECT_EQ(gpx.kese[0],
-            (TKes{"GC7FA4",
-                  T("Points géodésiques du Québec by Sverdrup2, Locationless (Reverse) Cache (1/1)"),
-                  {}, 46.1333333333333, -73}));
+  EXPECT_EQ(
+      gpx.kese[0],
+      (TKes{"GC7FA4",
+            T("Points géodésiques du Québec by Sverdrup2, Locationless (Reverse) Cache (1/1)"),
+            {},
+            46.1333333333333,
+            -73}));
 }
 
 TEST(Kese, ReadsByTheFileNameTheCachesOfEitherType) {
-  const QByteArray loc = Loc(
-      "<waypoint><name id=\"GCA\"><![CDATA[Titul [1] ]]&gt; ]]></name>"
-      "<coord lat='50.5' lon=\"15.25\"/><type>Geocache</type><difficulty>2</difficulty>"
-      "<link text=\"Cache Details\">http://x/?a=1&amp;b=2</link></waypoint>\n");
-  const QByteArray gpx = Gpx(
-      "<bounds minlat=\"1\" minlon=\"2\" maxlat=\"3\" maxlon=\"4\"/>\n"
-      "<wpt lat=\"50.5\" lon=\"15.25\"><name>GCB</name><desc>Kes (GCB)</desc>"
-      "<sym>Geocache Found</sym></wpt>\n"
-      "<wpt lat=\"50\" lon=\"15\"><name>Bod</name><sym>Waypoint</sym></wpt>\n"
-      "<wpt lat=\"50\" lon=\"15\"><name>Bez symbolu</name></wpt>\n"
-      "<wpt lat=\"50\" lon=\"15\"><name>geo</name><sym>geocache</sym></wpt>\n"
-      "<wpt lat=\"49\" lon=\"14\"><name>GCC</name><desc>D/T (1.5/2)</desc><sym>Geocache</sym>"
-      "</wpt>\n");
+  const QByteArray loc =
+      Loc("<waypoint><name id=\"GCA\"><![CDATA[Titul [1] ]]&gt; ]]></name>"
+          "<coord lat='50.5' lon=\"15.25\"/><type>Geocache</type><difficulty>2</difficulty>"
+          "<link text=\"Cache Details\">http://x/?a=1&amp;b=2</link></waypoint>\n");
+  const QByteArray gpx =
+      Gpx("<bounds minlat=\"1\" minlon=\"2\" maxlat=\"3\" maxlon=\"4\"/>\n"
+          "<wpt lat=\"50.5\" lon=\"15.25\"><name>GCB</name><desc>Kes (GCB)</desc>"
+          "<sym>Geocache Found</sym></wpt>\n"
+          "<wpt lat=\"50\" lon=\"15\"><name>Bod</name><sym>Waypoint</sym></wpt>\n"
+          "<wpt lat=\"50\" lon=\"15\"><name>Bez symbolu</name></wpt>\n"
+          "<wpt lat=\"50\" lon=\"15\"><name>geo</name><sym>geocache</sym></wpt>\n"
+          "<wpt lat=\"49\" lon=\"14\"><name>GCC</name><desc>D/T (1.5/2)</desc><sym>Geocache</sym>"
+          "</wpt>\n");
   struct Case {
     const char* nazev;
     QByteArray obsah;
@@ -122,7 +125,9 @@ TEST(Kese, ReadsByTheFileNameTheCachesOfEitherType) {
     QList<TKes> kese;
   } cases[] = {
       {".loc", loc, "kese.loc", {{"GCA", "Titul [1] ]]&gt; ", "http://x/?a=1&b=2", 50.5, 15.25}}},
-      {".LOC in capitals", loc, "KESE.LOC",
+      {".LOC in capitals",
+       loc,
+       "KESE.LOC",
        {{"GCA", "Titul [1] ]]&gt; ", "http://x/?a=1&b=2", 50.5, 15.25}}},
       {"GPX, only Geocache symbols",
        gpx,
@@ -162,8 +167,7 @@ TEST(Kese, TheLinkComesFromACodeInParenthesesEndingTheDescription) {
       {"", ""},
       {")", ""},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(OdkazZPopisu(T(c.popis)), T(c.odkaz)) << c.popis;
+  for (const Case& c : cases) EXPECT_EQ(OdkazZPopisu(T(c.popis)), T(c.odkaz)) << c.popis;
 }
 
 TEST(Kese, FilesThatAreNoWholeCacheFileGiveTheirLineAndReason) {
@@ -174,17 +178,23 @@ TEST(Kese, FilesThatAreNoWholeCacheFileGiveTheirLineAndReason) {
     std::vector<const char*> zprava;
   } cases[] = {
       {"a latitude no number",
-       Loc("<waypoint><name id=\"A\"/><coord lat=\"x\" lon=\"1\"/></waypoint>\n"), "a.loc",
+       Loc("<waypoint><name id=\"A\"/><coord lat=\"x\" lon=\"1\"/></waypoint>\n"),
+       "a.loc",
        {"řádek 3", "zeměpisná šířka", "x"}},
       {"an empty longitude",
-       Loc("<waypoint><name id=\"A\"/>\n<coord lat=\"1\" lon=\"\"/></waypoint>\n"), "a.loc",
+       Loc("<waypoint><name id=\"A\"/>\n<coord lat=\"1\" lon=\"\"/></waypoint>\n"),
+       "a.loc",
        {"řádek 4", "zeměpisná délka"}},
-      {"a waypoint without its position", Loc("\n<waypoint><name id=\"A\"/></waypoint>\n"),
-       "a.loc", {"řádek 4"}},
+      {"a waypoint without its position",
+       Loc("\n<waypoint><name id=\"A\"/></waypoint>\n"),
+       "a.loc",
+       {"řádek 4"}},
       {"cut", Loc("<waypoint><name id=\"A\"/>").left(90), "a.loc", {"řádek"}},
       {"another document", Gpx({}), "a.loc", {".loc"}},
-      {"a GPX coordinate no number", Gpx("<wpt lat=\"1,5\" lon=\"1\"><sym>Geocache</sym></wpt>\n"),
-       "a.gpx", {"řádek 3", "1,5"}},
+      {"a GPX coordinate no number",
+       Gpx("<wpt lat=\"1,5\" lon=\"1\"><sym>Geocache</sym></wpt>\n"),
+       "a.gpx",
+       {"řádek 3", "1,5"}},
   };
   for (const Case& c : cases) {
     const TCteni n = Cti(c.obsah, QString::fromUtf8(c.jmeno));
@@ -216,8 +226,9 @@ TEST(Kese, FilesWrittenWithBareAmpersandsReadAsTheyWereMeant) {
 }
 
 TEST(Kese, WrittenFilesHaveTheirLinesAndReadBackTheSameCachesAndBytes) {
-  EXPECT_EQ(KeseDoLoc({}), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
-                           "<loc version=\"1.0\" src=\"Groundspeak\">\r\n</loc>\r\n");
+  EXPECT_EQ(KeseDoLoc({}),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+            "<loc version=\"1.0\" src=\"Groundspeak\">\r\n</loc>\r\n");
   EXPECT_EQ(KeseDoLoc({{"GC1", "Kes", "http://x", 50.5, -0.000001}}),
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
             "<loc version=\"1.0\" src=\"Groundspeak\">\r\n<waypoint>\r\n"
@@ -236,7 +247,8 @@ TEST(Kese, WrittenFilesHaveTheirLinesAndReadBackTheSameCachesAndBytes) {
 
   TSouboryGps soubory;
   for (const bool loc : {true, false}) {
-    const QString soubor = soubory.Cesta(loc ? QStringLiteral("kese.loc") : QStringLiteral("kese.gpx"));
+    const QString soubor =
+        soubory.Cesta(loc ? QStringLiteral("kese.loc") : QStringLiteral("kese.gpx"));
     QString chyba;
     ASSERT_TRUE(UlozKese(soubor, loc, Nepratelske, chyba)) << chyba.toStdString();
     QList<TKes> precteno;
@@ -249,7 +261,8 @@ TEST(Kese, WrittenFilesHaveTheirLinesAndReadBackTheSameCachesAndBytes) {
     EXPECT_EQ(loc ? KeseDoLoc(precteno) : KeseDoGpx(precteno), bajty);
 
     bool spusten = false;
-    const auto body = Gpsbabel(loc ? QStringLiteral("geo") : QStringLiteral("gpx"), soubor, spusten);
+    const auto body =
+        Gpsbabel(loc ? QStringLiteral("geo") : QStringLiteral("gpx"), soubor, spusten);
     if (spusten) {
       ASSERT_EQ(body.size(), Nepratelske.size()) << (loc ? "loc" : "gpx");
       for (qsizetype i = 0; i < body.size(); ++i) {
@@ -262,8 +275,8 @@ TEST(Kese, WrittenFilesHaveTheirLinesAndReadBackTheSameCachesAndBytes) {
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     if (!loc && !xmllint.isEmpty()) {
       QProcess proces;
-      proces.start(xmllint, {"--noout", "--schema", QStringLiteral(TEST_DATA_DIR "/gps/gpx11.xsd"),
-                             soubor});
+      proces.start(xmllint,
+                   {"--noout", "--schema", QStringLiteral(TEST_DATA_DIR "/gps/gpx11.xsd"), soubor});
       ASSERT_TRUE(proces.waitForFinished(30000));
       EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
     }

@@ -3,22 +3,7 @@
 #include "export/soubory/OblastiMimo.h"
 #include "model/HlavickaOblasti.h"
 #include "model/oblast/Hlavicky.h"
-
-namespace {
-
-THlavickaOblasti* Oblast(qint32 id, const char16_t* jmeno, double zapad, double jih,
-                         double vychod, double sever) {
-  auto* h = new THlavickaOblasti;
-  h->Id = id;
-  h->Jmeno = QString::fromUtf16(jmeno);
-  h->Zapad = zapad;
-  h->Jih = jih;
-  h->Vychod = vychod;
-  h->Sever = sever;
-  return h;
-}
-
-}  // namespace
+#include "tests/export/HlavickaOblasti.h"
 
 TEST(OblastiMimo, NamesEachInstalledAreaHoldingOutsidePointsOnceInOrderFound) {
   THlavickaOblasti otevrena;
@@ -27,10 +12,10 @@ TEST(OblastiMimo, NamesEachInstalledAreaHoldingOutsidePointsOnceInOrderFound) {
   otevrena.Vychod = 16;
   otevrena.Sever = 51;
   THlavicky instalovane(true);
-  instalovane.Pridej(Oblast(110, u"Západ", 14, 50, 15, 51));
-  instalovane.Pridej(Oblast(0, u"Bez čísla", 10, 40, 20, 60));
-  instalovane.Pridej(Oblast(111, u"Východ", 16, 50, 17, 51));
-  instalovane.Pridej(Oblast(112, u"Západ", 14, 50, 15, 51));
+  instalovane.Pridej(HlavickaOblasti(110, "Západ", 14, 50, 15, 51));
+  instalovane.Pridej(HlavickaOblasti(0, "Bez čísla", 10, 40, 20, 60));
+  instalovane.Pridej(HlavickaOblasti(111, "Východ", 16, 50, 17, 51));
+  instalovane.Pridej(HlavickaOblasti(112, "Západ", 14, 50, 15, 51));
 
   struct Case {
     const char* nazev;

@@ -180,7 +180,8 @@ TEST(ZaznamyGpx, AFileThatIsNoWholeGpxGivesItsLineAndReasonAndNoRecords) {
       {"cut inside a track",
        Gpx("").chopped(7) + "<wpt lat='50' lon='15'/>\n<trk><trkseg>\n<trkpt lat='1' lon='2'/>\n",
        {"zaznamy.gpx"}},
-      {"a bad number", Gpx("<wpt lat='50' lon='15'/>\n<wpt lat='5O' lon='15'/>\n"),
+      {"a bad number",
+       Gpx("<wpt lat='50' lon='15'/>\n<wpt lat='5O' lon='15'/>\n"),
        {"zaznamy.gpx", "řádek 4", "5O"}},
       {"a byte invalid in the declared encoding",
        Gpx("<wpt lat='50' lon='15'/>\n<wpt lat='51' lon='15'>\n<name>\xFF\xFE</name></wpt>\n"),
@@ -220,7 +221,6 @@ TEST(CislaGps, RoundHalfAwayFromZeroInTheShortestForm) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TextVyskyGps(c.vyska), QString::fromUtf8(c.textVysky)) << c.vyska;
-    EXPECT_EQ(TextSouradniceGps(c.souradnice), QString::fromUtf8(c.textSouradnice))
-        << c.souradnice;
+    EXPECT_EQ(TextSouradniceGps(c.souradnice), QString::fromUtf8(c.textSouradnice)) << c.souradnice;
   }
 }
