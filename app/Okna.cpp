@@ -17,6 +17,8 @@
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
 #include "app/okna/ZpravaOkno.h"
+#include "export/okna/ExportHtml.h"
+#include "export/okna/Exportgpx.h"
 #include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "export/okna/Stopa.h"

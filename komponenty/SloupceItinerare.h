@@ -1,9 +1,11 @@
 #pragma once
 // The 22 columns of the itinerary lists, in their order, as the main window and the diary show
-// them.
+// them, and how each aligns its texts.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 inline QStringList SloupceItinerare() {
   return {QString::fromUtf16(u"Název"),
@@ -28,4 +30,11 @@ inline QStringList SloupceItinerare() {
           QString::fromUtf16(u"Sjeto celkem"),
           QString::fromUtf16(u"Úseky nahoru"),
           QString::fromUtf16(u"Úseky dolů")};
+}
+
+inline QList<Qt::Alignment> ZarovnaniSloupcuItinerare() {
+  const Qt::Alignment l = Qt::AlignLeft | Qt::AlignVCenter;
+  const Qt::Alignment r = Qt::AlignRight | Qt::AlignVCenter;
+  const Qt::Alignment c = Qt::AlignHCenter | Qt::AlignVCenter;
+  return {l, r, r, r, r, l, l, l, r, c, c, c, l, l, r, r, l, l, r, r, r, r};
 }

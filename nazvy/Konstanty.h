@@ -17,6 +17,8 @@ inline const QString WebovaAdresa = QStringLiteral("lyzotrak.example");
 // The program's signature in the GPS files it writes: the edition and the product site.
 inline QString IdentifikacniText() { return NazevEdice + u' ' + WebovaAdresa; }
 inline const QString DomovskaStranka = QStringLiteral("https://") + WebovaAdresa + u'/';
+// The site's name as the footers of exported pages show it.
+inline const QString NazevWebu = QStringLiteral("Lyzotrak na webu");
 inline const QString StrankaOtazek = DomovskaStranka + QStringLiteral("index.php?stranka=faq");
 inline const QString StrankaKontaktu =
     DomovskaStranka + QStringLiteral("index.php?stranka=kontakt");

@@ -12,6 +12,8 @@ packages=(
   gpsbabel
   # xmllint checks the written GPX against its schema
   libxml2-utils
+  # the exported web pages are read back by a real browser, headless
+  chromium
 )
 missing=()
 for p in "${packages[@]}"; do

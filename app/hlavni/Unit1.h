@@ -285,6 +285,8 @@ class TForm1 : public QMainWindow {
   void MUlozitTrasuClick();
   void MUlozitTrasuJakoClick();
   void MExportTrasyClick();
+  // The current route as a web page.
+  void MExportHtmlClick();
   void MOtocitTrasuClick();
   void MUzavritTrasuClick();
   void MVlastnostiTrasyClick();

@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "app/hlavni/ProfilZNastaveni.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
+#include "app/nastaveni/ZobrazeniZNastaveni.h"
 #include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "export/okna/Stopa.h"
@@ -35,10 +35,9 @@ void TForm1::PripojGps() {
       TNastaveniProfiluStopy p;
       if (!FNast) return p;
       const TFNast& n = *FNast;
-      p.Vrstvy = VrstvyZNastaveni(n, false);
-      p.Barvy = BarvyZNastaveni(n);
-      p.Osy = {n.ProfilAutoX, n.ProfilAutoY,   n.ProfilMinY,
-               n.ProfilMaxY,  n.ProfilMrizkaX, n.ProfilMrizkaY};
+      p.Vrstvy = VrstvyProfilu(n, false);
+      p.Barvy = BarvyProfilu(n);
+      p.Osy = OsyProfilu(n);
       p.KmNaSloupec = &FNast->ProfilX;
       p.MetryNaRadek = n.ProfilY;
       p.HodnotaMinY = n.ProfilHodnotaMinY;

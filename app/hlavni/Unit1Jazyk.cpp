@@ -12,6 +12,7 @@
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
+#include "export/okna/ExportHtml.h"
 #include "komponenty/OknaProgramu.h"
 #include "model/Zprava.h"
 #include "route/okna/Otevritrasu.h"

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/hlavni/NastaveniMapy.h"
+#include "app/nastaveni/ZobrazeniZNastaveni.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/ZastupciExport.h"

@@ -65,6 +65,7 @@ void TForm1::PropojPrikazyTras() {
   propoj(MUlozitTrasu, BUlozitTrasu, &TForm1::MUlozitTrasuClick);
   propoj(MUlozitReg, nullptr, &TForm1::MUlozitTrasuJakoClick);
   propoj(MUlozitSoub, nullptr, &TForm1::MExportTrasyClick);
+  propoj(MExportHtml, nullptr, &TForm1::MExportHtmlClick);
   propoj(MOtocitTrasu, BOtocitTrasu, &TForm1::MOtocitTrasuClick);
   propoj(MUzavritTrasu, BUzavritTrasu, &TForm1::MUzavritTrasuClick);
   propoj(MVlastnostiTrasy, nullptr, &TForm1::MVlastnostiTrasyClick);

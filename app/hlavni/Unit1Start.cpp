@@ -20,6 +20,7 @@
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciExport.h"
+#include "export/okna/ExportHtml.h"
 #include "komponenty/Komponenty.h"
 #include "mapview/Mapa.h"
 #include "model/Slozky.h"

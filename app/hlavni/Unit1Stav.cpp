@@ -15,6 +15,8 @@
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
+#include "export/okna/ExportHtml.h"
+#include "export/okna/Exportgpx.h"
 #include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "export/okna/Stopa.h"

@@ -8,9 +8,9 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
-#include "app/hlavni/ProfilZNastaveni.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
+#include "app/nastaveni/ZobrazeniZNastaveni.h"
 #include "komponenty/PlochaObrazu.h"
 #include "komponenty/Progress.h"
 #include "komponenty/SeznamItinerare.h"
@@ -24,41 +24,6 @@ namespace {
 
 // Around the plot: the margins that the profile's drawing keeps.
 constexpr int OkrajeProfilu = 40;
-
-}  // namespace
-
-TVrstvyProfilu VrstvyZNastaveni(const TFNast& n, bool detail) {
-  TVrstvyProfilu v;
-  v.CykloZnaceni = n.ProfilCykloZnaceni;
-  v.PesiZnaceni = n.ProfilPesiZnaceni;
-  v.Nazev = n.ProfilNazev;
-  v.Pohostin = n.ProfilPohostin;
-  v.TypMista = n.ProfilTypMista;
-  v.TypCesty = n.ProfilTypCesty;
-  v.Krivka = n.ProfilKrivka;
-  v.PodkladNazvu = n.ProfilPodkladNazvu;
-  v.Pismo = &n.ProfilFont;
-  v.Detail = detail;
-  return v;
-}
-
-TBarvyProfilu BarvyZNastaveni(const TFNast& n) {
-  TBarvyProfilu b;
-  b.Nebe = n.ProfilNebe;
-  b.BarvaNebe1 = n.ProfilBarvaNebe1;
-  b.BarvaNebe2 = n.ProfilBarevnyPrechodNebe ? n.ProfilBarvaNebe2 : n.ProfilBarvaNebe1;
-  b.Zeme = n.ProfilZeme;
-  b.BarvaZeme1 = n.ProfilBarvaZeme1;
-  b.BarvaZeme2 = n.ProfilBarevnyPrechodZeme ? n.ProfilBarvaZeme2 : n.ProfilBarvaZeme1;
-  b.BarvaPodkladu = n.ProfilBarvaPodkladu;
-  b.BarvaMrizek = n.ProfilBarvaMrizek;
-  b.BarvaOs = n.ProfilBarvaOs;
-  b.BarvaKrivky = n.ProfilBarvaKrivky;
-  b.BarvaPodkladuNazvu = n.ProfilBarvaPodkladuNazvu;
-  return b;
-}
-
-namespace {
 
 // A scroll bar over a range of this many pixels; none to scroll leaves it disabled.
 void NastavRozsah(QScrollBar* posuvnik, int rozsah) {
@@ -88,12 +53,9 @@ void TForm1::ZobrazTrasu(bool itinerar, bool prekreslitMapu, bool priblizit, TPr
         LVItinerar, ILItinerar, LVStatistika, ILStatistika);
 
   const TFNast& n = *FNast;
-  Profil->NastavVrstvy(VrstvyZNastaveni(n, MRezimAdmin->isChecked()));
-  Profil->NastavBarvy(BarvyZNastaveni(n));
-  Profil->NastavPlatno(
-      nullptr, nullptr,
-      {n.ProfilAutoX, n.ProfilAutoY, n.ProfilMinY, n.ProfilMaxY, n.ProfilMrizkaX, n.ProfilMrizkaY},
-      prubeh);
+  Profil->NastavVrstvy(VrstvyProfilu(n, MRezimAdmin->isChecked()));
+  Profil->NastavBarvy(BarvyProfilu(n));
+  Profil->NastavPlatno(nullptr, nullptr, OsyProfilu(n), prubeh);
   const double x =
       n.ProfilAutoX ? PProfil->width() - OkrajeProfilu - (n.ProfilAutoY ? 0 : SBProfilVert->width())
                     : n.ProfilX;

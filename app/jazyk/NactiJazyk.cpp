@@ -123,6 +123,7 @@ constexpr TKlicTextu<TTextyExportHtml> KliceExportHtml[] = {
     {"VyskovyProfil", &TTextyExportHtml::VyskovyProfil},
     {"Gpx1", &TTextyExportHtml::Gpx1},
     {"Gpx2", &TTextyExportHtml::Gpx2},
+    {"Nezapsano", &TTextyExportHtml::Nezapsano},
 };
 
 constexpr TKlicTextu<TTextyExport> KliceExport[] = {

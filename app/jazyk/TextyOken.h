@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "export/soubory/TextyExportHtml.h"
+
 struct TTextyForm1 {
   bool operator==(const TTextyForm1&) const = default;
 
@@ -122,18 +124,6 @@ struct TTextyExport {
 };
 
 // Beside the success message, the headings and link texts of the written pages.
-struct TTextyExportHtml {
-  bool operator==(const TTextyExportHtml&) const = default;
-
-  QString ExportUspesny = QString::fromUtf16(u"Export do HTML proběhl úpěšně.");
-  QString Mapa = QStringLiteral("Mapa");
-  QString Itinerar = QString::fromUtf16(u"Itinerář");
-  QString Statistika = QStringLiteral("Statistika");
-  QString VyskovyProfil = QString::fromUtf16(u"Výškový profil");
-  QString Gpx1 = QStringLiteral("Soubor GPX");
-  QString Gpx2 = QString::fromUtf16(u"Soubor s popisem trasy ve formátu GPX můžete stáhnout");
-};
-
 struct TTextyNast {
   bool operator==(const TTextyNast&) const = default;
 

@@ -12,6 +12,8 @@
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciDeniku.h"
 #include "app/okna/ZastupciExport.h"
+#include "export/okna/ExportHtml.h"
+#include "export/okna/Exportgpx.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/OknaProgramu.h"
 #include "model/ScenarZprav.h"
