@@ -30,20 +30,22 @@ void TForm1::PripojGps() {
   connect(BGeocaching, &QToolButton::clicked, this, &TForm1::MGeocachingClick);
   connect(Geocache1, &QAction::triggered, this, &TForm1::Geocache1Click);
   if (FGeocaching) connect(FGeocaching, &TFGeocaching::MapaPrekreslena, this, &TForm1::UkazMapu);
-  if (FStopa)
-    FStopa->NastaveniProfilu = [] {
-      TNastaveniProfiluStopy p;
-      if (!FNast) return p;
-      const TFNast& n = *FNast;
-      p.Vrstvy = VrstvyProfilu(n, false);
-      p.Barvy = BarvyProfilu(n);
-      p.Osy = OsyProfilu(n);
-      p.KmNaSloupec = &FNast->ProfilX;
-      p.MetryNaRadek = n.ProfilY;
-      p.HodnotaMinY = n.ProfilHodnotaMinY;
-      p.HodnotaMaxY = n.ProfilHodnotaMaxY;
-      return p;
-    };
+  if (!FStopa) return;
+  // A dialog of the main window opens centred over it.
+  FStopa->setParent(this, FStopa->windowFlags());
+  FStopa->NastaveniProfilu = [] {
+    TNastaveniProfiluStopy p;
+    if (!FNast) return p;
+    const TFNast& n = *FNast;
+    p.Vrstvy = VrstvyProfilu(n, false);
+    p.Barvy = BarvyProfilu(n);
+    p.Osy = OsyProfilu(n);
+    p.KmNaSloupec = &FNast->ProfilX;
+    p.MetryNaRadek = n.ProfilY;
+    p.HodnotaMinY = n.ProfilHodnotaMinY;
+    p.HodnotaMaxY = n.ProfilHodnotaMaxY;
+    return p;
+  };
 }
 
 void TForm1::UmistiNastroj(QWidget* okno) const {

@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "app/nastaveni/Nastaveni.h"
 #include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
+#include "export/okna/Stopa.h"
 #include "export/soubory/Kese.h"
 #include "model/Hrana.h"
 #include "model/ScenarZprav.h"
@@ -87,6 +89,15 @@ TEST_F(OknoGps, TheImportCommandClosesAWindowItOpenedWhenNothingWasRead) {
   EXPECT_TRUE(FGps->isVisible());
   EXPECT_EQ(FGps->LVTracks->topLevelItemCount(), 1);
   EXPECT_EQ(Form1->Stat->Stopy.size(), 1u);
+  // The track's detail opens over the main window.
+  FGps->LVTracks->topLevelItem(0)->setSelected(true);
+  QPoint stred;
+  QTimer::singleShot(0, FStopa, [&stred] {
+    stred = FStopa->frameGeometry().center();
+    FStopa->close();
+  });
+  FGps->BDetail->click();
+  EXPECT_LE((stred - Form1->frameGeometry().center()).manhattanLength(), 4);
   // Shown already, the window stays when a later import is cancelled.
   FGps->VyberSoubory = [] { return QStringList(); };
   Form1->GPSsouboru1->trigger();
