@@ -82,7 +82,7 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
     seznam->setSortingEnabled(true);
     seznam->setSelectionMode(QAbstractItemView::SingleSelection);
     seznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    seznam->setFixedWidth(165);
+    seznam->setMinimumWidth(165);
     seznam->installEventFilter(enter);
     connect(seznam, &QListWidget::currentRowChanged, this, [this] { ZobrazDetail(); });
     connect(seznam, &QListWidget::itemDoubleClicked, this, [this] { Potvrd(); });
@@ -119,8 +119,12 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
   LEmailSpravce->installEventFilter(this);
   Prehled = new TPrehledOblasti;
   Prehled->setObjectName(QStringLiteral("IMapa"));
+  // A widget of its own, so that the rows make room for the neighbours' text where it wraps.
+  auto* formular = new QWidget;
+  udaje->setContentsMargins(0, 0, 0, 0);
+  formular->setLayout(udaje);
   auto* panel = new QVBoxLayout(GBOblast);
-  panel->addLayout(udaje);
+  panel->addWidget(formular);
   panel->addWidget(LMapa);
   panel->addWidget(LWeb);
   panel->addWidget(Prehled);

@@ -6,8 +6,8 @@
 class QProgressBar;
 
 // Positions outside the bar's range are held at its ends; a bar without a value reads as its
-// minimum. Each new position is painted at once: the operations that move the bar keep the event
-// loop waiting.
+// minimum. Each new position is painted at once, since the operations that move the bar keep the
+// event loop waiting; the position the bar shows already paints nothing.
 class TPrubehOkna : public TPrubeh {
  public:
   explicit TPrubehOkna(QProgressBar* pruh) : pruh_(pruh) {}

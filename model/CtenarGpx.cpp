@@ -1,6 +1,53 @@
 #include "model/CtenarGpx.h"
 
+#include <QCoreApplication>
+#include <QStringDecoder>
+
 #include "platform/CisloText.h"
+
+namespace {
+
+// A file cut inside a character: the bytes of that character are dropped, so that the cut reads
+// as the end it is rather than as a wrong encoding.
+QByteArray BezNedokoncenehoZnaku(const QByteArray& bajty) {
+  const auto pokracovani = [](char b) { return (quint8(b) & 0xC0) == 0x80; };
+  qsizetype zacatek = bajty.size();
+  while (zacatek > 0 && bajty.size() - zacatek < 3 && pokracovani(bajty[zacatek - 1])) --zacatek;
+  if (zacatek == 0) return bajty;
+  const quint8 prvni = quint8(bajty[zacatek - 1]);
+  const qsizetype delka = prvni >= 0xF0 ? 4 : prvni >= 0xE0 ? 3 : prvni >= 0xC0 ? 2 : 1;
+  const qsizetype mame = bajty.size() - zacatek + 1;
+  return delka > 1 && mame < delka ? bajty.left(zacatek - 1) : bajty;
+}
+
+// The line, from 1, of the first byte that is no UTF-8; 0 when there is none. A character's
+// bytes never hold a line end, so each line is decoded on its own.
+qint64 RadekChybnehoZnaku(const QByteArray& bajty) {
+  qint64 radek = 1;
+  for (const QByteArray& text : bajty.split('\n')) {
+    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder decodes only when its result is taken.
+    const QString znaky = dekoder.decode(text);
+    if (dekoder.hasError()) return radek;
+    ++radek;
+  }
+  return 0;
+}
+
+// The reader decodes the whole document at once when it starts, and names that place for any
+// wrong byte; the reason's text is the reader's own.
+bool JeChybaKodovani(const QXmlStreamReader& xml) {
+  return xml.errorString() ==
+         QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content.");
+}
+
+}  // namespace
+
+TCtenarGpx::TCtenarGpx(const QByteArray& bajty, TCastGpx cast)
+    : bajty_(BezNedokoncenehoZnaku(bajty)),
+      xml_(bajty_),
+      cast_(cast),
+      prazdny_(QByteArrayView(bajty).trimmed().isEmpty()) {}
 
 bool TCtenarGpx::Cti() {
   // An empty file is an empty document rather than a broken one.
@@ -15,10 +62,37 @@ bool TCtenarGpx::Cti() {
     }
   }
   if (!xml_.hasError()) return true;
-  // The reader's own reasons get their column; ours name the element or the value at fault.
-  const bool vlastni = xml_.error() == QXmlStreamReader::CustomError;
-  chyba_ = {xml_.lineNumber(), vlastni ? 0 : xml_.columnNumber(), xml_.errorString()};
+  PopisChybuCteni();
   return false;
+}
+
+void TCtenarGpx::PopisChybuCteni() {
+  const qint64 radek = xml_.lineNumber(), sloupec = xml_.columnNumber();
+  const QString duvod = xml_.errorString();
+  switch (xml_.error()) {
+    case QXmlStreamReader::CustomError:
+      // Ours name the element or the value at fault.
+      chyba_ = {radek, 0, duvod};
+      return;
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+      zkraceny_ = true;
+      chyba_ = {radek, sloupec, QString::fromUtf8("soubor končí předčasně")};
+      return;
+    default:
+      break;
+  }
+  if (JeChybaKodovani(xml_)) {
+    QString kodovani = xml_.documentEncoding().toString();
+    if (kodovani.isEmpty()) kodovani = QStringLiteral("UTF-8");
+    const qint64 chybny =
+        kodovani.compare(u"UTF-8", Qt::CaseInsensitive) == 0 ? RadekChybnehoZnaku(bajty_) : 0;
+    chyba_ = {chybny > 0 ? chybny : radek, chybny > 0 ? 0 : sloupec,
+              QString::fromUtf8("znak, který není v kódování %1").arg(kodovani)};
+    return;
+  }
+  chyba_ = {radek, sloupec,
+            QString::fromUtf8("chybný zápis XML (podrobnosti: %1)")
+                .arg(duvod.chopped(duvod.endsWith(u'.') ? 1 : 0))};
 }
 
 bool TCtenarGpx::Je(QStringView jmeno) const {
@@ -26,12 +100,13 @@ bool TCtenarGpx::Je(QStringView jmeno) const {
 }
 
 void TCtenarGpx::Gpx() {
+  const bool body = cast_ != TCastGpx::Stopy, stopy = cast_ != TCastGpx::Body;
   while (xml_.readNextStartElement()) {
-    if (Je(u"wpt"))
+    if (body && Je(u"wpt"))
       Wpt();
-    else if (Je(u"trk"))
+    else if (stopy && Je(u"trk"))
       Trk();
-    else if (Je(u"rte"))
+    else if (stopy && Je(u"rte"))
       Rte();
     else
       xml_.skipCurrentElement();
@@ -53,7 +128,8 @@ void TCtenarGpx::Trk() {
     else
       xml_.skipCurrentElement();
   }
-  Stopy.append(stopa);
+  // One cut off before its end tag is not whole.
+  if (!xml_.hasError()) Stopy.append(stopa);
 }
 
 void TCtenarGpx::Trkseg(TStopaGpx& stopa) { CtiBody(u"trkpt", stopa); }
@@ -62,7 +138,7 @@ void TCtenarGpx::Rte() {
   TStopaGpx stopa;
   stopa.Trasa = true;
   CtiBody(u"rtept", stopa, &stopa.Jmeno);
-  Stopy.append(stopa);
+  if (!xml_.hasError()) Stopy.append(stopa);
 }
 
 void TCtenarGpx::CtiBody(QStringView prvek, TStopaGpx& stopa, QString* jmeno) {

@@ -29,17 +29,22 @@ struct TStopaGpx : QList<TBodGpx> {
   bool Trasa = false;  // a route, else a track
 };
 
+// What of a document is read; the rest is skipped unread, whatever it holds.
+enum class TCastGpx { Vse, Body, Stopy };
+
 // Elements of other namespaces than the document's own and elements it does not know are
 // skipped with all they hold.
 class TCtenarGpx {
  public:
-  explicit TCtenarGpx(const QByteArray& bajty)
-      : xml_(bajty), prazdny_(QByteArrayView(bajty).trimmed().isEmpty()) {}
+  explicit TCtenarGpx(const QByteArray& bajty, TCastGpx cast = TCastGpx::Vse);
 
   // The whole document; false with the line and the reason when it is no well-formed GPX, or
   // when a point lacks its position or a value is no number.
   bool Cti();
   const TChybaGps& Chyba() const { return chyba_; }
+  // The document ended before its end, as a file a logger was writing when it lost power: Cti
+  // gave false, and the lists hold the waypoints, tracks and routes that were whole before.
+  bool Zkraceny() const { return zkraceny_; }
 
   QList<TBodGpx> Body;  // waypoints
   QList<TStopaGpx> Stopy;  // tracks and routes in the order they close
@@ -57,9 +62,14 @@ class TCtenarGpx {
   // The attribute lat (sirka) or lon.
   bool Souradnice(bool sirka, double& x);
   bool Je(QStringView jmeno) const;
+  // The reader's failure as the reason of TChybaGps, in Czech words.
+  void PopisChybuCteni();
 
+  const QByteArray bajty_;
   QXmlStreamReader xml_;
+  const TCastGpx cast_;
   const bool prazdny_;
+  bool zkraceny_ = false;
   QString jmennyProstor_;
   TChybaGps chyba_;
 };

@@ -12,18 +12,28 @@
 
 namespace {
 
-// The waypoints and the tracks and routes of the file; false with the message.
-bool CtiGpx(const QString& soubor, QList<TBodGpx>& body, QList<TStopaGpx>& stopy, QString& chyba) {
+// The part of the file that the import takes; false with the message. A file that ended early
+// gives what stood whole before its end, and konec then says where it ended.
+bool CtiGpx(const QString& soubor, TCastGpx cast, QList<TBodGpx>& body, QList<TStopaGpx>& stopy,
+            QString& chyba, QString& konec) {
   QByteArray bajty;
   if (!NactiSouborGps(soubor, bajty, chyba)) return false;
-  TCtenarGpx ctenar(bajty);
+  TCtenarGpx ctenar(bajty, cast);
   if (!ctenar.Cti()) {
-    chyba = ZpravaChybyGps(soubor, ctenar.Chyba());
-    return false;
+    if (!ctenar.Zkraceny()) {
+      chyba = ZpravaChybyGps(soubor, ctenar.Chyba());
+      return false;
+    }
+    konec = ZpravaGpsZkraceny(soubor, ctenar.Chyba().Radek, ctenar.Chyba().Sloupec);
   }
   body = std::move(ctenar.Body);
   stopy = std::move(ctenar.Stopy);
   return true;
+}
+
+// What the import found, said when it adds nothing: where the file ended early, before that.
+QString NicNenalezeno(const QString& konec, const QString& duvod) {
+  return konec.isEmpty() ? duvod : konec + u' ' + duvod;
 }
 
 std::unique_ptr<TUzel> Misto(const TBodGpx& bod) {
@@ -62,14 +72,19 @@ bool TUkazateleNaUzly::ImportGpx(const QString& soubor, const TNazvyKonstant& na
                                  QList<TRadekUzlu>& radky, QString& chyba) {
   QList<TBodGpx> body;
   QList<TStopaGpx> stopy;
-  if (!CtiGpx(soubor, body, stopy, chyba)) return false;
+  QString konec;
+  if (!CtiGpx(soubor, TCastGpx::Body, body, stopy, chyba, konec)) return false;
   if (body.isEmpty()) {
-    chyba = ZpravaBezBodu(soubor);
+    // Whether the file holds tracks instead says why none were found.
+    QString vedle;
+    CtiGpx(soubor, TCastGpx::Stopy, body, stopy, vedle, vedle);
+    chyba = NicNenalezeno(konec, stopy.isEmpty() ? ZpravaBezBodu(soubor) : ZpravaJenStopy(soubor));
     return false;
   }
   std::vector<std::unique_ptr<TUzel>> mista;
   for (const TBodGpx& bod : std::as_const(body)) mista.push_back(Misto(bod));
   radky = PridejNovaMista(*this, mista, nazvy);
+  chyba = konec;
   return true;
 }
 
@@ -78,9 +93,15 @@ bool TUkazateleNaHrany::ImportGpx(const QString& soubor, double faktor, qint32 p
                                   QString& chyba) {
   QList<TBodGpx> body;
   QList<TStopaGpx> stopy;
-  if (!CtiGpx(soubor, body, stopy, chyba)) return false;
+  QString konec;
+  if (!CtiGpx(soubor, TCastGpx::Stopy, body, stopy, chyba, konec)) return false;
   std::vector<std::unique_ptr<THrana>> cesty;
   for (const TStopaGpx& stopa : std::as_const(stopy))
     if (!stopa.isEmpty()) cesty.push_back(Cesta(stopa, faktor));
-  return PridejNoveHrany(*this, cesty, prvniId, soubor, chyba);
+  if (!PridejNoveHrany(*this, cesty, prvniId, soubor, chyba)) {
+    chyba = NicNenalezeno(konec, chyba);
+    return false;
+  }
+  chyba = konec;
+  return true;
 }

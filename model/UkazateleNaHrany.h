@@ -27,7 +27,8 @@ class TUkazateleNaHrany : public TSeznamUkazatelu<THrana> {
   // A coordinate text track: a path for every segment, its length the sum of the leg distances.
   bool ImportSouradnic(const QString& soubor, double faktor, qint32 prvniId, QString& chyba);
   // A GPX file: a path for every track (its segments joined) and every route, its length the sum
-  // of the steps between its points in space.
+  // of the steps between its points in space; waypoints are not read. A file that ended early
+  // adds the tracks and routes closed before its end: true, and chyba says where it ended.
   bool ImportGpx(const QString& soubor, double faktor, qint32 prvniId, QString& chyba);
   // A GPS-utility file: one path, its shape the pairs of TBody::NactiBodyZeSouboru2, length 1.0.
   bool ImportGps(const QString& soubor, qint32 prvniId, QString& chyba);

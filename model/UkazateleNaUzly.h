@@ -36,6 +36,8 @@ class TUkazateleNaUzly : public TSeznamUkazatelu<TUzel> {
   // cannot be read whole or holds no waypoint.
   bool ImportWpt(const QString& soubor, const TNazvyKonstant& nazvy, QList<TRadekUzlu>& radky,
                  QString& chyba);
+  // A GPX file's tracks and routes are not read. A GPX file that ended early, as a logger's cut
+  // off, adds the waypoints whole before its end: true, and chyba says where the file ended.
   bool ImportGpx(const QString& soubor, const TNazvyKonstant& nazvy, QList<TRadekUzlu>& radky,
                  QString& chyba);
   // Every listed place, in list order, as a line of an OziExplorer waypoint file; ".wpt" is

@@ -56,10 +56,18 @@ QString ZpravaTrasyNenacteny(const QString& soubor) {
 
 QString ZpravaTrasyNeuplne(const QString& soubor) {
   return QString::fromUtf8(
-             "Uložené trasy ze souboru „%1“ nebyly načteny celé. Aby se trasy, které se "
-             "nenačetly, neztratily, soubor se nepřepíše; opravte jej nebo odstraňte a oblast "
-             "otevřete znovu.")
+             "Uložené trasy ze souboru „%1“ nebyly načteny celé a jeho kopii se nepodařilo "
+             "uschovat. Aby se trasy, které se nenačetly, neztratily, soubor se nepřepíše; "
+             "opravte jej nebo odstraňte a oblast otevřete znovu.")
       .arg(Nazev(soubor));
+}
+
+QString ZpravaTrasyUschovany(const QString& soubor, const QString& kopie) {
+  return QString::fromUtf8(
+             "Uložené trasy ze souboru „%1“ nebyly načteny celé. Než se soubor přepsal, jeho "
+             "původní obsah se uschoval do souboru „%2“; trasy, které se nenačetly, jsou v "
+             "něm.")
+      .arg(Nazev(soubor), Nazev(kopie));
 }
 
 QString ZpravaBezOblastiTrasy(const QString& soubor) {
@@ -76,8 +84,23 @@ QString ZpravaChybyGps(const QString& soubor, qint64 radek, qint64 sloupec, cons
          NicNepridano();
 }
 
+QString ZpravaGpsZkraceny(const QString& soubor, qint64 radek, qint64 sloupec) {
+  QString misto = QString::fromUtf8("na řádku %1").arg(radek);
+  if (sloupec > 0) misto += QString::fromUtf8(", sloupci %1").arg(sloupec);
+  return QString::fromUtf8("Soubor „%1“ končí předčasně (%2), nejspíš nebyl dopsán.")
+      .arg(Nazev(soubor), misto);
+}
+
 QString ZpravaBezBodu(const QString& soubor) {
-  return QString::fromUtf8("Soubor „%1“ neobsahuje žádné body.").arg(Nazev(soubor)) +
+  return QString::fromUtf8("Soubor „%1“ neobsahuje žádné waypointy.").arg(Nazev(soubor)) +
+         NicNepridano();
+}
+
+QString ZpravaJenStopy(const QString& soubor) {
+  return QString::fromUtf8(
+             "Soubor „%1“ neobsahuje žádné waypointy, jen stopy nebo trasy; ty se načítají "
+             "jako cesty.")
+             .arg(Nazev(soubor)) +
          NicNepridano();
 }
 

@@ -16,6 +16,7 @@
 #include "model/Uzel.h"
 #include "tools/JmenaMist.h"
 #include "tools/Nahoda.h"
+#include "tools/Sjednoceni.h"
 #include "tools/Teren.h"
 #include "tools/Vahy.h"
 
@@ -93,28 +94,6 @@ constexpr const char16_t* PoznamkyCest[] = {
 };
 
 QString T(const char16_t* s) { return QStringView(s).toString(); }
-
-class TSjednoceni {
- public:
-  explicit TSjednoceni(qint32 pocet) : rodic_(size_t(pocet)) {
-    std::iota(rodic_.begin(), rodic_.end(), 0);
-  }
-  // False when both were joined already.
-  bool Spoj(qint32 a, qint32 b) {
-    a = Koren(a);
-    b = Koren(b);
-    if (a == b) return false;
-    rodic_[size_t(a)] = b;
-    return true;
-  }
-
- private:
-  qint32 Koren(qint32 x) {
-    while (rodic_[size_t(x)] != x) x = rodic_[size_t(x)] = rodic_[size_t(rodic_[size_t(x)])];
-    return x;
-  }
-  std::vector<qint32> rodic_;
-};
 
 struct TSpojnice {
   qint32 A;
@@ -218,12 +197,6 @@ void DoplnTridy(QList<THrana*>& cesty, TNahoda& n) {
   }
 }
 
-void PridejZnaceni(THrana& h, qint32 rodina, qint32 hodnota) {
-  TZnaceni& seznam = *h.SeznamZnaceni(rodina);
-  if (!seznam.contains(hodnota)) seznam.append(hodnota);
-  if (h.Znaceni(rodina) == 0) h.NastavZnaceni(rodina, hodnota);
-}
-
 TUzel* DruhyKonec(const THrana& h, const TUzel* u) { return h.Uzel(h.Uzel(1) == u ? 2 : 1); }
 
 // Trails walk from a random place along the paths that suit the family, keeping roughly their
@@ -279,6 +252,12 @@ void Dokonci(THrana& h, TNahoda& n) {
 }
 
 }  // namespace
+
+void PridejZnaceni(THrana& h, qint32 rodina, qint32 hodnota) {
+  TZnaceni& seznam = *h.SeznamZnaceni(rodina);
+  if (!seznam.contains(hodnota)) seznam.append(hodnota);
+  if (h.Znaceni(rodina) == 0) h.NastavZnaceni(rodina, hodnota);
+}
 
 TSit GenerujSit(const TZadaniSite& z, const TTeren& teren, TNahoda& n, TJmenaMist& jmena,
                 const QList<const TUzel*>& zapadniOkraj) {

@@ -35,6 +35,10 @@ struct TSit {
   TUzel* Misto(qint32 sloupec, qint32 radek) const { return Mista[radek * Sloupcu + sloupec]; }
 };
 
+// The value joins the path's list of the marking family, and becomes its main value when it has
+// none.
+void PridejZnaceni(THrana& h, qint32 rodina, qint32 hodnota);
+
 // With zapadniOkraj, one place per row from the south, the west column repeats those places
 // (name, kind, position, height) as places of its own, and no path runs along it: that column
 // is the western neighbour's east column, whose paths along it the neighbour holds.

@@ -17,10 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The paths of the shortest way from a to b by length, in travel order; empty when b cannot be
-// reached. Places are found by their ids, which the network numbers from 1 in list order.
 QList<THrana*> NejkratsiCesta(const TSit& sit, const TUzel* a, const TUzel* b) {
   const size_t mist = size_t(sit.Mista.size());
   std::vector<double> vzdalenost(mist, std::numeric_limits<double>::max());
@@ -54,8 +50,6 @@ QList<THrana*> NejkratsiCesta(const TSit& sit, const TUzel* a, const TUzel* b) {
   }
   return cesty;
 }
-
-}  // namespace
 
 void PridejTrasy(TOblast& oblast, const TSit& sit, TNahoda& n, qint32 pocet) {
   oblast.Trasy = std::make_unique<TUkazateleNaTrasy>();

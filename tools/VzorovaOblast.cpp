@@ -4,6 +4,7 @@
 #include "model/Hrana.h"
 #include "model/Uzel.h"
 #include "tools/JmenaMist.h"
+#include "tools/LyzarskaSit.h"
 #include "tools/MediaOblasti.h"
 #include "tools/Nahoda.h"
 #include "tools/ObjektyOblasti.h"
@@ -56,6 +57,8 @@ TVzorovaOblast GenerujOblast(const TZadaniOblasti& z, const TTeren& teren,
   for (TEntita* e : GenerujObjekty(z.Sit, v.Sit, teren, n)) o.Entity.Pridej(e);
   if (z.Media) PridejMedia(o, *MistoMedii(v.Sit), v.Chyba);
   PridejTrasy(o, v.Sit, n, z.PocetTras);
+  // Last, so that everything drawn at random before comes out as it did without it.
+  ZnacLyzarskouSit(v.Sit);
   return v;
 }
 

@@ -2,9 +2,11 @@
 // paths and joined into the current route; and the route closed again.
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -123,6 +125,8 @@ void TForm1::ZavriTrasu(bool vcetneMist) {
   if (FPravitko) FPravitko->ZrusMereniPravitka();
   if (vcetneMist) {
     LVPruchoziMista->clear();
+    // Emptied at once, the list removes no single row, which the buttons follow.
+    NastavTlacitkaPruchozich();
     MNovaTrasa->setEnabled(false);
     BNovaTrasa->setEnabled(false);
   }
@@ -137,6 +141,10 @@ void TForm1::ZavriTrasu(bool vcetneMist) {
   PredejTrasu();
   if (PTrasa->height() > 0) VyskaPanelTrasy = PTrasa->height();
   PTrasa->hide();
+  // The map takes the panel's room now, before the area is fitted to it, not once the window
+  // lays itself out again.
+  SDolni->refresh();
+  PMapa->layout()->activate();
   PrizpusobRozmery();
   LVItinerar->clear();
   LVStatistika->clear();

@@ -158,10 +158,7 @@ void TForm1::PopUpMapaPridejClick(const QAction* polozka) {
   MenuOtevreno = false;
   TUzel* uzel = VybraneUzly->Uzel(Tag(polozka));
   if (!uzel) return;
-  const QList<QTreeWidgetItem*> vybrane = LVPruchoziMista->selectedItems();
-  const int index = vybrane.isEmpty() ? LVPruchoziMista->topLevelItemCount()
-                                      : LVPruchoziMista->indexOfTopLevelItem(vybrane.first()) + 1;
-  PridejMistoDoTrasy(index, uzel);
+  PridejMistoDoTrasy(IndexZaVybranym(), uzel);
 }
 
 void TForm1::PopUpMapaInfoUzelClick(const QAction* polozka) {
@@ -199,9 +196,8 @@ void TForm1::PopUpMapaRozdelHranuClick(const QAction* polozka) {
   MenuOtevreno = false;
   THrana* hrana = VybraneHrany->Dej(Tag(polozka));
   if (!hrana || !FPravitko) return;
+  // The ruler command's mark stays off: "Pravítko" then switches the window to measuring.
   DelenaHrana = hrana;
-  MPravitko->setChecked(true);
-  BPravitko->setEnabled(false);
   FPravitko->UmistiKMape(PBMapa);
   FPravitko->Zobraz(RezimDeliciMisto, MPravitko, BPravitko, Mapa, Trasa, Progress);
   activateWindow();

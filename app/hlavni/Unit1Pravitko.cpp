@@ -57,8 +57,7 @@ void TForm1::MPravitkoClick() {
 }
 
 void TForm1::MVysvtlivkyClick() {
-  // The window holds no pictograms of place kinds yet; the legend leaves their places blank.
-  if (FVysvetlivky) FVysvetlivky->Zobraz(nullptr, NazvyKonstant);
+  if (FVysvetlivky) FVysvetlivky->Zobraz(&ILItinerar, NazvyKonstant);
 }
 
 void TForm1::DokonciNoveMisto(std::unique_ptr<TUzel>) { UkonciVyber(*this); }

@@ -18,6 +18,7 @@
 #include "model/Slozky.h"
 #include "model/oblast/Stat.h"
 #include "nazvy/Konstanty.h"
+#include "route/profil/Profil.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ namespace {
 void Otevri(const QUrl& adresa) { QDesktopServices::openUrl(adresa); }
 
 constexpr int PodilMapyRezimu = 30;
+constexpr int PodilProfiluRezimu = 20;
 constexpr int PodilSeznamuRezimu = 50;
 
 }  // namespace
@@ -62,6 +64,11 @@ void TForm1::MRezimAdminClick() {
     Mapa->Zobrazeni.RezimAdmin = rezim;
     Mapa->Vykresli(Trasa, nullptr, false, PodilMapyRezimu);
     UkazMapu();
+    // Crossings and unnamed places get their pictograms and labels in the administration.
+    if (Trasa && Profil) {
+      Profil->NastavDetail(rezim);
+      VykresliProfil(Progress, PodilProfiluRezimu);
+    }
     // Every place is listed in the administration, only the named ones otherwise.
     NaplnSeznamMist(PodilSeznamuRezimu);
     Progress->Nastav(0);

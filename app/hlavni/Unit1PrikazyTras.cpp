@@ -73,9 +73,7 @@ void TForm1::PropojPrikazyTras() {
 }
 
 void TForm1::NahradTrasu(TTrasa* nova) {
-  // The profile holds the old route's places and paths.
-  delete Profil;
-  Profil = nullptr;
+  // The profile stays: its places and paths are the area's, not the route's.
   delete Trasa;
   Trasa = nova;
   PredejTrasu();
@@ -134,14 +132,15 @@ bool TForm1::UlozTrasuDoOblasti(const TTrasa* stara, TTrasa* nova) {
   if (stara) Oblast->Trasy->Odeber(stara);
   const QString nazev = nova->Jmeno;
   Oblast->Trasy->Pridej(nova);
-  QString chyba;
-  const bool ulozeno = Oblast->UlozTrasy(Progress, PodilTras, &chyba);
+  QString chyba, upozorneni;
+  const bool ulozeno = Oblast->UlozTrasy(Progress, PodilTras, &chyba, &upozorneni);
   Progress->Nastav(0);
   // The route stays changed, so that the save is offered again.
   if (!ulozeno) {
     Chyba(chyba);
     return false;
   }
+  if (!upozorneni.isEmpty()) FZprava.Zobraz(upozorneni, TFZprava::IkonaInfo, TFZprava::TlacitkaOK);
   setWindowTitle(TitulekOkna(Oblast->Jmeno) + QStringLiteral(" : ") + nazev);
   MUlozitTrasu->setEnabled(false);
   BUlozitTrasu->setEnabled(false);

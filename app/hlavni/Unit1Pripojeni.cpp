@@ -32,10 +32,7 @@ constexpr int PodilSeznamu = 5;
 void TForm1::PripojOblast(const QString& nazev) {
   if (!Oblast) return;
   ZrusMereniPravitka();
-  if (!DotazUlozitOblast()) return;
-  // Joined areas are never saved, whatever the route question answers.
-  NastavZmenuOblasti(false);
-  if (!DotazUlozitTrasu()) return;
+  if (!DotazUlozitOblast() || !DotazUlozitTrasu()) return;
   ZavriTrasu(true);
   if (FPravitko && FPravitko->isVisible()) FPravitko->close();
 
@@ -49,6 +46,9 @@ void TForm1::PripojOblast(const QString& nazev) {
     FZprava.Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
     return;
   }
+  // Joined areas are never saved; until the join went ahead the open area keeps its edits, and
+  // its mark, to be saved.
+  NastavZmenuOblasti(false);
 
   SpojeneOblasti = true;
   setWindowTitle(TitulekOkna());

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "komponenty/OknaProgramu.h"
+#include "komponenty/Vystredeni.h"
 
 TFZpravaOkno* FZpravaOkno = nullptr;
 
@@ -108,10 +108,7 @@ void TZpravaOkno::keyPressEvent(QKeyEvent* udalost) {
 
 int ZobrazOknoZpravy(const TDotaz& dotaz) {
   TZpravaOkno okno(dotaz, QApplication::activeWindow());
-  const QWidget* hlavni = HlavniOkno();
-  if (hlavni && hlavni->isVisible()) {
-    okno.move(hlavni->frameGeometry().center() - okno.rect().center());
-  }
+  VystredNaHlavnimOkne(okno);
   okno.exec();
   return okno.Vysledek();
 }

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "komponenty/Vystredeni.h"
+
 TFVysvetlivky* FVysvetlivky = nullptr;
 
 namespace {
@@ -48,6 +50,7 @@ TFVysvetlivky::TFVysvetlivky(QWidget* parent) : QDialog(parent) {
 void TFVysvetlivky::Zobraz(const TIkonyMist* ikony, TNazvyKonstant nazvy) {
   Ikony = ikony;
   Nazvy = std::move(nazvy);
+  VystredNaHlavnimOkne(*this);
   exec();
 }
 

@@ -84,13 +84,16 @@ class TOblast : public THlavickaOblasti {
   // with an open file, the route records that follow in it, which nazev then only names in
   // messages. False, with the reason, for a file that cannot be read whole: a route file then
   // gives no route, the stored routes keep the routes before the broken record, and UlozTrasy
-  // refuses to write them until they have been read whole.
+  // first keeps the damaged file under a name of its own.
   TNacteniOblasti NactiTrasy(const QString& nazev, TCtecPolozek* soubor, TPrubeh* prubeh,
                              int podil);
   // Writes the stored-routes file whole or not at all, then its backup. Refused while the stored
-  // routes have not been read, or were read only in part, since the file would lose the routes
-  // that did not read. False with the reason in chyba.
-  bool UlozTrasy(TPrubeh* prubeh, int podil, QString* chyba = nullptr);
+  // routes have not been read. A file read only in part is first copied beside itself under a
+  // name that overwrites nothing (KopiePoskozenychTras), so the routes that did not read are
+  // kept, and upozorneni then names the copy; refused when the copy cannot be made. False with
+  // the reason in chyba.
+  bool UlozTrasy(TPrubeh* prubeh, int podil, QString* chyba = nullptr,
+                 QString* upozorneni = nullptr);
   // The single-route file, whole or not at all: the area list, the route's places and paths
   // once each in travel order, the route record. False with the reason in chyba.
   static bool UlozTrasu(const QString& soubor, const TTrasa& trasa, const QString& seznamOblasti,
@@ -203,3 +206,7 @@ class TOblast : public THlavickaOblasti {
   bool trasyNeuplne_ = false;
   quint64 revize_ = 0;
 };
+
+// The k-th name, from 1, under which a stored-routes file read only in part is kept beside
+// itself: "110.lzk.poskozeny", "110.lzk.poskozeny2", ...
+QString KopiePoskozenychTras(const QString& soubor, int k);

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <memory>
 
@@ -17,6 +18,24 @@
 namespace {
 
 QString CestaTras(const QString& soubor) { return SlozkaTras() + soubor + QStringLiteral(".lzk"); }
+
+// How many copies of damaged stored-routes files one area keeps at most.
+constexpr int NejvicKopii = 99;
+
+// The damaged file copied whole under the first name that is free; empty when it could not be.
+QString UschovejPoskozene(const QString& cesta) {
+  QFile f(cesta);
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  const QByteArray obsah = f.readAll();
+  if (f.error() != QFileDevice::NoError) return QString();
+  for (int k = 1; k <= NejvicKopii; ++k) {
+    const QString kopie = KopiePoskozenychTras(cesta, k);
+    if (QFileInfo::exists(kopie)) continue;
+    QString chyba;
+    return UlozCele(kopie, obsah, chyba) ? kopie : QString();
+  }
+  return QString();
+}
 
 // Every route record from the reader's position to the end of its data, all into one route;
 // none when there are no records.
@@ -48,6 +67,10 @@ QList<T*> KazdyJednou(const QList<T*>& prvky) {
 }
 
 }  // namespace
+
+QString KopiePoskozenychTras(const QString& soubor, int k) {
+  return soubor + QStringLiteral(".poskozeny") + (k > 1 ? QString::number(k) : QString());
+}
 
 TNacteniOblasti TOblast::NactiTrasy(const QString& nazev, TCtecPolozek* soubor, TPrubeh* prubeh,
                                     int podil) {
@@ -98,11 +121,16 @@ TNacteniOblasti TOblast::NactiTrasy(const QString& nazev, TCtecPolozek* soubor, 
   return {true, QString(), nullptr};
 }
 
-bool TOblast::UlozTrasy(TPrubeh* prubeh, int podil, QString* chyba) {
+bool TOblast::UlozTrasy(TPrubeh* prubeh, int podil, QString* chyba, QString* upozorneni) {
   if (!JeNazevSouboruOblasti(Soubor)) return Selhani(chyba, ChybaNazvuSouboru(Soubor));
   const QString cesta = CestaTras(Soubor);
   if (!Trasy) return Selhani(chyba, ZpravaTrasyNenacteny(cesta));
-  if (trasyNeuplne_) return Selhani(chyba, ZpravaTrasyNeuplne(cesta));
+  QString kopie;
+  // A damaged file removed meanwhile holds nothing left to keep.
+  if (trasyNeuplne_ && QFileInfo::exists(cesta)) {
+    kopie = UschovejPoskozene(cesta);
+    if (kopie.isEmpty()) return Selhani(chyba, ZpravaTrasyNeuplne(cesta));
+  }
   const QList<TTrasa*> trasy = Prvky(*Trasy);
   TPosunPrubehu posun(prubeh, podil, trasy.size());
   QByteArray obsah;
@@ -112,8 +140,10 @@ bool TOblast::UlozTrasy(TPrubeh* prubeh, int podil, QString* chyba) {
   }
   QString duvod;
   if (!UlozCele(cesta, obsah, duvod)) return Selhani(chyba, duvod);
+  trasyNeuplne_ = false;
+  if (upozorneni && !kopie.isEmpty()) *upozorneni = ZpravaTrasyUschovany(cesta, kopie);
   if (ZalohovatTrasy)
-    Zalohuj(cesta, SlozkaTras() + QStringLiteral("Zaloha/") + Soubor + QStringLiteral(".lzk"));
+    Zalohuj(SlozkaTras() + QStringLiteral("Zaloha/") + Soubor + QStringLiteral(".lzk"), obsah);
   return true;
 }
 

@@ -1,5 +1,3 @@
-#include <QDir>
-
 #include "model/Data.h"
 #include "model/NazevSouboruOblasti.h"
 #include "model/Prvky.h"
@@ -53,14 +51,12 @@ bool TOblast::Uloz(QString* chyba) {
   if (!JeNazevSouboruOblasti(Soubor)) return Selhani(chyba, ChybaNazvuSouboru(Soubor));
   QString duvod;
   const QString cesta = Cesta(QStringLiteral(".obl"));
-  if (!UlozCele(cesta, ObsahSouboru(), duvod)) return Selhani(chyba, duvod);
-  if (ZalohovatOblast) Zalohuj(cesta, SlozkaZaloh() + Soubor + QStringLiteral(".obl"));
+  const QByteArray obsah = ObsahSouboru();
+  if (!UlozCele(cesta, obsah, duvod)) return Selhani(chyba, duvod);
+  if (ZalohovatOblast) Zalohuj(SlozkaZaloh() + Soubor + QStringLiteral(".obl"), obsah);
   if (Data) {
     if (!UlozCele(Cesta(QStringLiteral(".dat")), *Data, duvod)) return Selhani(chyba, duvod);
-    if (ZalohovatOblast) {
-      QDir().mkdir(SlozkaZaloh());
-      UlozCele(SlozkaZaloh() + Soubor + QStringLiteral(".dat"), *Data, duvod);
-    }
+    if (ZalohovatOblast) Zalohuj(SlozkaZaloh() + Soubor + QStringLiteral(".dat"), *Data);
   }
   Zmenena = false;
   return true;

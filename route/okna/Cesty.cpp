@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "komponenty/Vystredeni.h"
 #include "model/Prubeh.h"
 #include "route/IkonyMist.h"
 
@@ -78,6 +79,7 @@ bool TFCesty::Proved(TNazvyKonstant nazvy) {
   ECislaTras->clear();
   EPoznamka->clear();
   CVlastnosti->setFocus();
+  VystredNaHlavnimOkne(*this);
   exec();
   return ok_;
 }

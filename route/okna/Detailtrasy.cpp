@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "komponenty/Vystredeni.h"
 #include "model/trasa/Trasa.h"
 #include "route/okna/IkonyTras.h"
 
@@ -122,6 +123,7 @@ bool TFDetailTrasy::Proved(TTrasa* trasa, char rezim, TNazvyKonstant nazvy) {
   MPoznamka->setPlainText(QString(trasa->Text).replace(ZalomeniRadku, QStringLiteral("\n")));
 
   (prohlizeni ? static_cast<QWidget*>(BOK) : ENazev)->setFocus();
+  VystredNaHlavnimOkne(*this);
   exec();
 
   if (Potvrzeno && !prohlizeni) {

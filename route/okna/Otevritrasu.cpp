@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "komponenty/Vystredeni.h"
 #include "model/Zprava.h"
 #include "model/oblast/Oblast.h"
 #include "model/trasa/Trasa.h"
@@ -181,6 +182,7 @@ bool TFTrasa::Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TIkonyMist
   BDetaily->setEnabled(false);
   BOdstranit->setVisible(vlastni);
   BDetaily->setVisible(vlastni);
+  VystredNaHlavnimOkne(*this);
   exec();
   BOdstranit->setVisible(true);
   BDetaily->setVisible(true);
@@ -201,6 +203,7 @@ bool TFTrasa::UlozJako(TOblast* oblast, TUkazateleNaTrasy* trasy, TTrasa* trasa,
   BDetaily->setEnabled(true);
   setWindowTitle(Texty.FormUlozitTrasu + u' ' + oblast->Jmeno);
   trasa->Id = DalsiVolneId(*trasy);
+  VystredNaHlavnimOkne(*this);
   exec();
   trasa->Jmeno = ENazev->text();
   Uvolni();

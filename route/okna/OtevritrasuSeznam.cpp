@@ -155,9 +155,11 @@ void TFTrasa::LVTrasyEdited(QTreeWidgetItem* radek) {
 void TFTrasa::UlozTrasy() {
   prubeh_.Nastav(0);
   // Another list, such as the marked routes, is not the area's file to write.
-  QString chyba;
-  if (VlastniTrasy() && !Oblast->UlozTrasy(&prubeh_, 100, &chyba))
+  QString chyba, upozorneni;
+  if (VlastniTrasy() && !Oblast->UlozTrasy(&prubeh_, 100, &chyba, &upozorneni))
     FZprava.Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
+  else if (!upozorneni.isEmpty())
+    FZprava.Zobraz(upozorneni, TFZprava::IkonaInfo, TFZprava::TlacitkaOK);
   prubeh_.Nastav(0);
 }
 

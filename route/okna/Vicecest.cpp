@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "komponenty/Vystredeni.h"
 #include "mapview/Mapa.h"
 #include "model/Hrana.h"
 #include "model/Prvky.h"
@@ -98,6 +99,7 @@ THrana* TFViceCest::VyberCestu(TOblast* oblast, TStat* stat, TUkazateleNaHrany* 
                  &prubeh_, nullptr, nullptr);
   ZobrazNahled();
   CBCesta->setFocus();
+  VystredNaHlavnimOkne(*this);
   exec();
   // The caller's list seldom outlives the call: a later change of the list box must not read it.
   Kandidati = nullptr;

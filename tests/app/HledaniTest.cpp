@@ -200,15 +200,23 @@ TEST_F(Hledani, LegOfParallelPathsTakesTheChosenPathAndKeepsTheChoice) {
 }
 
 // Key places with one that no allowed path reaches: marked paths only, and a place whose paths
-// carry no ski marking and are of no class that counts as marked.
+// lose their ski markings here (the samples' trails reach every place) and are of no class that
+// counts as marked.
 TUzel* NeoznaceneMisto() {
   for (TUzel* u : Prvky(Form1->Oblast->Uzly)) {
-    bool oznacena = false;
+    bool lanovka = false;
+    for (qint32 i = 1; i <= u->PocetHran(); ++i) lanovka |= u->Hrana(i)->TypCesty == 10;
+    const QString nazev = u->Nazev();
+    if (u->PocetHran() == 0 || lanovka || nazev.isEmpty()) continue;
+    if (nazev == QString::fromUtf8(BoudaNaLomu) || nazev == QString::fromUtf8(DolniJez) ||
+        nazev == QString::fromUtf8(ChataPodSmrkem))
+      continue;
     for (qint32 i = 1; i <= u->PocetHran(); ++i) {
-      const THrana* h = u->Hrana(i);
-      oznacena |= h->TypCesty == 10 || h->Znaceni(RodinaLyze) > 0;
+      THrana* h = u->Hrana(i);
+      h->SeznamZnaceni(RodinaLyze)->clear();
+      h->NastavZnaceni(RodinaLyze, 0);
     }
-    if (u->PocetHran() > 0 && !oznacena && !u->Nazev().isEmpty()) return u;
+    return u;
   }
   return nullptr;
 }

@@ -223,3 +223,34 @@ TEST(OtevrioblastTest, DialogRendersIntoPicture) {
   });
   EXPECT_TRUE(ulozeno);
 }
+
+// Also leaves the chooser over an area without links under the build folder to look at.
+TEST(OtevrioblastTest, AreaWithoutLinksKeepsItsRowsApartAndTheListFillsItsTab) {
+  THlavicky hlavicky(true);
+  NaplnVzor(hlavicky);
+  TFOblast okno;
+  QRect spojeni, nad, pod;
+  QString text;
+  int seznam = 0, strana = 0, potreba = 0;
+  Vyber(okno, hlavicky, [&] {
+    auto* brdy = Prvek<QListWidget>(okno, "LVOblasti1");
+    brdy->setCurrentItem(brdy->findItems(QStringLiteral("Brdy"), Qt::MatchExactly).value(0));
+    QApplication::processEvents();
+    const auto misto = [&](const char* jmeno) { return Prvek<QLabel>(okno, jmeno)->geometry(); };
+    spojeni = misto("LSpojeni");
+    nad = misto("LPocetObjektu");
+    pod = misto("LID");
+    text = Prvek<QLabel>(okno, "LSpojeni")->text();
+    potreba = Prvek<QLabel>(okno, "LSpojeni")->heightForWidth(spojeni.width());
+    seznam = brdy->width();
+    strana = Prvek<QTabWidget>(okno, "PCOblasti")->contentsRect().width();
+    QDir().mkpath(QStringLiteral(LYZOTRAK_BUILD_DIR "/snimky"));
+    okno.grab().save(QStringLiteral(LYZOTRAK_BUILD_DIR "/snimky/FOblast_bez_spojeni.png"));
+  });
+  EXPECT_EQ(text, QStringLiteral("Nejde aktuálně spojit s žádnou mapou"));
+  EXPECT_GE(spojeni.top(), nad.bottom()) << spojeni.top() << " " << nad.bottom();
+  EXPECT_LE(spojeni.bottom(), pod.top()) << spojeni.bottom() << " " << pod.top();
+  // The label has the height its wrapped text needs.
+  EXPECT_GE(spojeni.height(), potreba);
+  EXPECT_GE(seznam, strana - 12) << seznam << " of " << strana;
+}

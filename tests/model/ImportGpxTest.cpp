@@ -101,9 +101,9 @@ TEST(ImportGpxMist, BadInputIsReportedWithItsLineAndAddsNothing) {
     QByteArray obsah;
     std::vector<const char*> zprava;
   } cases[] = {
-      {"cut off inside a waypoint",
-       "<gpx>\n<wpt lat='50' lon='15'><name>A</name></wpt>\n<wpt lat='51' lon='16'><name>B",
-       {"řádek 3"}},
+      {"cut off before any whole waypoint",
+       "<gpx>\n<wpt lat='50' lon='15'><name>A</name>\n<wpt lat='51' lon='16'><name>B",
+       {"končí předčasně", "na řádku 3", "neobsahuje žádné waypointy"}},
       {"no latitude",
        "<gpx>\n<wpt lat='50' lon='15'/>\n<wpt lon='16'/>\n</gpx>",
        {"řádek 3", "zeměpisná šířka"}},
@@ -118,10 +118,10 @@ TEST(ImportGpxMist, BadInputIsReportedWithItsLineAndAddsNothing) {
        {"řádek 3", "vysoko"}},
       {"not XML", "OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\n", {"řádek 1"}},
       {"another document", "<?xml version='1.0'?>\n<loc><waypoint/></loc>", {"řádek 2", "GPX"}},
-      {"empty file", "", {"neobsahuje žádné body"}},
+      {"empty file", "", {"neobsahuje žádné waypointy."}},
       {"no waypoints",
        Gpx("<trk><trkseg><trkpt lat='1' lon='2'/></trkseg></trk>"),
-       {"neobsahuje žádné body"}},
+       {"neobsahuje žádné waypointy, jen stopy"}},
   };
   for (const Case& c : cases) {
     TVlastniUzly seznam;
@@ -205,7 +205,9 @@ TEST(ImportGpxCest, BadInputIsReportedAndAddsNothing) {
     QByteArray obsah;
     std::vector<const char*> zprava;
   } cases[] = {
-      {"track without its end", "<gpx>\n<trk><trkseg>\n<trkpt lat='1' lon='2'/>\n", {"řádek 4"}},
+      {"track without its end",
+       "<gpx>\n<trk><trkseg>\n<trkpt lat='1' lon='2'/>\n",
+       {"končí předčasně", "na řádku 4", "neobsahuje žádnou stopu"}},
       {"empty latitude",
        "<gpx>\n<trk><trkseg>\n<trkpt lat='' lon='2'/></trkseg></trk></gpx>",
        {"řádek 3", "zeměpisná šířka"}},

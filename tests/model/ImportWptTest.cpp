@@ -185,8 +185,8 @@ TEST(ImportWpt, BadInputIsReportedWithItsLineAndAddsNothing) {
        {"řádek 5", "zeměpisná délka"}},
       {"altitude no number", Hlavicka + Radek("A", "", "vysoko"), {"řádek 5", "vysoko"}},
       {"elevation token no number", Hlavicka + Radek("A", "v=kopec"), {"řádek 5", "kopec"}},
-      {"empty file", "", {"neobsahuje žádné body"}},
-      {"header only", Hlavicka, {"neobsahuje žádné body"}},
+      {"empty file", "", {"neobsahuje žádné waypointy"}},
+      {"header only", Hlavicka, {"neobsahuje žádné waypointy"}},
   };
   for (const Case& c : cases) {
     TVlastniUzly seznam;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "model/Hrana.h"
@@ -48,14 +49,17 @@ class TVygenerovane {
   QList<QByteArray> obsah_;
 };
 
-// How many places a walk over the linked paths reaches from the first one.
-qsizetype Dosazitelnych(const TSit& sit) {
+// How many places a walk over the linked paths that pass reaches from the first one.
+qsizetype Dosazitelnych(
+    const TSit& sit,
+    const std::function<bool(const THrana&)>& projde = [](const THrana&) { return true; }) {
   QSet<const TUzel*> videne{sit.Mista.first()};
   QList<const TUzel*> fronta{sit.Mista.first()};
   while (!fronta.isEmpty()) {
     const TUzel* u = fronta.takeFirst();
     for (qint32 i = 1; i <= u->PocetHran(); ++i) {
       const THrana* h = u->Hrana(i);
+      if (!projde(*h)) continue;
       const TUzel* dal = h->Uzel(h->Uzel(1) == u ? 2 : 1);
       if (!videne.contains(dal)) {
         videne.insert(dal);
@@ -180,5 +184,16 @@ TEST(GeneratorOblasti, StoredRoutesFollowRealPaths) {
         EXPECT_EQ(konce, (QSet<const TUzel*>{uzly[i], uzly[i + 1]})) << t->Jmeno.toStdString();
       }
     }
+  }
+}
+TEST(GeneratorOblasti, SkiTrailsAloneReachEveryPlaceOfTheSampleAreas) {
+  auto [zapad, vychod] = GenerujVzoroveOblasti();
+  for (const TVzorovaOblast* v : {&zapad, &vychod}) {
+    const auto lyzarska = [](const THrana& h) { return !h.SeznamZnaceni(RodinaLyze)->isEmpty(); };
+    EXPECT_EQ(Dosazitelnych(v->Sit, lyzarska), v->Sit.Mista.size()) << v->Oblast->Id;
+    // Not every path: the network keeps paths without a ski trail.
+    qsizetype znacenych = 0;
+    for (const THrana* h : v->Sit.Cesty) znacenych += lyzarska(*h);
+    EXPECT_LT(znacenych, v->Sit.Cesty.size()) << v->Oblast->Id;
   }
 }

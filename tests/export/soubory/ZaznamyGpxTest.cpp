@@ -179,13 +179,13 @@ TEST(ZaznamyGpx, AFileThatIsNoWholeGpxGivesItsLineAndReasonAndNoRecords) {
   } cases[] = {
       {"cut inside a track",
        Gpx("").chopped(7) + "<wpt lat='50' lon='15'/>\n<trk><trkseg>\n<trkpt lat='1' lon='2'/>\n",
-       {"zaznamy.gpx"}},
+       {"zaznamy.gpx", "předčasně"}},
       {"a bad number",
        Gpx("<wpt lat='50' lon='15'/>\n<wpt lat='5O' lon='15'/>\n"),
        {"zaznamy.gpx", "řádek 4", "5O"}},
       {"a byte invalid in the declared encoding",
        Gpx("<wpt lat='50' lon='15'/>\n<wpt lat='51' lon='15'>\n<name>\xFF\xFE</name></wpt>\n"),
-       {"zaznamy.gpx"}},
+       {"zaznamy.gpx", "řádek 5", "UTF-8"}},
       {"broken XML", Gpx("<wpt lat='50' lon='15'>\n</trk>\n"), {"zaznamy.gpx", "řádek 4"}},
       {"another document", "<?xml version='1.0'?>\n<loc/>\n", {"zaznamy.gpx", "GPX"}},
   };

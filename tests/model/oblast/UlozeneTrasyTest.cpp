@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <optional>
 
 #include "model/ScenarZprav.h"
@@ -74,7 +75,7 @@ TEST(TOblastTrasy, StoredRoutesReadBackTheSameOverRepeatedSaves) {
   }
 }
 
-TEST(TOblastTrasy, StoredRoutesReadInPartAreNotWrittenOverTheFile) {
+TEST(TOblastTrasy, StoredRoutesReadInPartKeepTheDamagedFileBeforeTheyAreWritten) {
   const QByteArray cely = Zaznam("1",
                                  "12\x03"
                                  "7\x03"
@@ -84,20 +85,20 @@ TEST(TOblastTrasy, StoredRoutesReadInPartAreNotWrittenOverTheFile) {
     std::optional<QByteArray> soubor;  // none: no file
     bool precteno;
     qint32 tras;
-    bool ulozeno;
+    bool uschovano;  // the damaged file kept beside it
   };
   const Case cases[] = {
-      {"missing file: an empty list that may be written", std::nullopt, true, 0, true},
-      {"empty file", QByteArray(), true, 0, true},
-      {"ends inside the second record", cely + Zaznam("2", "40").chopped(3), false, 1, false},
-      {"an id that does not convert", cely + Zaznam("x", "40"), false, 1, false},
+      {"missing file: an empty list that may be written", std::nullopt, true, 0, false},
+      {"empty file", QByteArray(), true, 0, false},
+      {"ends inside the second record", cely + Zaznam("2", "40").chopped(3), false, 1, true},
+      {"an id that does not convert", cely + Zaznam("x", "40"), false, 1, true},
       {"a way id that does not convert",
        cely + Zaznam("2",
                      "40\x03"
                      "a"),
-       false, 1, false},
+       false, 1, true},
       {"a difficulty that does not convert", cely + Pole(0, "2") + Pole(4, "snadná", KonecZaznamu),
-       false, 1, false},
+       false, 1, true},
   };
   for (const auto& c : cases) {
     TSlozkaTestu slozka;
@@ -111,16 +112,61 @@ TEST(TOblastTrasy, StoredRoutesReadInPartAreNotWrittenOverTheFile) {
     // The routes before the broken record stay; the broken one is dropped.
     EXPECT_EQ(o.Trasy->Pocet(), c.tras) << c.nazev;
 
-    QString chyba;
-    EXPECT_EQ(o.UlozTrasy(nullptr, 100, &chyba), c.ulozeno) << c.nazev;
-    if (c.ulozeno) continue;
-    EXPECT_EQ(chyba, ZpravaTrasyNeuplne(CestaTras())) << c.nazev;
-    EXPECT_EQ(CtiSoubor(CestaTras()), *c.soubor) << c.nazev;
+    QString chyba, upozorneni;
+    ASSERT_TRUE(o.UlozTrasy(nullptr, 100, &chyba, &upozorneni)) << c.nazev << chyba.toStdString();
+    const QString kopie = KopiePoskozenychTras(CestaTras(), 1);
+    EXPECT_EQ(QFile::exists(kopie), c.uschovano) << c.nazev;
+    if (!c.uschovano) {
+      EXPECT_TRUE(upozorneni.isEmpty()) << c.nazev;
+      continue;
+    }
+    EXPECT_EQ(CtiSoubor(kopie), *c.soubor) << c.nazev;
+    EXPECT_EQ(upozorneni, ZpravaTrasyUschovany(CestaTras(), kopie)) << c.nazev;
+    // What did read is written whole, and reads back whole.
+    TOblast znovu;
+    NaplnMalouOblast(znovu);
+    EXPECT_TRUE(znovu.NactiTrasy(QString(), nullptr, nullptr, 100).Precteno) << c.nazev;
+    EXPECT_EQ(znovu.Trasy->Pocet(), c.tras) << c.nazev;
+    // Said once: the next save keeps nothing more.
+    upozorneni.clear();
+    EXPECT_TRUE(o.UlozTrasy(nullptr, 100, nullptr, &upozorneni)) << c.nazev;
+    EXPECT_TRUE(upozorneni.isEmpty()) << c.nazev;
+    EXPECT_FALSE(QFile::exists(KopiePoskozenychTras(CestaTras(), 2))) << c.nazev;
+  }
+}
 
-    // Mended and read again whole, the list may be written once more.
-    ZapisSoubor(CestaTras(), cely);
-    EXPECT_TRUE(o.NactiTrasy(QString(), nullptr, nullptr, 100).Precteno) << c.nazev;
-    EXPECT_TRUE(o.UlozTrasy(nullptr, 100)) << c.nazev;
+TEST(TOblastTrasy, DamagedStoredRoutesAreKeptUnderANameThatOverwritesNothing) {
+  const QByteArray poskozeny = Zaznam("1", "12") + Zaznam("x", "40");
+  struct Case {
+    const char* nazev;
+    int obsazeno;  // the copies there already, from the first name on
+    int kopie;     // the name taken; 0: none free, the save refused
+  } const cases[] = {
+      {"the first name", 0, 1},
+      {"the first name taken", 1, 2},
+      {"two taken", 2, 3},
+      {"every name taken", 99, 0},
+  };
+  for (const Case& c : cases) {
+    TSlozkaTestu slozka;
+    ZapisSoubor(CestaTras(), poskozeny);
+    for (int k = 1; k <= c.obsazeno; ++k)
+      ZapisSoubor(KopiePoskozenychTras(CestaTras(), k), "jina kopie");
+    TOblast o;
+    NaplnMalouOblast(o);
+    ASSERT_FALSE(o.NactiTrasy(QString(), nullptr, nullptr, 100).Precteno) << c.nazev;
+    QString chyba, upozorneni;
+    EXPECT_EQ(o.UlozTrasy(nullptr, 100, &chyba, &upozorneni), c.kopie > 0) << c.nazev;
+    for (int k = 1; k <= c.obsazeno; ++k)
+      EXPECT_EQ(CtiSoubor(KopiePoskozenychTras(CestaTras(), k)), "jina kopie") << c.nazev;
+    if (c.kopie == 0) {
+      EXPECT_EQ(chyba, ZpravaTrasyNeuplne(CestaTras())) << c.nazev;
+      EXPECT_EQ(CtiSoubor(CestaTras()), poskozeny) << c.nazev;
+      continue;
+    }
+    const QString kopie = KopiePoskozenychTras(CestaTras(), c.kopie);
+    EXPECT_EQ(CtiSoubor(kopie), poskozeny) << c.nazev;
+    EXPECT_TRUE(upozorneni.contains(QFileInfo(kopie).fileName())) << c.nazev;
   }
 }
 
