@@ -5,6 +5,12 @@
 #include <exception>
 #include <functional>
 
+#include "admin/okna/Detailmedia.h"
+#include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Media.h"
+#include "admin/okna/Misto.h"
+#include "admin/okna/Sev.h"
+#include "admin/okna/Spojenaoblast.h"
 #include "app/Aplikace.h"
 #include "app/hlavni/Bublina.h"
 #include "app/hlavni/Bublinaoblasti.h"
@@ -15,10 +21,17 @@
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
-#include "app/okna/ZastupciExport.h"
 #include "app/okna/ZpravaOkno.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/NastDeniku.h"
+#include "diary/okna/Servis.h"
+#include "diary/okna/Ulozit.h"
+#include "diary/okna/Vylet.h"
+#include "diary/okna/Zaznam.h"
+#include "export/okna/Export.h"
 #include "export/okna/ExportHtml.h"
 #include "export/okna/Exportgpx.h"
+#include "export/okna/Exportobr.h"
 #include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "export/okna/Stopa.h"
@@ -83,6 +96,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FKontrolor);
   Vytvor(FImportObj);
   Vytvor(FMisto);
+  FMisto->Ikony = &Form1->ILItinerar;
   Vytvor(FObjekt);
   Vytvor(FOblast);
   Vytvor(FTrasa);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "komponenty/Razeni.h"
+
 class QTreeWidget;
 
 // A text with Tag -1 is set by the program itself; the language file leaves it alone.

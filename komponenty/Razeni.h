@@ -6,4 +6,11 @@
 struct TRazeni {
   qint32 Sloupec = 0;
   bool Vzestupne = true;
+
+  // A click on a column's title: the sort column turns its direction round, another column
+  // becomes the sort column, ascending.
+  void Klik(qint32 sloupec) {
+    if (sloupec == Sloupec) Vzestupne = !Vzestupne;
+    else *this = {sloupec, true};
+  }
 };

@@ -102,16 +102,26 @@ QByteArray TData::Bajty(const QByteArray& data) const {
 }
 
 bool TData::PripojSoubor(QByteArray& data, const QString& cesta, qint32 id, QString& chyba) {
+  QByteArray obsah;
+  return CtiSoubor(cesta, obsah, chyba) && PripojObsah(data, obsah, cesta, id, chyba);
+}
+
+bool TData::CtiSoubor(const QString& cesta, QByteArray& obsah, QString& chyba) {
   QFile soubor(cesta);
   if (!soubor.open(QIODevice::ReadOnly)) {
     chyba = cesta + QStringLiteral(": ") + soubor.errorString();
     return false;
   }
-  const QByteArray obsah = soubor.readAll();
+  obsah = soubor.readAll();
   if (soubor.error() != QFile::NoError) {
     chyba = cesta + QStringLiteral(": ") + soubor.errorString();
     return false;
   }
+  return true;
+}
+
+bool TData::PripojObsah(QByteArray& data, const QByteArray& obsah, const QString& cesta,
+                        qint32 id, QString& chyba) {
   // Offsets are 32-bit in the area file; a larger blob could not be addressed.
   if (qint64(data.size()) + obsah.size() > std::numeric_limits<qint32>::max()) {
     chyba = cesta + QStringLiteral(": soubor médií by přesáhl 2 GB");

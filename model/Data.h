@@ -53,6 +53,11 @@ class TData {
   // Appends the file to the blob and makes this item describe it. On failure, with the
   // reason in chyba, neither the blob nor the item changes.
   bool PripojSoubor(QByteArray& data, const QString& cesta, qint32 id, QString& chyba);
+  // The two steps of PripojSoubor, for a caller that must know the file reads before it
+  // changes the blob: the whole file, and its bytes appended as read from that path.
+  static bool CtiSoubor(const QString& cesta, QByteArray& obsah, QString& chyba);
+  bool PripojObsah(QByteArray& data, const QByteArray& obsah, const QString& cesta, qint32 id,
+                   QString& chyba);
   // Removes this item's bytes from the blob and returns their number, by which the caller
   // lowers the later offsets; none are removed when the item does not lie wholly inside.
   qint32 VyjmiZeSouboru(QByteArray& data) const;

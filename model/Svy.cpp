@@ -4,6 +4,10 @@
 
 void TSvy::Pridej(TSev* sev) { svy_.emplace_back(sev); }
 
+void TSvy::Smaz(const TSev* sev) {
+  std::erase_if(svy_, [sev](const std::unique_ptr<TSev>& s) { return s.get() == sev; });
+}
+
 void TSvy::SmazVse() {
   while (!svy_.empty()) svy_.pop_back();
 }

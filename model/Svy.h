@@ -27,6 +27,8 @@ class TSvy {
 
   // The list takes ownership.
   void Pridej(TSev* sev);
+  // Removes the seam from the list and deletes it; nothing for a seam the list does not hold.
+  void Smaz(const TSev* sev);
   void SmazVse();
 
   // "12-340;15-8;": area id, "-", place id and ";" per seam.

@@ -1,6 +1,7 @@
 #include "model/Uzel.h"
 
 #include "model/Data.h"
+#include "model/Hrana.h"
 #include "model/Polozky.h"
 #include "model/Souradnice.h"
 #include "model/Texty.h"
@@ -181,6 +182,14 @@ void TUzel::Zkopiruj(const TUzel& zdroj, TUzel& cil, qint32 idOblasti) {
   cil.CyklisteVitani = zdroj.CyklisteVitani;
   cil.WebOdkaz = zdroj.WebOdkaz;
   cil.Svy = zdroj.Svy.Kopie(idOblasti);
+}
+
+void TUzel::ZmenId(qint32 id) {
+  for (THrana* h : hrany_) {
+    if (h->Uzel(1) == this) h->IdUzluA = id;
+    if (h->Uzel(2) == this) h->IdUzluB = id;
+  }
+  Id = id;
 }
 
 void TUzel::Kopiruj(TUzel& jiny, bool opacne, qint32 idOblasti) {

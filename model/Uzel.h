@@ -50,6 +50,9 @@ class TUzel : public TRozsireneInfo {
   void PridejHranu(THrana* hrana) { hrany_.append(hrana); }
   void OdeberHranu(THrana* hrana) { hrany_.removeOne(hrana); }
   void OdeberHrany() { hrany_.clear(); }
+  // A new id, given also to the ends of its paths that stand here, which the area file names by
+  // id: a saved area then reads back with the paths still linked.
+  void ZmenId(qint32 id);
 
   // Field reader of the place record; false for a value it cannot take.
   bool NastavPolozku(quint8 tag, const QString& hodnota);

@@ -14,6 +14,8 @@ packages=(
   libxml2-utils
   # the exported web pages are read back by a real browser, headless
   chromium
+  # pdfinfo, pdftotext and pdftoppm read back the printed PDF documents
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -42,9 +43,13 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojKlicovaMista();
   PropojPanelTrasy();
   PropojKlavesy();
+  PropojInformace();
   PropojPrikazy();
   PropojPrikazyTras();
   PropojPanelProfilu();
+  PropojExport();
+  PropojTisk();
+  PropojDenik();
   resize(1000, 700);
   TBublina = new QTimer(this);
   TBublina->setObjectName(QStringLiteral("TBublina"));

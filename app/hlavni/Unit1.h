@@ -15,7 +15,8 @@
 // Unit1Profil.cpp the profile panel; Unit1Obnova.cpp the refresh after the area was edited;
 // Unit1Stav.cpp the windows' state; Unit1Klavesy.cpp keys, the wheel and the double click;
 // Unit1Prikazy.cpp the commands served here; Unit1Nastaveni.cpp the settings command;
-// Unit1Bublina.cpp the hover bubbles.
+// Unit1Bublina.cpp the hover bubbles; Unit1Export.cpp the route exports to files; Unit1Tisk.cpp
+// printing.
 
 #include <QFont>
 #include <QList>
@@ -31,12 +32,14 @@
 #include "route/IkonyMist.h"
 
 class QAction;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPoint;
+class QPrinter;
 class QPushButton;
 class QScrollBar;
 class QSplitter;
@@ -217,6 +220,12 @@ class TForm1 : public QMainWindow {
   void BPruchoziZaClick();
   void BPruchoziSmazClick();
   void LVPruchoziMistaKeyUp(int klavesa);
+  // The place editor on the selected place: it edits in administration mode, else shows.
+  void BZobrazInfoClick();
+  void LVPruchoziMistaDblClick();
+  void LVItinerarDblClick();
+  // Enter shows the selected place, also in administration mode.
+  void LVItinerarKeyUp(int klavesa);
   void LVPruchoziMistaInsert();
   void LVPruchoziMistaDeletion();
   void LVPruchoziMistaSelectItem();
@@ -295,6 +304,36 @@ class TForm1 : public QMainWindow {
   // The route file chosen in the save (ulozit) or the open dialog, empty when cancelled; tests
   // answer here in the dialogs' place.
   std::function<QString(bool ulozit)> VyberSouborTrasy;
+
+  // Route exports to files (Unit1Export.cpp): the route for GPS units, its itinerary as a
+  // table, all places of the area as waypoints. A file not written is reported, naming it.
+  void MExportOziClick();
+  void MExportCSVClick();
+  void MExportOblastiDoWPTClick();
+  // The picture of the route's profile or map; the route as an XML document (hidden).
+  void MExportObrazkuClick();
+  void MExportXmlClick();
+  // The save dialog SD run with the title and filters given: the chosen file and the 1-based
+  // index of the chosen filter, an empty file when cancelled; tests answer here in its place.
+  struct TVolbaSouboru {
+    QString Soubor;
+    int Filtr = 0;
+  };
+  std::function<TVolbaSouboru(const QString& titulek, const QStringList& filtry)>
+      VyberSouborExportu;
+  QFileDialog* SD = nullptr;
+
+  // Printing the current route (Unit1Tisk.cpp): each command runs the print dialog and prints
+  // one document when it is confirmed; a printer that takes no document is reported.
+  void MTiskItinerareClick();
+  void MTiskMapyClick();
+  void MTiskProfiluClick();
+  void MTiskStatistikyClick();
+  void TiskniMapu();
+  void TiskniProfil();
+  // The print dialog on Tiskarna; true when confirmed. Tests print to a PDF file here.
+  std::function<bool()> PD;
+  std::unique_ptr<QPrinter> Tiskarna;
 
   // The map's pop-up menu (Unit1PopUpMapa.cpp), also filled by the profile. An item's Tag is the
   // index into the hit list of its kind.
@@ -567,6 +606,10 @@ class TForm1 : public QMainWindow {
   void PropojPanelTrasy();
   // The keys, the wheel and the list rows connected to their controls (Unit1Klavesy.cpp).
   void PropojKlavesy();
+  // The place information of the lists connected (Unit1Informace.cpp).
+  void PropojInformace();
+  // With upravy, an edit in administration mode and the refresh after it; else only shown.
+  void OtevriMisto(TUzel* uzel, bool upravy);
   // The commands served here connected to their menu items and controls (Unit1Prikazy.cpp).
   void PropojPrikazy();
   // A selected row of the list whose data is a place, followed on the map.
@@ -586,6 +629,14 @@ class TForm1 : public QMainWindow {
   // The route commands' own steps.
   void PropojPrikazyTras();
   void PropojPanelProfilu();
+  void PropojExport();
+  void PropojTisk();
+  // The statistics list's rows: each caption with its value, when the row has one.
+  QList<QStringList> RadkyStatistiky() const;
+  // The diary's and the service log's commands (Unit1Denik.cpp).
+  void PropojDenik();
+  void MDenikClick();
+  void MServisClick();
   // The current route replaced by nova (or none), handed to the windows that borrow it.
   void NahradTrasu(TTrasa* nova);
   // The window title, the area unless joined, then " : " and dalsi when given.

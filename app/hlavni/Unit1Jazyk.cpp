@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Misto.h"
+#include "admin/okna/Media.h"
 #include "app/hlavni/JazykOken.h"
 #include "app/hlavni/Unit1.h"
 #include "app/jazyk/NactiJazyk.h"
@@ -11,8 +14,12 @@
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
-#include "app/okna/ZastupciExport.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/Servis.h"
+#include "diary/okna/Vylet.h"
 #include "export/okna/ExportHtml.h"
+#include "export/okna/Export.h"
+#include "export/okna/Exportobr.h"
 #include "komponenty/OknaProgramu.h"
 #include "model/Zprava.h"
 #include "route/okna/Otevritrasu.h"

@@ -10,7 +10,6 @@
 #include "app/nastaveni/ZobrazeniZNastaveni.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
-#include "app/okna/ZastupciExport.h"
 #include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "komponenty/Komponenty.h"

@@ -8,6 +8,7 @@
 #include "komponenty/PolozkyMist.h"
 #include "komponenty/Progress.h"
 #include "mapview/Mapa.h"
+#include "model/oblast/Oblast.h"
 
 namespace {
 
@@ -21,7 +22,13 @@ void OdeberRadkyMista(QTreeWidget* seznam, const TUzel* uzel) {
 
 }  // namespace
 
-void TForm1::ObnovPoUpraveMista(TUzel*) {
+void TForm1::ObnovPoUpraveMista(TUzel* uzel) {
+  // The area's list stays in name order, as reading the saved file gives it back.
+  if (Oblast && uzel) {
+    Oblast->Uzly.Odeber(uzel);
+    Oblast->Uzly.VlozPodleNazvu(uzel);
+    Oblast->ZmenaSite();
+  }
   if (!Mapa) return;
   ZrusMereniPravitka();
   PripojMapu();

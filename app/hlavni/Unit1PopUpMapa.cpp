@@ -163,12 +163,7 @@ void TForm1::PopUpMapaPridejClick(const QAction* polozka) {
 
 void TForm1::PopUpMapaInfoUzelClick(const QAction* polozka) {
   MenuOtevreno = false;
-  TUzel* uzel = VybraneUzly->Uzel(Tag(polozka));
-  if (!uzel || !FMisto) return;
-  const bool admin = MRezimAdmin->isChecked();
-  if (FMisto->Otevri(admin ? EditorUprava : EditorProhlizeni, Oblast, uzel, Stat, NazvyKonstant) &&
-      admin)
-    ObnovPoUpraveMista(uzel);
+  OtevriMisto(VybraneUzly->Uzel(Tag(polozka)), true);
 }
 
 void TForm1::PopUpMapaInfoHranaClick(const QAction* polozka) {

@@ -211,6 +211,10 @@ void TForm1::BPruchoziSmazClick() { OdstranMistoZTrasy(); }
 
 void TForm1::LVPruchoziMistaKeyUp(int klavesa) {
   if (klavesa == Qt::Key_Delete) OdstranMistoZTrasy();
+  if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+    const QList<QTreeWidgetItem*> vybrane = LVPruchoziMista->selectedItems();
+    if (!vybrane.isEmpty()) OtevriMisto(UzelPolozky(vybrane.first()), false);
+  }
 }
 
 void TForm1::LVPruchoziMistaInsert() { NastavTlacitkaPruchozich(); }

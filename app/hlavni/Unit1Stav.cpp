@@ -10,13 +10,19 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Misto.h"
+#include "admin/okna/Media.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/hlavni/Unit1.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
-#include "app/okna/ZastupciExport.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/Servis.h"
 #include "export/okna/ExportHtml.h"
+#include "export/okna/Export.h"
 #include "export/okna/Exportgpx.h"
+#include "export/okna/Exportobr.h"
 #include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "export/okna/Stopa.h"
@@ -58,7 +64,7 @@ void Denik(TPrechodStavu& p, TFDenik& denik) {
   p.Razeni(S("VyletyRaditSloupec"), S("VyletyRaditVzestupne"), denik.RazeniVyletu);
   qint32 vyska = denik.PDolni->height();
   p.Cele(S("VyskaProfilu"), vyska);
-  if (!p.Zapis()) denik.PDolni->setFixedHeight(std::max(0, vyska));
+  if (!p.Zapis()) denik.NastavVyskuPanelu(std::max(0, vyska));
 }
 
 void Servis(TPrechodStavu& p, TFServis& servis) {

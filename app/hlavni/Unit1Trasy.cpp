@@ -5,6 +5,7 @@
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Denik.h"
 #include "komponenty/Komponenty.h"
 
 namespace {

@@ -103,6 +103,9 @@ constexpr TKlicTextu<TTextyServis> KliceServis[] = {
     {"OdstranitZaznam", &TTextyServis::OdstranitZaznam},
     {"UlozitServis", &TTextyServis::UlozitServis},
     {"OdstranitServis", &TTextyServis::OdstranitServis},
+    {"ChybnyNazev", &TTextyServis::ChybnyNazev},
+    {"PrepsatServis", &TTextyServis::PrepsatServis},
+    {"NelzeOdstranit", &TTextyServis::NelzeOdstranit},
 };
 
 constexpr TKlicTextu<TTextyVylet> KliceVylet[] = {

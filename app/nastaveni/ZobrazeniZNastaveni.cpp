@@ -71,6 +71,32 @@ TBarvyProfilu BarvyProfilu(const TFNast& n) {
 }
 
 TOsyProfilu OsyProfilu(const TFNast& n) {
-  return {n.ProfilAutoX, n.ProfilAutoY, n.ProfilMinY, n.ProfilMaxY, n.ProfilMrizkaX,
-          n.ProfilMrizkaY};
+  return {n.ProfilAutoX, n.ProfilAutoY,   n.ProfilMinY,
+          n.ProfilMaxY,  n.ProfilMrizkaX, n.ProfilMrizkaY};
+}
+
+TNastaveniProfilu ProfilObrazku(const TFNast& n) {
+  TNastaveniProfilu p;
+  p.Vrstvy = VrstvyProfilu(n, false);
+  p.Barvy = BarvyProfilu(n);
+  p.Osy = OsyProfilu(n);
+  p.Osy.AutoX = p.Osy.AutoY = true;
+  p.MinY = n.ProfilHodnotaMinY;
+  p.MaxY = n.ProfilHodnotaMaxY;
+  p.PoznMist = n.ProfilPoznMist;
+  p.PoznCest = n.ProfilPoznCest;
+  return p;
+}
+
+TNastaveniProfilu ProfilTisku(const TFNast& n) {
+  TNastaveniProfilu p = ProfilObrazku(n);
+  p.Vrstvy.TypMista = false;
+  p.Vrstvy.Pismo = nullptr;
+  constexpr TColor Bila = 0xFFFFFF;
+  p.Barvy.Nebe = p.Barvy.Zeme = false;
+  p.Barvy.BarvaNebe1 = p.Barvy.BarvaNebe2 = p.Barvy.BarvaZeme1 = p.Barvy.BarvaZeme2 = Bila;
+  p.Barvy.BarvaPodkladu = Bila;
+  p.Barvy.BarvaMrizek = 12632256;
+  p.Barvy.BarvaOs = 0;
+  return p;
 }

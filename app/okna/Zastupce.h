@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "komponenty/Razeni.h"
+#include "komponenty/Komponenty.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,7 @@ class QRadioButton;
 class QSpinBox;
 class QTreeWidget;
 class QVBoxLayout;
+
 
 class TZastupce : public QDialog {
  public:

@@ -4,14 +4,8 @@
 #include <QSpinBox>
 
 TFAdmin* FAdmin = nullptr;
-TFProfilTvar* FProfilTvar = nullptr;
-TFMedia* FMedia = nullptr;
-TFSev* FSev = nullptr;
-TFSpojenaOblast* FSpojenaOblast = nullptr;
-TFDetailMedia* FDetailMedia = nullptr;
 TFKontrolor* FKontrolor = nullptr;
 TFImportObj* FImportObj = nullptr;
-TFMisto* FMisto = nullptr;
 TFObjekt* FObjekt = nullptr;
 TFCesta* FCesta = nullptr;
 TFRozdeleni* FRozdeleni = nullptr;
@@ -30,23 +24,6 @@ TFAdmin::TFAdmin() : TZastupce(QStringLiteral("FAdmin"), QStringLiteral("Adminis
   LVOblasti = Seznam(QStringLiteral("LVOblasti"));
 }
 
-TFProfilTvar::TFProfilTvar() : TZastupce(QStringLiteral("FProfilTvar"), {}) {
-  CZapis = Vyber(QStringLiteral("CZapis"),
-                 {QStringLiteral("Desetiny"), QStringLiteral("Minuty"), T(u"Vteřiny")});
-  PDesetiny = Panel(QStringLiteral("PDesetiny"));
-  PMinuty = Panel(QStringLiteral("PMinuty"));
-  PVteriny = Panel(QStringLiteral("PVteriny"));
-}
-
-TFMedia::TFMedia() : TZastupce(QStringLiteral("FMedia"), T(u"Média")) {}
-
-TFSev::TFSev() : TZastupce(QStringLiteral("FSev"), T(u"Šev")) {}
-
-TFSpojenaOblast::TFSpojenaOblast()
-    : TZastupce(QStringLiteral("FSpojenaOblast"), T(u"Připojitelná mapa")) {}
-
-TFDetailMedia::TFDetailMedia() : TZastupce(QStringLiteral("FDetailMedia"), T(u"Úprava média")) {}
-
 TFKontrolor::TFKontrolor()
     : TZastupce(QStringLiteral("FKontrolor"), QStringLiteral("Kontrola oblasti")) {
   LVChyby = Seznam(QStringLiteral("LVChyby"), {QStringLiteral("ID"), T(u"Název"),
@@ -60,18 +37,8 @@ TFKontrolor::TFKontrolor()
 TFImportObj::TFImportObj()
     : TZastupce(QStringLiteral("FImportObj"), T(u"Hromadný import objektů")) {}
 
-TFMisto::TFMisto() : TZastupce(QStringLiteral("FMisto"), T(u"Informace o místě")) {
-  CZapis = Vyber(QStringLiteral("CZapis"),
-                 {QStringLiteral("Des."), QStringLiteral("Min."), QStringLiteral("Vt.")});
-  PDesetiny = Panel(QStringLiteral("PDesetiny"));
-  PMinuty = Panel(QStringLiteral("PMinuty"));
-  PVteriny = Panel(QStringLiteral("PVteriny"));
-}
-
 TFObjekt::TFObjekt()
     : TZastupce(QStringLiteral("FObjekt"), QStringLiteral("Informace o objektu")) {}
-
-bool TFMisto::Otevri(char, TOblast*, TUzel*, TStat*, TNazvyKonstant) { return false; }
 
 bool TFObjekt::Otevri(char, TOblast*, TStat*, TEntita*, TNazvyKonstant, const TIkonyMist*) {
   return false;

@@ -4,6 +4,7 @@
 
 #include "app/jazyk/TextyOken.h"
 #include "app/okna/Zastupce.h"
+#include "admin/okna/RezimEditoru.h"
 #include "nazvy/NazvyKonstant.h"
 
 class QComboBox;
@@ -16,9 +17,6 @@ class TStat;
 class TUzel;
 struct TIkonyMist;
 
-// The editors' modes: 0 a new object, 1 edit, 2 view only.
-enum TRezimEditoru : char { EditorNovy = 0, EditorUprava = 1, EditorProhlizeni = 2 };
-
 class TFAdmin : public TZastupce {
  public:
   TFAdmin();
@@ -30,41 +28,6 @@ class TFAdmin : public TZastupce {
   TRazeni RazeniMist;
   TRazeni RazeniCest;
   TRazeni RazeniObjektu;
-};
-
-// The notation of typed coordinates: decimal degrees, minutes or seconds, a panel for each.
-class TFProfilTvar : public TZastupce {
- public:
-  TFProfilTvar();
-  TTextyProfilTvar Texty;
-  QComboBox* CZapis;
-  QWidget* PDesetiny;
-  QWidget* PMinuty;
-  QWidget* PVteriny;
-};
-
-class TFMedia : public TZastupce {
- public:
-  TFMedia();
-  TTextyMedia Texty;
-  // The picture and text lists.
-  TRazeni RazeniObrazku;
-  TRazeni RazeniTextu;
-};
-
-class TFSev : public TZastupce {
- public:
-  TFSev();
-};
-
-class TFSpojenaOblast : public TZastupce {
- public:
-  TFSpojenaOblast();
-};
-
-class TFDetailMedia : public TZastupce {
- public:
-  TFDetailMedia();
 };
 
 class TFKontrolor : public TZastupce {
@@ -81,18 +44,6 @@ class TFKontrolor : public TZastupce {
 class TFImportObj : public TZastupce {
  public:
   TFImportObj();
-};
-
-class TFMisto : public TZastupce {
- public:
-  TFMisto();
-  // True when an edit was confirmed; the editor is still to come and confirms nothing.
-  bool Otevri(char rezim, TOblast* oblast, TUzel* uzel, TStat* stat, TNazvyKonstant nazvy);
-  TTextyMisto Texty;
-  QComboBox* CZapis;
-  QWidget* PDesetiny;
-  QWidget* PMinuty;
-  QWidget* PVteriny;
 };
 
 class TFObjekt : public TZastupce {
@@ -124,14 +75,8 @@ class TFImportCest : public TZastupce {
 };
 
 extern TFAdmin* FAdmin;
-extern TFProfilTvar* FProfilTvar;
-extern TFMedia* FMedia;
-extern TFSev* FSev;
-extern TFSpojenaOblast* FSpojenaOblast;
-extern TFDetailMedia* FDetailMedia;
 extern TFKontrolor* FKontrolor;
 extern TFImportObj* FImportObj;
-extern TFMisto* FMisto;
 extern TFObjekt* FObjekt;
 extern TFCesta* FCesta;
 extern TFRozdeleni* FRozdeleni;

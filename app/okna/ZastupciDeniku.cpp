@@ -1,17 +1,6 @@
 #include "app/okna/ZastupciDeniku.h"
 
-#include <QTreeWidget>
-
-#include "komponenty/Komponenty.h"
-#include "komponenty/SloupceItinerare.h"
-
-TFNastDeniku* FNastDeniku = nullptr;
-TFDenik* FDenik = nullptr;
-TFVylet* FVylet = nullptr;
-TFUlozit* FUlozit = nullptr;
 TFStatistika* FStatistika = nullptr;
-TFServis* FServis = nullptr;
-TFZaznam* FZaznam = nullptr;
 
 namespace {
 
@@ -19,24 +8,4 @@ QString T(const char16_t* text) { return QString::fromUtf16(text); }
 
 }  // namespace
 
-TFNastDeniku::TFNastDeniku() : TZastupce(QStringLiteral("FNastDeniku"), T(u"Nastavení deníku")) {}
-
-TFDenik::TFDenik() : TZastupce(QStringLiteral("FDenik"), T(u"Deník")) {
-  LVVylety = Seznam(QStringLiteral("LVVylety"));
-  LVStatistika = Seznam(QStringLiteral("LVStatistika"));
-  LVItinerar = Seznam(QStringLiteral("LVItinerar"), SloupceItinerare());
-  NastavTag(LVItinerar, TagBezPrekladu);
-  PDolni = Panel(QStringLiteral("PDolni"));
-}
-
-TFVylet::TFVylet() : TZastupce(QStringLiteral("FVylet"), T(u"Výlet")) {}
-
-TFUlozit::TFUlozit() : TZastupce(QStringLiteral("FUlozit"), T(u"Uložit")) {}
-
 TFStatistika::TFStatistika() : TZastupce(QStringLiteral("FStatistika"), T(u"Statistika deníku")) {}
-
-TFServis::TFServis() : TZastupce(QStringLiteral("FServis"), T(u"Servisní záznamy")) {
-  LVZaznamy = Seznam(QStringLiteral("LVZaznamy"));
-}
-
-TFZaznam::TFZaznam() : TZastupce(QStringLiteral("FZaznam"), T(u"Servisní záznam")) {}

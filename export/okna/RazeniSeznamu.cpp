@@ -1,6 +1,5 @@
 #include "export/okna/RazeniSeznamu.h"
 
-#include <QCollator>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -13,23 +12,8 @@ bool TRadekRazeny::operator<(const QTreeWidgetItem& jiny) const {
 }
 
 void SeradPoKliku(QTreeWidget* seznam, TRazeni& razeni, int sloupec) {
-  if (razeni.Sloupec == sloupec) {
-    razeni.Vzestupne = !razeni.Vzestupne;
-  } else {
-    razeni.Sloupec = sloupec;
-    razeni.Vzestupne = true;
-  }
+  razeni.Klik(sloupec);
   seznam->sortItems(sloupec, razeni.Vzestupne ? Qt::AscendingOrder : Qt::DescendingOrder);
-}
-
-int PorovnejTexty(const QString& a, const QString& b) {
-  static const QCollator razeni = [] {
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseSensitive);
-    return c;
-  }();
-  const int v = razeni.compare(a, b);
-  return v < 0 ? -1 : v > 0 ? 1 : 0;
 }
 
 QTreeWidget* SeznamRadku(const QString& jmeno, const QList<TSloupec>& sloupce, bool viceRadku) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "komponenty/Razeni.h"
+#include "model/Texty.h"
 
 class QTreeWidget;
 
@@ -27,9 +28,6 @@ class TRadekRazeny : public QTreeWidgetItem {
 // The sort column toggles its direction; another column becomes the sort column, ascending.
 // Then the rows are sorted, the selection kept; later rows are appended unsorted.
 void SeradPoKliku(QTreeWidget* seznam, TRazeni& razeni, int sloupec);
-
-// The user's locale order, case-sensitive.
-int PorovnejTexty(const QString& a, const QString& b);
 
 // A column of a report list: caption, width (0: the default) and right alignment.
 struct TSloupec {

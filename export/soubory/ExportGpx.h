@@ -8,9 +8,9 @@ class TTrasa;
 
 // Which route points the route section lists.
 enum : qint32 {
-  GpxVsechnyBody = 1,          // every shape point and every place
-  GpxKrizovatky = 2,           // every place
-  GpxPojmenovanaMista = 3,     // the named places, the first and the last place
+  GpxVsechnyBody = 1,       // every shape point and every place
+  GpxKrizovatky = 2,        // every place
+  GpxPojmenovanaMista = 3,  // the named places, the first and the last place
 };
 
 // The sections in file order: waypoints, route, track; 1 writes a section.

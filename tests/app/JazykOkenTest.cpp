@@ -15,11 +15,13 @@
 
 #include <functional>
 
+#include "admin/okna/Misto.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
+#include "diary/okna/Denik.h"
 #include "model/Zprava.h"
 #include "nazvy/Konstanty.h"
 #include "route/okna/Otevritrasu.h"

@@ -11,9 +11,12 @@
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciDeniku.h"
-#include "app/okna/ZastupciExport.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/Servis.h"
 #include "export/okna/ExportHtml.h"
+#include "export/okna/Export.h"
 #include "export/okna/Exportgpx.h"
+#include "export/okna/Exportobr.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/OknaProgramu.h"
 #include "model/ScenarZprav.h"
@@ -225,3 +228,18 @@ TEST_F(SpusteniOken, DestroyingTheOpenProgramFreesWhatTheMainWindowOwns) {
 }
 
 }  // namespace
+
+// The diary and service log commands open their windows modally; each is closed as it shows.
+TEST_F(SpusteniOken, TheDiaryAndServiceCommandsOpenTheirWindows) {
+  Spust();
+  for (auto [prikaz, okno] : {std::pair<QAction*, QDialog*>{Form1->MDenik, FDenik},
+                              std::pair<QAction*, QDialog*>{Form1->MServis, FServis}}) {
+    bool ukazano = false;
+    QTimer::singleShot(0, okno, [okno, &ukazano] {
+      ukazano = okno->isVisible();
+      okno->done(QDialog::Rejected);
+    });
+    prikaz->trigger();
+    EXPECT_TRUE(ukazano) << okno->objectName().toStdString();
+  }
+}

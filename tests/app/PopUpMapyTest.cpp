@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "admin/okna/Misto.h"
 #include "app/hlavni/PodnabidkyPopUpMapy.h"
 #include "model/Hrana.h"
 #include "model/VektorHran.h"
@@ -137,6 +138,8 @@ TEST_F(PopUp, InformationInViewModeLeavesTheAreaUnchanged) {
   const TUzelMapy* misto = OsameleMisto();
   ASSERT_NE(misto, nullptr);
   Form1->Image3MouseDown(Qt::RightButton, {}, misto->X, misto->Y);
+  // The place editor shows the place until its OK.
+  QTimer::singleShot(0, FMisto, [] { FMisto->BOK->click(); });
   Polozka(InformaceOMiste, misto->Uzel->Nazev())->trigger();
   Form1->PodnabidkyPopUpMapy()[InformaceOCeste]->actions().value(0)->trigger();
   EXPECT_FALSE(Form1->OblastZmenena());

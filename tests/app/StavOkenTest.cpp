@@ -14,12 +14,18 @@
 
 #include <functional>
 
+#include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/Misto.h"
+#include "admin/okna/Media.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "app/okna/ZastupciDeniku.h"
-#include "app/okna/ZastupciExport.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/Servis.h"
 #include "export/okna/ExportHtml.h"
+#include "export/okna/Export.h"
 #include "export/okna/Exportgpx.h"
+#include "export/okna/Exportobr.h"
 #include "export/okna/Geocaching.h"
 #include "export/okna/Gps.h"
 #include "komponenty/Komponenty.h"

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -15,7 +16,9 @@
 
 // Texts as text in the failure messages.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 inline const QString SchemaGpx = QStringLiteral(TEST_DATA_DIR "/gps/gpx11.xsd");
@@ -33,7 +36,8 @@ inline QByteArray Fixture(const char* jmeno) {
 inline ::testing::AssertionResult Spust(const QString& program, const QStringList& argumenty,
                                         QByteArray* vystup = nullptr) {
   const QString cesta = QStandardPaths::findExecutable(program);
-  if (cesta.isEmpty()) return ::testing::AssertionFailure() << program.toStdString() << " not found";
+  if (cesta.isEmpty())
+    return ::testing::AssertionFailure() << program.toStdString() << " not found";
   QProcess proces;
   proces.start(cesta, argumenty);
   if (!proces.waitForFinished(60000))
@@ -105,4 +109,25 @@ inline QStringList Podpis(const QList<TZapsanyBodGpx>& body) {
     podpis << p;
   }
   return podpis;
+}
+
+// gpsbabel's unicsv output: one map of column to value per point.
+inline QList<QMap<QString, QString>> TabulkaGpsbabel(const QByteArray& csv) {
+  QStringList radky = QString::fromUtf8(csv).split(u'\n');
+  radky.removeAll(QString());
+  QList<QMap<QString, QString>> body;
+  if (radky.isEmpty()) return body;
+  const QStringList sloupce = radky.takeFirst().trimmed().split(u',');
+  for (const QString& radek : radky) {
+    const QStringList pole = radek.trimmed().split(u',');
+    QMap<QString, QString> bod;
+    for (qsizetype i = 0; i < sloupce.size() && i < pole.size(); ++i)
+      bod[sloupce[i]] = QString(pole[i]).remove(u'"');
+    body << bod;
+  }
+  return body;
+}
+
+inline ::testing::AssertionResult PlatneXml(const QString& soubor) {
+  return Spust(QStringLiteral("xmllint"), {QStringLiteral("--noout"), soubor});
 }

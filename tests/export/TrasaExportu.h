@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Body.h"
+#include "model/Data.h"
 #include "model/Hrana.h"
 #include "model/Uzel.h"
 #include "model/trasa/Trasa.h"
@@ -41,9 +42,26 @@ class TTrasaExportu {
     return h.get();
   }
 
+  // A picture or text of the place, its bytes appended to Blob.
+  TData* Medium(TUzel* u, quint8 typ, const char* soubor, const char* poznamka,
+                const QByteArray& bajty) {
+    auto& d = media_.emplace_back(std::make_unique<TData>());
+    d->Id = qint32(media_.size());
+    d->Typ = typ;
+    d->Soubor = QString::fromUtf8(soubor);
+    d->Poznamka = QString::fromUtf8(poznamka);
+    d->Offset = qint32(Blob.size());
+    d->Velikost = qint32(bajty.size());
+    Blob += bajty;
+    u->Media->Pridej(d.get());
+    return d.get();
+  }
+
   TTrasa Trasa;
+  QByteArray Blob;
 
  private:
+  std::vector<std::unique_ptr<TData>> media_;
   std::vector<std::unique_ptr<TUzel>> mista_;
   std::vector<std::unique_ptr<THrana>> cesty_;
 };
@@ -61,9 +79,9 @@ struct TTriMista : TTrasaExportu {
     lesni->TypCesty = 3;
     lesni->NastavZnaceni(RodinaPesi, 1);
     lesni->NastavZnaceni(RodinaLyze, 2);
-    strma = Cesta(11, chata, rozcesti, 4.05,
-                  {{15.545, 49.528}, {15.54, 49.525}, {15.535, 49.52}, {15.53, 49.517},
-                   {15.525, 49.513}});
+    strma = Cesta(
+        11, chata, rozcesti, 4.05,
+        {{15.545, 49.528}, {15.54, 49.525}, {15.535, 49.52}, {15.53, 49.517}, {15.525, 49.513}});
     Trasa.Jmeno = QString::fromUtf8("Přes Lhotu");
     Trasa.Zacni(lhota);
     Trasa.PridejHranu(lesni, rozcesti);

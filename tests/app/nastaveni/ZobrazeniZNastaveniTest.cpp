@@ -62,3 +62,30 @@ TEST(ZobrazeniZNastaveni, ProfileLayersAndAxesFollowTheSettings) {
   EXPECT_TRUE(o.MrizkaX);
   EXPECT_FALSE(o.MrizkaY);
 }
+
+TEST(ZobrazeniZNastaveni, APrintedProfileIsWhiteWithoutPictogramsAndFitsItsPage) {
+  TFNast n;
+  n.ProfilNebe = n.ProfilZeme = n.ProfilTypMista = n.ProfilMinY = true;
+  n.ProfilBarvaPodkladu = 0x123456;
+  n.ProfilBarvaKrivky = 0x0000FF;
+  n.ProfilBarvaPodkladuNazvu = 0x00FF00;
+  n.ProfilHodnotaMinY = 300;
+  n.ProfilPoznMist = true;
+  const TNastaveniProfilu obrazek = ProfilObrazku(n);
+  EXPECT_TRUE(obrazek.Osy.AutoX && obrazek.Osy.AutoY);
+  EXPECT_TRUE(obrazek.Vrstvy.TypMista);
+  EXPECT_FALSE(obrazek.Vrstvy.Detail);
+  EXPECT_EQ(obrazek.Barvy.BarvaPodkladu, 0x123456u);
+  const TNastaveniProfilu tisk = ProfilTisku(n);
+  EXPECT_TRUE(tisk.Osy.AutoX && tisk.Osy.AutoY && tisk.Osy.MinY);
+  EXPECT_EQ(tisk.MinY, 300);
+  EXPECT_FALSE(tisk.Vrstvy.TypMista);
+  EXPECT_EQ(tisk.Vrstvy.Pismo, nullptr);
+  EXPECT_FALSE(tisk.Barvy.Nebe || tisk.Barvy.Zeme);
+  EXPECT_EQ(tisk.Barvy.BarvaPodkladu, 0xFFFFFFu);
+  EXPECT_EQ(tisk.Barvy.BarvaMrizek, 12632256u);
+  EXPECT_EQ(tisk.Barvy.BarvaOs, 0u);
+  EXPECT_EQ(tisk.Barvy.BarvaKrivky, 0x0000FFu);
+  EXPECT_EQ(tisk.Barvy.BarvaPodkladuNazvu, 0x00FF00u);
+  EXPECT_TRUE(tisk.PoznMist);
+}

@@ -130,19 +130,22 @@ TEST(TFExportGPX, TheWindowHoldsItsNamedControlsInTabOrder) {
   EXPECT_EQ(okno.size(), QSize(211, 187));
   EXPECT_EQ(okno.CoExportovat, 1);
   EXPECT_EQ(okno.KamExportovat, (TSekceGpx{0, 1, 0}));
-  const QStringList poradi = {"CBBody", "CBStopa", "CBTrasa", "RBVse", "RBKrizovatky",
-                              "RBPojmenovanaMista", "BOK", "BStorno"};
+  const QStringList poradi = {"CBBody", "CBStopa",      "CBTrasa",
+                              "RBVse",  "RBKrizovatky", "RBPojmenovanaMista",
+                              "BOK",    "BStorno"};
   QWidget* w = okno.CBBody;
   for (const QString& jmeno : poradi) {
     EXPECT_EQ(w->objectName(), jmeno);
     w = w->nextInFocusChain();
     while (w && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
   }
-  EXPECT_EQ(Prvek<QLabel>(okno, "LExportovat")->text(), QStringLiteral("Exportovat trasu do GPX jako"));
+  EXPECT_EQ(Prvek<QLabel>(okno, "LExportovat")->text(),
+            QStringLiteral("Exportovat trasu do GPX jako"));
   EXPECT_TRUE(okno.BOK->isDefault());
 
   okno.CoExportovat = 2;
   okno.KamExportovat = {1, 1, 0};
   const QString png = QDir::temp().filePath(QStringLiteral("lyzotrak-exportgpx.png"));
-  Spust(okno, [&] { EXPECT_TRUE(okno.grab().save(png)); }, [&] { return okno.Proved(); });
+  Spust(
+      okno, [&] { EXPECT_TRUE(okno.grab().save(png)); }, [&] { return okno.Proved(); });
 }

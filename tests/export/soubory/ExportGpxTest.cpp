@@ -71,7 +71,7 @@ TEST(ExportGpx, SectionsAndRoutePointsFollowTheChoice) {
     TSekceGpx sekce;
     // Builds the route into t; the default is the three-place route.
     std::function<void(TTriMista& t)> priprav;
-    QStringList body;  // element, name and comment of every point in order
+    QStringList body;        // element, name and comment of every point in order
     QStringList nazvy = {};  // the section names, when checked
     const char* soubor = "trasa.gpx";
   };
@@ -103,7 +103,8 @@ TEST(ExportGpx, SectionsAndRoutePointsFollowTheChoice) {
     t.Trasa.Hrany->Pridej(nullptr);
     t.Trasa.Kompletni = false;
   };
-  const QString lhota = QString::fromUtf8("Horní Lhota"), chata = QStringLiteral("Chata pod Smrkem");
+  const QString lhota = QString::fromUtf8("Horní Lhota"),
+                chata = QStringLiteral("Chata pod Smrkem");
   const Case cases[] = {
       {"all sections off", 1, {0, 0, 0}, {}, {}},
       {"waypoints only", 1, {1, 0, 0}, {}, {"wpt WP 1=" + lhota, "wpt WP 2=" + chata}},
@@ -112,7 +113,11 @@ TEST(ExportGpx, SectionsAndRoutePointsFollowTheChoice) {
        {0, 1, 0},
        {},
        {"rtept WP 1=" + lhota, "rtept", "rtept WP 2=" + chata}},
-      {"mode 0 acts as 2", 0, {0, 1, 0}, {}, {"rtept WP 1=" + lhota, "rtept", "rtept WP 2=" + chata}},
+      {"mode 0 acts as 2",
+       0,
+       {0, 1, 0},
+       {},
+       {"rtept WP 1=" + lhota, "rtept", "rtept WP 2=" + chata}},
       {"mode 3: named places", 3, {0, 1, 0}, {}, {"rtept WP 1=" + lhota, "rtept WP 2=" + chata}},
       {"mode 4 acts as 3", 4, {0, 1, 0}, {}, {"rtept WP 1=" + lhota, "rtept WP 2=" + chata}},
       {"mode 3, all unnamed: the first and the last", 3, {1, 1, 0}, bezJmen, {"rtept", "rtept"}},
@@ -152,7 +157,11 @@ TEST(ExportGpx, SectionsAndRoutePointsFollowTheChoice) {
         QString::fromUtf8("rtept WP 2=Хижина под Смреком"), "trkpt", "trkpt", "trkpt", "trkpt",
         "trkpt", "trkpt", "trkpt", "trkpt", "trkpt"},
        {"rte ]]>&<", "trk ]]>&<"}},
-      {"tiny coordinates in fixed notation", 2, {1, 0, 0}, nepatrna, {"wpt WP 1=" + lhota, "wpt WP 2=" + chata}},
+      {"tiny coordinates in fixed notation",
+       2,
+       {1, 0, 0},
+       nepatrna,
+       {"wpt WP 1=" + lhota, "wpt WP 2=" + chata}},
       {"incomplete route: the missing place and path left out",
        1,
        Vse,
@@ -226,10 +235,15 @@ TEST(CisloDoXml, NumbersNeverTakeAnExponent) {
     double x;
     const char* text;
   } cases[] = {
-      {0, "0"},           {49.2, "49.2"},        {512, "512"},
-      {-18.123456789, "-18.123456789"},          {0.0000001, "0.0000001"},
-      {-1.5e-7, "-0.00000015"},                  {1e20, "100000000000000000000"},
-      {1.25e15, "1250000000000000"},             {0.00001, "0.00001"},
+      {0, "0"},
+      {49.2, "49.2"},
+      {512, "512"},
+      {-18.123456789, "-18.123456789"},
+      {0.0000001, "0.0000001"},
+      {-1.5e-7, "-0.00000015"},
+      {1e20, "100000000000000000000"},
+      {1.25e15, "1250000000000000"},
+      {0.00001, "0.00001"},
   };
   for (const auto& c : cases) EXPECT_EQ(CisloDoXml(c.x), c.text) << c.text;
 }

@@ -1,0 +1,6 @@
+#include "admin/TextOblasti.h"
+
+#include "model/Texty.h"
+#include "platform/Cp1250.h"
+
+QString TextOblasti(const QString& text) { return ZCp1250(DoCp1250(BezRidicichZnaku(text))); }
