@@ -8,15 +8,6 @@
 #include "model/UkazateleNaData.h"
 #include "model/oblast/Oblast.h"
 
-namespace {
-
-int PorovnejTexty(const QString& a, const QString& b) {
-  const int v = QString::localeAwareCompare(a, b);
-  return v > 0 ? 1 : v < 0 ? -1 : 0;
-}
-
-}  // namespace
-
 qint32 NoveIdMedia(const TUkazateleNaData& media) {
   qint32 nejvyssi = 0;
   for (qint32 i = 0; i < media.Pocet(); ++i) nejvyssi = std::max(nejvyssi, media.Dej(i)->Id);

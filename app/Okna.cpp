@@ -5,14 +5,14 @@
 #include <exception>
 #include <functional>
 
+#include "admin/okna/Cesta.h"
 #include "admin/okna/Detailmedia.h"
 #include "admin/okna/Detailprofilutvaru.h"
-#include "admin/okna/Misto.h"
 #include "admin/okna/Media.h"
+#include "admin/okna/Misto.h"
+#include "admin/okna/Objekt.h"
 #include "admin/okna/Sev.h"
 #include "admin/okna/Spojenaoblast.h"
-#include "admin/okna/Cesta.h"
-#include "admin/okna/Objekt.h"
 #include "app/Aplikace.h"
 #include "app/hlavni/Bublina.h"
 #include "app/hlavni/Bublinaoblasti.h"
@@ -22,19 +22,21 @@
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
 #include "app/okna/ZastupciAdmin.h"
-#include "diary/okna/Statistika.h"
+#include "app/okna/ZpravaOkno.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/NastDeniku.h"
 #include "diary/okna/Servis.h"
+#include "diary/okna/Statistika.h"
 #include "diary/okna/Ulozit.h"
 #include "diary/okna/Vylet.h"
 #include "diary/okna/Zaznam.h"
-#include "app/okna/ZastupciExport.h"
-#include "export/okna/ExportHtml.h"
-#include "app/okna/ZpravaOkno.h"
 #include "export/okna/Export.h"
+#include "export/okna/ExportHtml.h"
 #include "export/okna/Exportgpx.h"
 #include "export/okna/Exportobr.h"
+#include "export/okna/Geocaching.h"
+#include "export/okna/Gps.h"
+#include "export/okna/Stopa.h"
 #include "komponenty/OknaProgramu.h"
 #include "komponenty/Otevrioblast.h"
 #include "mapview/okna/Pravitko.h"
@@ -128,6 +130,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FZaznam);
   Vytvor(FGps);
   Vytvor(FStopa);
+  Form1->PripojGps();
   Vytvor(FExportGPX);
 }
 

@@ -123,6 +123,8 @@ void TCtenarGpx::Trk() {
   while (xml_.readNextStartElement()) {
     if (Je(u"trkseg"))
       Trkseg(stopa);
+    else if (Je(u"name"))
+      stopa.Jmeno = xml_.readElementText();
     else
       xml_.skipCurrentElement();
   }
@@ -134,14 +136,17 @@ void TCtenarGpx::Trkseg(TStopaGpx& stopa) { CtiBody(u"trkpt", stopa); }
 
 void TCtenarGpx::Rte() {
   TStopaGpx stopa;
-  CtiBody(u"rtept", stopa);
+  stopa.Trasa = true;
+  CtiBody(u"rtept", stopa, &stopa.Jmeno);
   if (!xml_.hasError()) Stopy.append(stopa);
 }
 
-void TCtenarGpx::CtiBody(QStringView prvek, TStopaGpx& stopa) {
+void TCtenarGpx::CtiBody(QStringView prvek, TStopaGpx& stopa, QString* jmeno) {
   while (xml_.readNextStartElement()) {
     TBodGpx bod;
-    if (!Je(prvek))
+    if (jmeno && Je(u"name"))
+      *jmeno = xml_.readElementText();
+    else if (!Je(prvek))
       xml_.skipCurrentElement();
     else if (Bod(bod))
       stopa.append(bod);
@@ -164,6 +169,10 @@ bool TCtenarGpx::Bod(TBodGpx& bod) {
       bod.Jmeno = xml_.readElementText();
     } else if (Je(u"cmt")) {
       bod.Komentar = xml_.readElementText();
+    } else if (Je(u"desc")) {
+      bod.Popis = xml_.readElementText();
+    } else if (Je(u"sym")) {
+      bod.Symbol = xml_.readElementText();
     } else {
       xml_.skipCurrentElement();
     }

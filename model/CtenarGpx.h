@@ -19,10 +19,15 @@ struct TBodGpx {
   std::optional<double> Vyska;
   QString Jmeno;
   QString Komentar;
+  QString Popis;
+  QString Symbol;
 };
 
-// One track, its segments joined, or one route; in file order.
-using TStopaGpx = QList<TBodGpx>;
+// One track, its segments joined, or one route: its points in file order.
+struct TStopaGpx : QList<TBodGpx> {
+  QString Jmeno;
+  bool Trasa = false;  // a route, else a track
+};
 
 // What of a document is read; the rest is skipped unread, whatever it holds.
 enum class TCastGpx { Vse, Body, Stopy };
@@ -42,7 +47,7 @@ class TCtenarGpx {
   bool Zkraceny() const { return zkraceny_; }
 
   QList<TBodGpx> Body;  // waypoints
-  QList<TStopaGpx> Stopy;
+  QList<TStopaGpx> Stopy;  // tracks and routes in the order they close
 
  private:
   void Gpx();
@@ -50,8 +55,8 @@ class TCtenarGpx {
   void Trk();
   void Trkseg(TStopaGpx& stopa);
   void Rte();
-  // The child elements named prvek, as points appended to the list.
-  void CtiBody(QStringView prvek, TStopaGpx& stopa);
+  // The child elements named prvek, as points appended to the list; with jmeno, a child name too.
+  void CtiBody(QStringView prvek, TStopaGpx& stopa, QString* jmeno = nullptr);
   // The point whose element the reader stands on: its position and its own child elements.
   bool Bod(TBodGpx& bod);
   // The attribute lat (sirka) or lon.

@@ -1,5 +1,7 @@
 #include "model/Texty.h"
 
+#include <QCollator>
+
 QString NahradPrvni(const QString& text, const QString& vzor, const QString& nahrada) {
   const qsizetype kde = text.indexOf(vzor);
   if (kde <= 0) return text;
@@ -40,4 +42,12 @@ QByteArray TextNaBity(const QString& text) {
   bajty.reserve(text.size());
   for (const QChar z : text) bajty.append(z == QLatin1Char('1') ? '\1' : '\0');
   return bajty;
+}
+
+int PorovnejTexty(const QString& a, const QString& b) {
+  // One collator for the run, released at the end; QString::localeAwareCompare keeps one per
+  // thread that is never released.
+  static const QCollator razeni;
+  const int v = razeni.compare(a, b);
+  return v < 0 ? -1 : v > 0 ? 1 : 0;
 }

@@ -28,6 +28,8 @@ inline const QString StrankaPartnera = QStringLiteral("https://partner.") + Webo
 // The area id in decimal follows.
 inline const QString PredponaStrankyOblasti =
     DomovskaStranka + QStringLiteral("index.php?stranka=oblast&id=");
+// The geocaching service whose cache pages the geocaches link to.
+inline const QString WebGeocachingu = QStringLiteral("https://www.geocaching.com");
 
 // An area's stored routes: the area's file base name followed by this, in the area folder.
 inline const QString PriponaTras = QStringLiteral(".lzk");

@@ -179,6 +179,16 @@ class TForm1 : public QMainWindow {
   void ZrusMereniPravitka();
   void MPravitkoClick();
   void MVysvtlivkyClick();
+  // The GPS records window (Unit1Gps.cpp). PripojGps, once the window and its detail window
+  // exist, connects the commands and hands the detail window the profile settings.
+  void PripojGps();
+  void MGpsClick();
+  void GPSsouboru1Click();
+  // The geocache window (Unit1Gps.cpp), the same way.
+  void MGeocachingClick();
+  void Geocache1Click();
+  // A tool window at the top left of the client area, below the top panel.
+  void UmistiNastroj(QWidget* okno) const;
   // The point picker's completion steps; until the editors take the picked objects over, they
   // only end the picking.
   void DokonciNoveMisto(std::unique_ptr<TUzel> misto);

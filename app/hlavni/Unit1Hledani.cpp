@@ -14,6 +14,8 @@
 
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
+#include "export/okna/Geocaching.h"
+#include "export/okna/Gps.h"
 #include "komponenty/PolozkyMist.h"
 #include "komponenty/Progress.h"
 #include "mapview/Mapa.h"
@@ -115,6 +117,8 @@ void TForm1::PovolPrikazyTrasy() {
 
 void TForm1::PredejTrasu() {
   if (FPravitko) FPravitko->NastavTrasu(Trasa);
+  if (FGps) FGps->NastavTrasu(Trasa);
+  if (FGeocaching) FGeocaching->NastavTrasu(Trasa);
 }
 
 void TForm1::ZavriTrasu(bool vcetneMist) {

@@ -18,7 +18,6 @@
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
 #include "diary/okna/Vylet.h"
-#include "app/okna/ZastupciExport.h"
 #include "export/okna/ExportHtml.h"
 #include "export/okna/Export.h"
 #include "export/okna/Exportobr.h"

@@ -10,7 +10,8 @@
 #include "app/nastaveni/ZobrazeniZNastaveni.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
-#include "app/okna/ZastupciExport.h"
+#include "export/okna/Geocaching.h"
+#include "export/okna/Gps.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/Otevrioblast.h"
 #include "komponenty/PlochaObrazu.h"
@@ -89,6 +90,8 @@ void TForm1::OtevriOblast(const QString& nazev) {
 
   // The geocaching and GPS windows take the area with their work.
   if (FPravitko) FPravitko->NastavMapu(Mapa);
+  if (FGps) FGps->NastavOblast(Oblast, Mapa, Stat);
+  if (FGeocaching) FGeocaching->NastavOblast(Oblast, Mapa, Stat);
   PridejStrankuOblasti(*Oblast);
   Progress->Nastav(0);
   NaplnPripojitOblast();
@@ -100,6 +103,8 @@ void TForm1::ZavriOblast() {
     FPravitko->NastavMapu(nullptr);
     if (FPravitko->isVisible()) FPravitko->close();
   }
+  if (FGps) FGps->NastavOblast(nullptr, nullptr, Stat);
+  if (FGeocaching) FGeocaching->NastavOblast(nullptr, nullptr, Stat);
   delete Mapa;
   Mapa = nullptr;
   IMapa->ZrusRamecek();

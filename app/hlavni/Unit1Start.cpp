@@ -19,7 +19,6 @@
 #include "app/nastaveni/RegistrProgramu.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
-#include "app/okna/ZastupciExport.h"
 #include "export/okna/ExportHtml.h"
 #include "komponenty/Komponenty.h"
 #include "mapview/Mapa.h"

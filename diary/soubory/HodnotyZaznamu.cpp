@@ -1,6 +1,5 @@
 #include "diary/soubory/HodnotyZaznamu.h"
 
-#include <QCollator>
 #include <QList>
 
 #include <cmath>
@@ -41,13 +40,6 @@ bool TextNaDen(QStringView text, QDate& den) {
   if (!d.isValid()) return false;
   den = d;
   return true;
-}
-
-int PorovnejTexty(const QString& a, const QString& b) {
-  // One collator for the run, released at the end; QString::localeAwareCompare keeps one per
-  // thread that is never released.
-  static const QCollator razeni;
-  return razeni.compare(a, b);
 }
 
 QString DenRadku(const QDate& den) { return den.toString(QStringLiteral("dd.MM.yyyy")); }

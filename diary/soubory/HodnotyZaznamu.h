@@ -6,16 +6,14 @@
 #include <QString>
 #include <QStringView>
 
+#include "model/Texty.h"
+
 // "5.3.2008": day and month without leading zeros, the year in four digits.
 QString DenNaText(const QDate& den);
 // Day, month and year separated by "."; false for anything that is not a valid day.
 bool TextNaDen(QStringView text, QDate& den);
 // "05.03.2008", as the lists show a day.
 QString DenRadku(const QDate& den);
-
-// The user locale's case-sensitive order of two texts, as the lists sort them: negative when a
-// comes first.
-int PorovnejTexty(const QString& a, const QString& b);
 
 // A fraction of a day as "hh:mm": rounded to the millisecond, the seconds and whole days dropped.
 QString CasNaText(double zlomekDne);

@@ -13,7 +13,6 @@
 #include "diary/okna/Statistika.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
-#include "app/okna/ZastupciExport.h"
 #include "export/okna/ExportHtml.h"
 #include "export/okna/Export.h"
 #include "export/okna/Exportgpx.h"

@@ -56,7 +56,7 @@ inline ::testing::AssertionResult PlatneGpx(const QString& soubor) {
 }
 
 // One point of a GPX document: its element, coordinates and the texts of its children.
-struct TBodGpx {
+struct TZapsanyBodGpx {
   QString Prvek;
   double Sirka = 0;
   double Delka = 0;
@@ -67,8 +67,8 @@ struct TBodGpx {
 
 // Every wpt, rtept and trkpt in document order; the names of the rte and trk sections go to
 // sekce when given.
-inline QList<TBodGpx> BodyGpx(const QByteArray& gpx, QStringList* sekce = nullptr) {
-  QList<TBodGpx> body;
+inline QList<TZapsanyBodGpx> BodyGpx(const QByteArray& gpx, QStringList* sekce = nullptr) {
+  QList<TZapsanyBodGpx> body;
   QXmlStreamReader r(gpx);
   const QStringList bodove = {QStringLiteral("wpt"), QStringLiteral("rtept"),
                               QStringLiteral("trkpt")};
@@ -77,7 +77,7 @@ inline QList<TBodGpx> BodyGpx(const QByteArray& gpx, QStringList* sekce = nullpt
     if (r.readNext() != QXmlStreamReader::StartElement) continue;
     const QString jmeno = r.name().toString();
     if (bodove.contains(jmeno)) {
-      TBodGpx b;
+      TZapsanyBodGpx b;
       b.Prvek = jmeno;
       b.Sirka = r.attributes().value(QStringLiteral("lat")).toDouble();
       b.Delka = r.attributes().value(QStringLiteral("lon")).toDouble();
@@ -88,7 +88,7 @@ inline QList<TBodGpx> BodyGpx(const QByteArray& gpx, QStringList* sekce = nullpt
     } else if (jmeno == u"ele" || jmeno == u"name" || jmeno == u"cmt") {
       const QString text = r.readElementText();
       if (bodove.contains(rodic) && !body.isEmpty()) {
-        TBodGpx& b = body.last();
+        TZapsanyBodGpx& b = body.last();
         (jmeno == u"ele" ? b.Vyska : jmeno == u"name" ? b.Jmeno : b.Komentar) = text;
       } else if (jmeno == u"name" && sekce) {
         sekce->append(rodic + u' ' + text);
@@ -100,9 +100,9 @@ inline QList<TBodGpx> BodyGpx(const QByteArray& gpx, QStringList* sekce = nullpt
 }
 
 // "rtept WP 1=Horní Lhota": the element, the name and the comment, as far as the point has them.
-inline QStringList Podpis(const QList<TBodGpx>& body) {
+inline QStringList Podpis(const QList<TZapsanyBodGpx>& body) {
   QStringList podpis;
-  for (const TBodGpx& b : body) {
+  for (const TZapsanyBodGpx& b : body) {
     QString p = b.Prvek;
     if (!b.Jmeno.isEmpty()) p += u' ' + b.Jmeno;
     if (!b.Komentar.isEmpty()) p += u'=' + b.Komentar;

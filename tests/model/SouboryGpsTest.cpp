@@ -118,7 +118,7 @@ TEST(SouboryGps, RepositoryCopiesGiveTheCountsTheyHold) {
     OverObsah(Kopie, *o);
     ++precteno;
   }
-  EXPECT_EQ(precteno, 7);
+  EXPECT_EQ(precteno, 10);
 }
 
 TEST(SouboryGps, RealWaypointsKeepTheirPlaceValues) {

@@ -226,9 +226,9 @@ TEST(TFExportHtml, WithoutReplacementsTheGpxButtonAndFileFollowTheGpxOptionsWind
   t.soubor = t.slozka.filePath(U("T.htm"));
   t.Zobraz([&] { t.d.BExport->click(); }, t.oblast.get());
   FExportGPX = nullptr;
-  const QList<TBodGpx> body = BodyGpx(Obsah(t.slozka.filePath(U("Obrazky/T.gpx"))));
+  const QList<TZapsanyBodGpx> body = BodyGpx(Obsah(t.slozka.filePath(U("Obrazky/T.gpx"))));
   ASSERT_FALSE(body.isEmpty());
-  for (const TBodGpx& b : body) EXPECT_EQ(b.Prvek, U("wpt"));
+  for (const TZapsanyBodGpx& b : body) EXPECT_EQ(b.Prvek, U("wpt"));
 }
 
 TEST(TFExportHtml, RouteModeSetsUpTitleMapWidthsAndThePathColumns) {

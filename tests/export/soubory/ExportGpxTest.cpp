@@ -31,8 +31,8 @@ void GpsbabelCteStejne(const QString& soubor) {
   ASSERT_TRUE(Spust(QStringLiteral("gpsbabel"),
                     {"-w", "-r", "-t", "-i", "gpx", "-f", soubor, "-o", "gpx", "-F", "-"},
                     &vystup));
-  const QList<TBodGpx> nase = BodyGpx(Obsah(soubor));
-  const QList<TBodGpx> babel = BodyGpx(vystup);
+  const QList<TZapsanyBodGpx> nase = BodyGpx(Obsah(soubor));
+  const QList<TZapsanyBodGpx> babel = BodyGpx(vystup);
   ASSERT_EQ(babel.size(), nase.size()) << vystup.toStdString();
   for (qsizetype i = 0; i < nase.size(); ++i) {
     SCOPED_TRACE(i);
