@@ -38,6 +38,14 @@ void Hledej(TOblast& oblast, TUzel* a, TUzel* b) {
   if (trasa && !VUsecich(oblast, trasa)) delete trasa;
 }
 
+// A geocache is never saved with the area, so neither is a path that ends at one: a file can
+// only bring such a path in by naming a cache place, which no editor offers as a path's end.
+bool KonciUKese(const THrana& h) {
+  for (qint32 konec = 1; konec <= 2; ++konec)
+    if (h.Uzel(konec) && h.Uzel(konec)->Druh == DruhKes) return true;
+  return false;
+}
+
 // What a save writes of the area, the places sorted by their records: equal names keep no
 // fixed order between readings.
 QByteArray Obsah(TOblast& oblast) {
@@ -49,7 +57,7 @@ QByteArray Obsah(TOblast& oblast) {
   std::sort(mista.begin(), mista.end());
   for (const QByteArray& m : mista) obsah += m;
   for (const THrana* h : Prvky(oblast.Hrany))
-    if (h) h->Uloz(obsah, KonecZaznamu);
+    if (h && !KonciUKese(*h)) h->Uloz(obsah, KonecZaznamu);
   for (qint32 i = 0; i < oblast.Media.Pocet(); ++i)
     if (const TData* d = oblast.Media.Dej(i)) d->Zapis(obsah, KonecZaznamu);
   for (const TEntita* e : Prvky(oblast.Entity))
