@@ -13,6 +13,7 @@
 #include "admin/okna/Spojenaoblast.h"
 #include "admin/okna/Cesta.h"
 #include "admin/okna/Objekt.h"
+#include "admin/okna/Rozdeleni.h"
 #include "app/Aplikace.h"
 #include "app/hlavni/Bublina.h"
 #include "app/hlavni/Bublinaoblasti.h"

@@ -179,12 +179,19 @@ class TForm1 : public QMainWindow {
   void ZrusMereniPravitka();
   void MPravitkoClick();
   void MVysvtlivkyClick();
-  // The point picker's completion steps; until the editors take the picked objects over, they
-  // only end the picking.
+  // The point picker's completion steps, which hand the picked object to its editor, and the
+  // administration's commands (Unit1Vytvoreni.cpp).
   void DokonciNoveMisto(std::unique_ptr<TUzel> misto);
   void VlozMistoDoCesty(std::unique_ptr<TUzel> misto);
   void DokonciNovouCestu();
   void DokonciNovyObjekt();
+  void MVytvoritMistoClick();
+  void MVytvoritCestuClick();
+  void MVytvoritObjektClick();
+  // The first line of the clipboard, when it opens with a known prefix.
+  void MVlozitClick();
+  void MOdstranitClick();
+  void MMediaClick();
   // Key places and the route through them (Unit1Pruchozi.cpp, Unit1Hledani.cpp), the route
   // shown in the map, the profile and the route lists (Unit1ZobrazTrasy.cpp).
   //
@@ -347,6 +354,9 @@ class TForm1 : public QMainWindow {
   void ObnovPoSmazaniMista(const TUzel* uzel);
   void ObnovPoUpraveCesty();
   void ObnovPoUpraveObjektu();
+  void ObnovPoVytvoreniMista(TUzel* uzel);
+  // A place-list row inserted where the user locale's order of display names puts it.
+  void VlozRadekMista(TUzel* uzel);
 
   // The profile panel (Unit1Profil.cpp). Pixels are those of IProfil.
   void IProfilMouseMove(qint32 x, qint32 y);
@@ -607,6 +617,14 @@ class TForm1 : public QMainWindow {
   // The key places' index after the selected row, the end when none is selected.
   int IndexZaVybranym() const;
   void NastavTlacitkaPruchozich();
+  // The administration's create commands connected (Unit1Vytvoreni.cpp); the ruler picks in
+  // the mode; each editor opened on a new object appended to the area's list, which keeps it
+  // only when confirmed (a place then in its sorted place).
+  void PropojAdministraci();
+  void VyberNaMape(quint8 rezim);
+  bool NoveMistoVEditoru(TUzel* uzel);
+  bool NovaCestaVEditoru(THrana* cesta);
+  bool NovyObjektVEditoru(TEntita* objekt);
   // The first place of the place list whose name begins with the lower-case prefix, selected.
   QTreeWidgetItem* VyberMistoPodlePredpony(const QString& predpona);
   // The route commands once a route is found; the windows that borrow the route get it.
