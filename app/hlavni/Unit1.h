@@ -619,12 +619,12 @@ class TForm1 : public QMainWindow {
   void NastavTlacitkaPruchozich();
   // The administration's create commands connected (Unit1Vytvoreni.cpp); the ruler picks in
   // the mode; each editor opened on a new object appended to the area's list, which keeps it
-  // only when confirmed (a place then in its sorted place).
+  // only when confirmed, taking it over (a place then in its sorted place).
   void PropojAdministraci();
   void VyberNaMape(quint8 rezim);
-  bool NoveMistoVEditoru(TUzel* uzel);
-  bool NovaCestaVEditoru(THrana* cesta);
-  bool NovyObjektVEditoru(TEntita* objekt);
+  bool NoveMistoVEditoru(std::unique_ptr<TUzel>& misto);
+  bool NovaCestaVEditoru(std::unique_ptr<THrana>& cesta);
+  bool NovyObjektVEditoru(std::unique_ptr<TEntita>& objekt);
   // The first place of the place list whose name begins with the lower-case prefix, selected.
   QTreeWidgetItem* VyberMistoPodlePredpony(const QString& predpona);
   // The route commands once a route is found; the windows that borrow the route get it.

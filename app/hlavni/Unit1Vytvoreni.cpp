@@ -43,21 +43,23 @@ void PustKonce(THrana& cesta) {
 
 }  // namespace
 
-bool TForm1::NoveMistoVEditoru(TUzel* uzel) {
+bool TForm1::NoveMistoVEditoru(std::unique_ptr<TUzel>& misto) {
+  TUzel* uzel = misto.get();
   Oblast->Uzly.Pridej(uzel);
   const bool potvrzeno = FMisto->Otevri(EditorNovy, Oblast, uzel, Stat, NazvyKonstant);
   Oblast->Uzly.OdeberPosledni();
-  if (potvrzeno)
-    Oblast->Uzly.VlozPodleNazvu(uzel);
-  else
+  if (!potvrzeno) {
     Oblast->SpoctiHranice();
-  return potvrzeno;
+    return false;
+  }
+  Oblast->Uzly.VlozPodleNazvu(misto.release());
+  return true;
 }
 
 void TForm1::DokonciNoveMisto(std::unique_ptr<TUzel> misto) {
   ZavriPravitko(*this);
-  if (!Oblast || !FMisto || !misto || !NoveMistoVEditoru(misto.get())) return;
-  ObnovPoVytvoreniMista(misto.release());
+  TUzel* uzel = misto.get();
+  if (Oblast && FMisto && uzel && NoveMistoVEditoru(misto)) ObnovPoVytvoreniMista(uzel);
 }
 
 void TForm1::VlozMistoDoCesty(std::unique_ptr<TUzel> misto) {
@@ -67,8 +69,8 @@ void TForm1::VlozMistoDoCesty(std::unique_ptr<TUzel> misto) {
   const TUzel* a = cesta->Uzel(1);
   const TUzel* b = cesta->Uzel(2);
   if (!a || !b || !FRozdeleni->Proved(a->Nazev(), b->Nazev(), cesta->Delka)) return;
-  if (!NoveMistoVEditoru(misto.get())) return;
-  TUzel* uzel = misto.release();
+  TUzel* uzel = misto.get();
+  if (!NoveMistoVEditoru(misto)) return;
   // The area empties its cache of found legs at every split, whether the route uses the path
   // or a cached leg does.
   Oblast->RozdelHranu(cesta, uzel, FRozdeleni->Vzdalenost);
@@ -81,11 +83,7 @@ void TForm1::DokonciNovouCestu() {
   std::unique_ptr<THrana> cesta = std::move(NoveObjekty.NovaCesta);
   if (!cesta) return;
   if (!Oblast || !FCesta) return PustKonce(*cesta);
-  if (NovaCestaVEditoru(cesta.get())) {
-    cesta.release();
-    ObnovPoUpraveCesty();
-    return;
-  }
+  if (NovaCestaVEditoru(cesta)) return ObnovPoUpraveCesty();
   PrekresliMapu();
   Progress->Nastav(0);
 }
@@ -94,25 +92,27 @@ void TForm1::DokonciNovyObjekt() {
   ZavriPravitko(*this);
   std::unique_ptr<TEntita> objekt = std::move(NoveObjekty.NovyObjekt);
   if (!objekt || !Oblast || !FObjekt) return;
-  if (NovyObjektVEditoru(objekt.get())) {
-    objekt.release();
-    ObnovPoUpraveObjektu();
-    return;
-  }
+  if (NovyObjektVEditoru(objekt)) return ObnovPoUpraveObjektu();
   PrekresliMapu();
   Progress->Nastav(0);
 }
 
-bool TForm1::NovaCestaVEditoru(THrana* cesta) {
-  Oblast->Hrany.Pridej(cesta);
-  if (FCesta->Otevri(EditorNovy, Oblast, Stat, cesta, NazvyKonstant)) return true;
+bool TForm1::NovaCestaVEditoru(std::unique_ptr<THrana>& cesta) {
+  Oblast->Hrany.Pridej(cesta.get());
+  if (FCesta->Otevri(EditorNovy, Oblast, Stat, cesta.get(), NazvyKonstant)) {
+    cesta.release();  // already in the area's list, which owns it now
+    return true;
+  }
   Oblast->Hrany.OdeberPosledni();
   return false;
 }
 
-bool TForm1::NovyObjektVEditoru(TEntita* objekt) {
-  Oblast->Entity.Pridej(objekt);
-  if (FObjekt->Otevri(EditorNovy, Oblast, Stat, objekt, NazvyKonstant, &ILItinerar)) return true;
+bool TForm1::NovyObjektVEditoru(std::unique_ptr<TEntita>& objekt) {
+  Oblast->Entity.Pridej(objekt.get());
+  if (FObjekt->Otevri(EditorNovy, Oblast, Stat, objekt.get(), NazvyKonstant, &ILItinerar)) {
+    objekt.release();  // already in the area's list, which owns it now
+    return true;
+  }
   Oblast->Entity.OdeberPosledni();
   return false;
 }
@@ -143,26 +143,20 @@ void TForm1::MVlozitClick() {
   switch (DruhRadku(radek)) {
     case TDruhSchranky::Misto: {
       auto misto = std::make_unique<TUzel>();
-      if (FMisto && misto->ZRadku(radek) && NoveMistoVEditoru(misto.get()))
-        ObnovPoVytvoreniMista(misto.release());
+      TUzel* uzel = misto.get();
+      if (FMisto && uzel->ZRadku(radek) && NoveMistoVEditoru(misto)) ObnovPoVytvoreniMista(uzel);
       return;
     }
     case TDruhSchranky::Cesta: {
       auto cesta = std::make_unique<THrana>();
-      if (!FCesta || !cesta->ZRadku(radek, Oblast->Uzly)) return;
-      if (NovaCestaVEditoru(cesta.get())) {
-        cesta.release();
+      if (FCesta && cesta->ZRadku(radek, Oblast->Uzly) && NovaCestaVEditoru(cesta))
         ObnovPoUpraveCesty();
-      }
       return;
     }
     case TDruhSchranky::Objekt: {
       auto objekt = std::make_unique<TEntita>();
-      if (!FObjekt || !objekt->ZeSchranky(radek)) return;
-      if (NovyObjektVEditoru(objekt.get())) {
-        objekt.release();
+      if (FObjekt && objekt->ZeSchranky(radek) && NovyObjektVEditoru(objekt))
         ObnovPoUpraveObjektu();
-      }
       return;
     }
     case TDruhSchranky::Nic:
