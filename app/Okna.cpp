@@ -11,6 +11,7 @@
 #include "admin/okna/Media.h"
 #include "admin/okna/Misto.h"
 #include "admin/okna/Objekt.h"
+#include "admin/okna/Rozdeleni.h"
 #include "admin/okna/Sev.h"
 #include "admin/okna/Spojenaoblast.h"
 #include "app/Aplikace.h"

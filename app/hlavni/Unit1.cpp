@@ -39,6 +39,7 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   VytvorNastrojovouListu();
   VytvorPanely();
   PropojPanelMapy();
+  PropojAdministraci();
   PropojPrikazyOblasti();
   PropojKlicovaMista();
   PropojPanelTrasy();

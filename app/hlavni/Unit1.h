@@ -189,12 +189,19 @@ class TForm1 : public QMainWindow {
   void Geocache1Click();
   // A tool window at the top left of the client area, below the top panel.
   void UmistiNastroj(QWidget* okno) const;
-  // The point picker's completion steps; until the editors take the picked objects over, they
-  // only end the picking.
+  // The point picker's completion steps, which hand the picked object to its editor, and the
+  // administration's commands (Unit1Vytvoreni.cpp).
   void DokonciNoveMisto(std::unique_ptr<TUzel> misto);
   void VlozMistoDoCesty(std::unique_ptr<TUzel> misto);
   void DokonciNovouCestu();
   void DokonciNovyObjekt();
+  void MVytvoritMistoClick();
+  void MVytvoritCestuClick();
+  void MVytvoritObjektClick();
+  // The first line of the clipboard, when it opens with a known prefix.
+  void MVlozitClick();
+  void MOdstranitClick();
+  void MMediaClick();
   // Key places and the route through them (Unit1Pruchozi.cpp, Unit1Hledani.cpp), the route
   // shown in the map, the profile and the route lists (Unit1ZobrazTrasy.cpp).
   //
@@ -357,6 +364,9 @@ class TForm1 : public QMainWindow {
   void ObnovPoSmazaniMista(const TUzel* uzel);
   void ObnovPoUpraveCesty();
   void ObnovPoUpraveObjektu();
+  void ObnovPoVytvoreniMista(TUzel* uzel);
+  // A place-list row inserted where the user locale's order of display names puts it.
+  void VlozRadekMista(TUzel* uzel);
 
   // The profile panel (Unit1Profil.cpp). Pixels are those of IProfil.
   void IProfilMouseMove(qint32 x, qint32 y);
@@ -617,6 +627,14 @@ class TForm1 : public QMainWindow {
   // The key places' index after the selected row, the end when none is selected.
   int IndexZaVybranym() const;
   void NastavTlacitkaPruchozich();
+  // The administration's create commands connected (Unit1Vytvoreni.cpp); the ruler picks in
+  // the mode; each editor opened on a new object appended to the area's list, which keeps it
+  // only when confirmed, taking it over (a place then in its sorted place).
+  void PropojAdministraci();
+  void VyberNaMape(quint8 rezim);
+  bool NoveMistoVEditoru(std::unique_ptr<TUzel>& misto);
+  bool NovaCestaVEditoru(std::unique_ptr<THrana>& cesta);
+  bool NovyObjektVEditoru(std::unique_ptr<TEntita>& objekt);
   // The first place of the place list whose name begins with the lower-case prefix, selected.
   QTreeWidgetItem* VyberMistoPodlePredpony(const QString& predpona);
   // The route commands once a route is found; the windows that borrow the route get it.

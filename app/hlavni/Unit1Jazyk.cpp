@@ -9,6 +9,7 @@
 #include "admin/okna/Misto.h"
 #include "admin/okna/Media.h"
 #include "admin/okna/Objekt.h"
+#include "admin/okna/Rozdeleni.h"
 #include "app/hlavni/JazykOken.h"
 #include "app/hlavni/Unit1.h"
 #include "app/jazyk/NactiJazyk.h"

@@ -8,6 +8,7 @@
 #include "komponenty/PolozkyMist.h"
 #include "komponenty/Progress.h"
 #include "mapview/Mapa.h"
+#include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
 
 namespace {
@@ -51,10 +52,30 @@ void TForm1::ObnovPoSmazaniMista(const TUzel* uzel) {
   PrekresliMapu();
 }
 
+void TForm1::ObnovPoVytvoreniMista(TUzel* uzel) {
+  VlozRadekMista(uzel);
+  NastavZmenuOblasti(true);
+  if (!Mapa) return;
+  ZrusMereniPravitka();
+  PripojMapu();
+  PrekresliMapu();
+  Progress->Nastav(0);
+}
+
+void TForm1::VlozRadekMista(TUzel* uzel) {
+  const QString nazev = uzel->Nazev();
+  int i = 0;
+  while (i < LVMista->topLevelItemCount() &&
+         QString::localeAwareCompare(LVMista->topLevelItem(i)->text(0), nazev) < 0)
+    ++i;
+  LVMista->insertTopLevelItem(i, PolozkaMista(ILItinerar, uzel));
+}
+
 void TForm1::ObnovPoUpraveCesty() {
   NastavZmenuOblasti(true);
   if (!Mapa) return;
   ZrusMereniPravitka();
+  PripojMapu();
   PrekresliMapu();
   if (Trasa) NajdiTrasu(false, false);
   Progress->Nastav(0);
@@ -64,5 +85,6 @@ void TForm1::ObnovPoUpraveObjektu() {
   NastavZmenuOblasti(true);
   if (!Mapa) return;
   ZrusMereniPravitka();
+  PripojMapu();
   PrekresliMapu();
 }

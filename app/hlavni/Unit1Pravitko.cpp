@@ -1,5 +1,5 @@
-// The ruler window driven from the main window, the legend command, and the point picker's
-// completion steps, which the editors of the administration take over.
+// The ruler window driven from the main window, the legend command, and the point picker handed
+// the steps that finish what it picked.
 
 #include <QAction>
 #include <QPainter>
@@ -10,16 +10,6 @@
 #include "komponenty/Progress.h"
 #include "mapview/okna/Pravitko.h"
 #include "mapview/okna/Vysvetlivky.h"
-
-namespace {
-
-// A picking without an editor to take its object ends as if the editor was cancelled.
-void UkonciVyber(TForm1& okno) {
-  okno.ZrusMereniPravitka();
-  if (FPravitko) FPravitko->close();
-}
-
-}  // namespace
 
 void TForm1::PripojPravitko() {
   if (!FPravitko) return;
@@ -59,17 +49,3 @@ void TForm1::MPravitkoClick() {
 void TForm1::MVysvtlivkyClick() {
   if (FVysvetlivky) FVysvetlivky->Zobraz(&ILItinerar, NazvyKonstant);
 }
-
-void TForm1::DokonciNoveMisto(std::unique_ptr<TUzel>) { UkonciVyber(*this); }
-
-void TForm1::VlozMistoDoCesty(std::unique_ptr<TUzel>) { UkonciVyber(*this); }
-
-void TForm1::DokonciNovouCestu() {
-  // The picker listed the finished path at its end places; no editor takes it, so they let go.
-  if (THrana* cesta = NoveObjekty.NovaCesta.get())
-    for (qint32 konec : {1, 2})
-      if (TUzel* uzel = cesta->Uzel(konec)) uzel->OdeberHranu(cesta);
-  UkonciVyber(*this);
-}
-
-void TForm1::DokonciNovyObjekt() { UkonciVyber(*this); }

@@ -8,6 +8,7 @@
 #include "export/okna/TextyExportu.h"
 #include "diary/okna/TextyDeniku.h"
 #include "admin/okna/TextyMista.h"
+#include "admin/okna/TextyRozdeleni.h"
 
 struct TTextyForm1 {
   bool operator==(const TTextyForm1&) const = default;
@@ -37,9 +38,3 @@ struct TTextyNast {
       u"hodnoty?");
 };
 
-struct TTextyRozdeleni {
-  bool operator==(const TTextyRozdeleni&) const = default;
-
-  QString DelkaCesty = QString::fromUtf16(u"Překročena délka cesty");
-  QString NezadanaDelka = QString::fromUtf16(u"Nezadána délka cesty");
-};

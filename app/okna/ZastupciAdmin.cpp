@@ -5,7 +5,6 @@
 TFAdmin* FAdmin = nullptr;
 TFKontrolor* FKontrolor = nullptr;
 TFImportObj* FImportObj = nullptr;
-TFRozdeleni* FRozdeleni = nullptr;
 TFImportCest* FImportCest = nullptr;
 
 namespace {
@@ -33,9 +32,6 @@ TFKontrolor::TFKontrolor()
 
 TFImportObj::TFImportObj()
     : TZastupce(QStringLiteral("FImportObj"), T(u"Hromadný import objektů")) {}
-
-TFRozdeleni::TFRozdeleni()
-    : TZastupce(QStringLiteral("FRozdeleni"), T(u"Rozdělení cesty místem")) {}
 
 TFImportCest::TFImportCest()
     : TZastupce(QStringLiteral("FImportCest"), T(u"Hromadný import cest")) {

@@ -39,12 +39,6 @@ class TFImportObj : public TZastupce {
   TFImportObj();
 };
 
-class TFRozdeleni : public TZastupce {
- public:
-  TFRozdeleni();
-  TTextyRozdeleni Texty;
-};
-
 class TFImportCest : public TZastupce {
  public:
   TFImportCest();
@@ -54,5 +48,4 @@ class TFImportCest : public TZastupce {
 extern TFAdmin* FAdmin;
 extern TFKontrolor* FKontrolor;
 extern TFImportObj* FImportObj;
-extern TFRozdeleni* FRozdeleni;
 extern TFImportCest* FImportCest;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -14,6 +15,7 @@
 #include "model/Cisla.h"
 #include "model/Hrana.h"
 #include "model/VektorHran.h"
+#include "tests/app/ModalniOkna.h"
 #include "tests/app/OtevrenaOblast.h"
 
 namespace {
@@ -231,24 +233,36 @@ TEST_F(PanelMapy, EscSkipsThePickingOfTheRulersPickingModesOnly) {
   struct Case {
     quint8 rezim;
     bool zustava;
+    QStringList editory;
   };
+  // Without a path to split, the split asks nothing.
   const Case cases[] = {
-      {RezimMereni, true},      {RezimNoveMisto, false},   {RezimNovaCesta, false},
-      {RezimNovyObjekt, false}, {RezimDeliciMisto, false},
+      {RezimMereni, true, {}},
+      {RezimNoveMisto, false, {"FMisto"}},
+      {RezimNovaCesta, false, {"FCesta"}},
+      {RezimNovyObjekt, false, {"FObjekt"}},
+      {RezimDeliciMisto, false, {}},
   };
+  const qint32 mist = Form1->Oblast->Uzly.Pocet(), cest = Form1->Oblast->Hrany.Pocet(),
+               objektu = Form1->Oblast->Entity.Pocet();
   for (const auto& c : cases) {
     Form1->NoveObjekty = {};
     FPravitko->Zobraz(c.rezim, Form1->MPravitko, Form1->BPravitko, Form1->Mapa, nullptr,
                       Form1->Progress);
-    QTest::keyClick(Form1->EMisto, Qt::Key_Escape);
+    const QStringList editory =
+        ZrusOkna([] { QTest::keyClick(Form1->EMisto, Qt::Key_Escape); });
     EXPECT_EQ(FPravitko->isVisible(), c.zustava) << int(c.rezim);
-    EXPECT_EQ(Form1->NoveObjekty.NovaCesta != nullptr, c.rezim == RezimNovaCesta) << int(c.rezim);
-    EXPECT_EQ(Form1->NoveObjekty.NovyObjekt != nullptr, c.rezim == RezimNovyObjekt) << int(c.rezim);
+    EXPECT_EQ(editory, c.editory) << int(c.rezim);
+    EXPECT_EQ(Form1->NoveObjekty.NovaCesta, nullptr) << int(c.rezim);
+    EXPECT_EQ(Form1->NoveObjekty.NovyObjekt, nullptr) << int(c.rezim);
     FPravitko->close();
   }
+  EXPECT_EQ(Form1->Oblast->Uzly.Pocet(), mist);
+  EXPECT_EQ(Form1->Oblast->Hrany.Pocet(), cest);
+  EXPECT_EQ(Form1->Oblast->Entity.Pocet(), objektu);
 }
 
-TEST_F(PanelMapy, PathPickedBetweenTwoPlacesLeavesNoTraceAtThemWithoutAnEditor) {
+TEST_F(PanelMapy, PathPickedBetweenTwoPlacesAndCancelledInItsEditorLeavesNoTrace) {
   Priblizit();
   const TMapa& m = *Form1->Mapa;
   std::vector<TUzelMapy> osamela;
@@ -262,14 +276,21 @@ TEST_F(PanelMapy, PathPickedBetweenTwoPlacesLeavesNoTraceAtThemWithoutAnEditor) 
   const TUzelMapy& a = osamela[0];
   const TUzelMapy& b = osamela[1];
   const qint32 hranA = a.Uzel->PocetHran(), hranB = b.Uzel->PocetHran();
+  const qint32 cest = Form1->Oblast->Hrany.Pocet();
   FPravitko->Zobraz(RezimNovaCesta, Form1->MPravitko, Form1->BPravitko, Form1->Mapa, nullptr,
                     Form1->Progress);
   Klikni({a.X + 2, a.Y + 2});
   ASSERT_TRUE(FPravitko->Zahajeno());
-  Klikni({b.X - 1, b.Y + 1});
+  QString konecB;
+  const QStringList editory = ZrusOkna([&] { Klikni({b.X - 1, b.Y + 1}); }, [&] {
+    if (const auto* cesta = Form1->Oblast->Hrany.Posledni(); cesta && cesta->Uzel(2))
+      konecB = cesta->Uzel(2)->Nazev();
+  });
+  EXPECT_EQ(editory, QStringList{"FCesta"});
+  EXPECT_EQ(konecB, b.Uzel->Nazev());
   EXPECT_FALSE(FPravitko->isVisible());
-  ASSERT_NE(Form1->NoveObjekty.NovaCesta, nullptr);
-  EXPECT_EQ(Form1->NoveObjekty.NovaCesta->Uzel(2), b.Uzel);
+  EXPECT_EQ(Form1->NoveObjekty.NovaCesta, nullptr);
+  EXPECT_EQ(Form1->Oblast->Hrany.Pocet(), cest);
   EXPECT_EQ(a.Uzel->PocetHran(), hranA);
   EXPECT_EQ(b.Uzel->PocetHran(), hranB);
 }
