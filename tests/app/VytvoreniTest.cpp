@@ -258,6 +258,7 @@ TEST_F(VytvoreniNaMape, CopiedIn110AndPastedInto111WithNewIdsAndThePathAtThe111s
   QString radky[] = {misto->NaRadek(), cesta->NaRadek(), objekt->DoSchranky()};
 
   TScenarZprav zpravy(FZprava, {TFZprava::Ne});
+  Form1->ZavriOblast();
   Form1->OtevriOblast(QStringLiteral("111"));
   ASSERT_EQ(Form1->Oblast->Id, 111);
   TOblast& o = *Form1->Oblast;
