@@ -12,6 +12,7 @@
 #include "admin/okna/Sev.h"
 #include "admin/okna/Spojenaoblast.h"
 #include "admin/okna/Cesta.h"
+#include "admin/okna/Kontrolor.h"
 #include "admin/okna/Objekt.h"
 #include "app/Aplikace.h"
 #include "app/hlavni/Bublina.h"
@@ -94,6 +95,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FDetailMedia);
   Vytvor(FExport);
   Vytvor(FKontrolor);
+  FKontrolor->Ikony = &Form1->ILItinerar;
   Vytvor(FImportObj);
   Vytvor(FMisto);
   FMisto->Ikony = &Form1->ILItinerar;

@@ -3,7 +3,6 @@
 #include <QSpinBox>
 
 TFAdmin* FAdmin = nullptr;
-TFKontrolor* FKontrolor = nullptr;
 TFImportObj* FImportObj = nullptr;
 TFRozdeleni* FRozdeleni = nullptr;
 TFImportCest* FImportCest = nullptr;
@@ -19,16 +18,6 @@ TFAdmin::TFAdmin() : TZastupce(QStringLiteral("FAdmin"), QStringLiteral("Adminis
   LVHrany = Seznam(QStringLiteral("LVHrany"));
   LVEntity = Seznam(QStringLiteral("LVEntity"));
   LVOblasti = Seznam(QStringLiteral("LVOblasti"));
-}
-
-TFKontrolor::TFKontrolor()
-    : TZastupce(QStringLiteral("FKontrolor"), QStringLiteral("Kontrola oblasti")) {
-  LVChyby = Seznam(QStringLiteral("LVChyby"), {QStringLiteral("ID"), T(u"Název"),
-                                               T(u"Chyba / varování"), QStringLiteral("Detail")});
-  SEMaxSklon = Cislo(QStringLiteral("SEMaxSklon"), 30);
-  SEMinVyska = Cislo(QStringLiteral("SEMinVyska"), 1);
-  SEMaxVyska = Cislo(QStringLiteral("SEMaxVyska"), 2500);
-  SEMaxDelka = Cislo(QStringLiteral("SEMaxDelka"), 10);
 }
 
 TFImportObj::TFImportObj()

@@ -23,17 +23,6 @@ class TFAdmin : public TZastupce {
   TRazeni RazeniObjektu;
 };
 
-class TFKontrolor : public TZastupce {
- public:
-  TFKontrolor();
-  QTreeWidget* LVChyby;
-  TRazeni RazeniChyb;
-  QSpinBox* SEMaxSklon;
-  QSpinBox* SEMinVyska;
-  QSpinBox* SEMaxVyska;
-  QSpinBox* SEMaxDelka;
-};
-
 class TFImportObj : public TZastupce {
  public:
   TFImportObj();
@@ -52,7 +41,6 @@ class TFImportCest : public TZastupce {
 };
 
 extern TFAdmin* FAdmin;
-extern TFKontrolor* FKontrolor;
 extern TFImportObj* FImportObj;
 extern TFRozdeleni* FRozdeleni;
 extern TFImportCest* FImportCest;
