@@ -12,6 +12,7 @@
 #include "admin/okna/Sev.h"
 #include "admin/okna/Spojenaoblast.h"
 #include "admin/okna/Cesta.h"
+#include "admin/okna/ImportCest.h"
 #include "admin/okna/Kontrolor.h"
 #include "admin/okna/Objekt.h"
 #include "app/Aplikace.h"
@@ -124,6 +125,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FRozdeleni);
   Vytvor(FGeocaching);
   Vytvor(FImportCest);
+  FImportCest->Ikony = &Form1->ILItinerar;
   Vytvor(FPravitko);
   Form1->PripojPravitko();
   Vytvor(FServis);

@@ -5,7 +5,6 @@
 TFAdmin* FAdmin = nullptr;
 TFImportObj* FImportObj = nullptr;
 TFRozdeleni* FRozdeleni = nullptr;
-TFImportCest* FImportCest = nullptr;
 
 namespace {
 
@@ -25,8 +24,3 @@ TFImportObj::TFImportObj()
 
 TFRozdeleni::TFRozdeleni()
     : TZastupce(QStringLiteral("FRozdeleni"), T(u"Rozdělení cesty místem")) {}
-
-TFImportCest::TFImportCest()
-    : TZastupce(QStringLiteral("FImportCest"), T(u"Hromadný import cest")) {
-  SEKoeficientDelky = Cislo(QStringLiteral("SEKoeficientDelky"), 0);
-}

@@ -34,13 +34,6 @@ class TFRozdeleni : public TZastupce {
   TTextyRozdeleni Texty;
 };
 
-class TFImportCest : public TZastupce {
- public:
-  TFImportCest();
-  QSpinBox* SEKoeficientDelky;
-};
-
 extern TFAdmin* FAdmin;
 extern TFImportObj* FImportObj;
 extern TFRozdeleni* FRozdeleni;
-extern TFImportCest* FImportCest;

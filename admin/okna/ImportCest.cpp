@@ -1,0 +1,192 @@
+#include "admin/okna/ImportCest.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "admin/okna/SeznamMist.h"
+#include "komponenty/Komponenty.h"
+#include "model/Hrana.h"
+#include "model/Zprava.h"
+
+TFImportCest* FImportCest = nullptr;
+
+namespace {
+
+QString T(const char16_t* text) { return QString::fromUtf16(text); }
+
+QListWidget* SeznamZnaceni(const QString& jmeno) {
+  auto* seznam = Pojmenuj(new QListWidget, jmeno);
+  seznam->setMinimumHeight(120);
+  return seznam;
+}
+
+void NaplnZnaceni(QListWidget* seznam, const TNazvyKonstant& nazvy, TTabulkaNazvu tabulka,
+                  int pocet, const TIkonyMist* ikony, int prvniObrazek) {
+  seznam->clear();
+  for (int i = 1; i <= pocet; ++i) {
+    auto* radek = new QListWidgetItem(IkonaSymbolu(ikony, prvniObrazek + i),
+                                      nazvy.Nazev(tabulka, i), seznam);
+    radek->setFlags(radek->flags() | Qt::ItemIsUserCheckable);
+    radek->setCheckState(Qt::Unchecked);
+  }
+}
+
+// The values of the checked rows, row i standing for the value i + 1.
+QList<qint32> Zaskrtnute(const QListWidget* seznam) {
+  QList<qint32> hodnoty;
+  for (int i = 0; i < seznam->count(); ++i)
+    if (seznam->item(i)->checkState() == Qt::Checked) hodnoty << i + 1;
+  return hodnoty;
+}
+
+void PridejRadek(QTreeWidget* seznam, THrana& h, const TIkonyMist* ikony) {
+  const TRadekHrany r = h.DoPolozkySeznamu();
+  auto* radek = new QTreeWidgetItem(QStringList{r.Titulek} + r.Podpolozky);
+  for (int i = 0; i < r.Obrazky.size(); ++i)
+    if (r.Obrazky[i] >= 0) radek->setIcon(i + 1, IkonaSymbolu(ikony, r.Obrazky[i]));
+  radek->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(r.Hrana)));
+  seznam->addTopLevelItem(radek);
+}
+
+}  // namespace
+
+TFImportCest::TFImportCest(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FImportCest"));
+  setWindowTitle(T(u"Hromadný import cest"));
+  CTyp = Pojmenuj(new QComboBox, QStringLiteral("CTyp"));
+  LVZnaceniPesi = SeznamZnaceni(QStringLiteral("LVZnaceniPesi"));
+  LVZnaceniSport = SeznamZnaceni(QStringLiteral("LVZnaceniSport"));
+  MPoznamka = Pojmenuj(new QLineEdit, QStringLiteral("MPoznamka"));
+  MPoznamka->setMaxLength(256);
+  ECislaTras = Pojmenuj(new QLineEdit, QStringLiteral("ECislaTras"));
+  SEKoeficientDelky = Pojmenuj(new QSpinBox, QStringLiteral("SEKoeficientDelky"));
+  SEKoeficientDelky->setRange(0, 10);
+  SEKoeficientDelky->setPrefix(QStringLiteral("+"));
+  SEKoeficientDelky->setSuffix(QStringLiteral(" %"));
+  LVSoubory = Pojmenuj(new QListWidget, QStringLiteral("LVSoubory"));
+  BProchazet1 = Pojmenuj(new QPushButton(QStringLiteral("&Prochazet...")),
+                         QStringLiteral("BProchazet1"));
+  BOdstranit = Pojmenuj(new QPushButton(QStringLiteral("&Odstranit")), QStringLiteral("BOdstranit"));
+  BOdstranitVse = Pojmenuj(new QPushButton(T(u"Odstranit &vše")), QStringLiteral("BOdstranitVse"));
+  BOK = Pojmenuj(new QPushButton(QStringLiteral("&Start")), QStringLiteral("BOK"));
+  BStorno = Pojmenuj(new QPushButton(QStringLiteral("S&torno")), QStringLiteral("BStorno"));
+
+  auto* pole = new QFormLayout;
+  pole->addRow(QStringLiteral("Druh"), CTyp);
+  pole->addRow(T(u"Krátká poznámka"), MPoznamka);
+  pole->addRow(T(u"Označení (oddělená mezerou)"), ECislaTras);
+  pole->addRow(T(u"Koeficient délky"), SEKoeficientDelky);
+  auto* znaceni = new QHBoxLayout;
+  for (const auto& [titulek, seznam] : {std::pair{T(u"Pěší značení"), LVZnaceniPesi},
+                                        std::pair{T(u"Sportovní značení"), LVZnaceniSport}}) {
+    auto* sloupec = new QVBoxLayout;
+    sloupec->addWidget(new QLabel(titulek));
+    sloupec->addWidget(seznam);
+    znaceni->addLayout(sloupec);
+  }
+  auto* soubory = new QHBoxLayout;
+  soubory->addWidget(LVSoubory, 1);
+  auto* tlacitkaSouboru = new QVBoxLayout;
+  for (QPushButton* b : {BProchazet1, BOdstranit, BOdstranitVse}) tlacitkaSouboru->addWidget(b);
+  tlacitkaSouboru->addStretch(1);
+  soubory->addLayout(tlacitkaSouboru);
+  auto* tlacitka = new QHBoxLayout;
+  tlacitka->addStretch(1);
+  tlacitka->addWidget(BOK);
+  tlacitka->addWidget(BStorno);
+  auto* rozlozeni = new QVBoxLayout(this);
+  rozlozeni->addLayout(pole);
+  rozlozeni->addLayout(znaceni);
+  rozlozeni->addWidget(new QLabel(T(u"Importované soubory")));
+  rozlozeni->addLayout(soubory, 1);
+  rozlozeni->addLayout(tlacitka);
+  resize(560, 560);
+
+  OD = [this] {
+    return QFileDialog::getOpenFileNames(
+        this, QString(), QString(),
+        QStringLiteral("OziExplorer (*.plt *.txt);;GPS eXchange (*.gpx);;Gps utility (*.gps)"));
+  };
+  connect(BProchazet1, &QPushButton::clicked, this, &TFImportCest::BProchazet1Click);
+  connect(BOdstranit, &QPushButton::clicked, this, &TFImportCest::BOdstranitClick);
+  connect(BOdstranitVse, &QPushButton::clicked, this, &TFImportCest::BOdstranitVseClick);
+  connect(BOK, &QPushButton::clicked, this, &TFImportCest::BOKClick);
+  connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
+  connect(LVSoubory, &QListWidget::itemSelectionChanged, this, &TFImportCest::Povol);
+}
+
+bool TFImportCest::Proved(TOblast* oblast, QTreeWidget* seznam, TNazvyKonstant nazvy) {
+  oblast_ = oblast;
+  seznam_ = seznam;
+  nazvy_ = std::move(nazvy);
+  provedeno_ = false;
+  CTyp->clear();
+  for (int i = 0; i <= 10; ++i)
+    CTyp->addItem(i > 0 ? IkonaSymbolu(Ikony, 122 + i) : QIcon(),
+                  nazvy_.Nazev(TTabulkaNazvu::NazevTypuCesty, i));
+  CTyp->setCurrentIndex(0);
+  NaplnZnaceni(LVZnaceniPesi, nazvy_, TTabulkaNazvu::NazevZnaceniPesi, 11, Ikony, 101);
+  NaplnZnaceni(LVZnaceniSport, nazvy_, TTabulkaNazvu::NazevZnaceniLyze, 9, Ikony, 113);
+  MPoznamka->clear();
+  ECislaTras->clear();
+  LVSoubory->clear();
+  Povol();
+  CTyp->setFocus();
+  exec();
+  return provedeno_;
+}
+
+void TFImportCest::Povol() {
+  const bool soubory = LVSoubory->count() > 0;
+  BOdstranit->setEnabled(soubory && !LVSoubory->selectedItems().isEmpty());
+  BOdstranitVse->setEnabled(soubory);
+  BOK->setEnabled(soubory);
+}
+
+void TFImportCest::BProchazet1Click() {
+  if (OD) LVSoubory->addItems(OD());
+  Povol();
+}
+
+void TFImportCest::BOdstranitClick() {
+  qDeleteAll(LVSoubory->selectedItems());
+  Povol();
+}
+
+void TFImportCest::BOdstranitVseClick() {
+  LVSoubory->clear();
+  Povol();
+}
+
+TVolbyImportuCest TFImportCest::Volby() const {
+  TVolbyImportuCest volby;
+  volby.TypCesty = qMax(0, CTyp->currentIndex());
+  volby.Poznamka = MPoznamka->text();
+  volby.Oznaceni = ECislaTras->text();
+  volby.ZnaceniPesi = Zaskrtnute(LVZnaceniPesi);
+  volby.ZnaceniLyze = Zaskrtnute(LVZnaceniSport);
+  volby.KoeficientDelky = SEKoeficientDelky->value();
+  return volby;
+}
+
+void TFImportCest::BOKClick() {
+  QStringList soubory;
+  for (int i = 0; i < LVSoubory->count(); ++i) soubory << LVSoubory->item(i)->text();
+  const TVysledekImportuCest v = ImportujCesty(*oblast_, soubory, Volby());
+  if (seznam_)
+    for (THrana* h : v.Nove) PridejRadek(seznam_, *h, Ikony);
+  if (!v.Chyby.isEmpty())
+    FZprava.Zobraz(T(u"Tyto soubory nepřidaly žádnou cestu:\n") + v.Chyby.join(QLatin1Char('\n')),
+                   TFZprava::IkonaVarovani, TFZprava::TlacitkaOK);
+  provedeno_ = true;
+  accept();
+}
