@@ -13,6 +13,7 @@
 #include "admin/okna/Spojenaoblast.h"
 #include "admin/okna/Cesta.h"
 #include "admin/okna/ImportCest.h"
+#include "admin/okna/ImportObj.h"
 #include "admin/okna/Kontrolor.h"
 #include "admin/okna/Objekt.h"
 #include "app/Aplikace.h"

@@ -1,7 +1,6 @@
 #include "admin/okna/ImportCest.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,12 +71,10 @@ TFImportCest::TFImportCest(QWidget* parent) : QDialog(parent) {
   SEKoeficientDelky->setRange(0, 10);
   SEKoeficientDelky->setPrefix(QStringLiteral("+"));
   SEKoeficientDelky->setSuffix(QStringLiteral(" %"));
-  LVSoubory = Pojmenuj(new QListWidget, QStringLiteral("LVSoubory"));
-  BProchazet1 = Pojmenuj(new QPushButton(QStringLiteral("&Prochazet...")),
-                         QStringLiteral("BProchazet1"));
-  BOdstranit = Pojmenuj(new QPushButton(QStringLiteral("&Odstranit")), QStringLiteral("BOdstranit"));
-  BOdstranitVse = Pojmenuj(new QPushButton(T(u"Odstranit &vše")), QStringLiteral("BOdstranitVse"));
   BOK = Pojmenuj(new QPushButton(QStringLiteral("&Start")), QStringLiteral("BOK"));
+  Soubory = new TSouboryImportu(
+      this, BOK,
+      QStringLiteral("OziExplorer (*.plt *.txt);;GPS eXchange (*.gpx);;Gps utility (*.gps)"));
   BStorno = Pojmenuj(new QPushButton(QStringLiteral("S&torno")), QStringLiteral("BStorno"));
 
   auto* pole = new QFormLayout;
@@ -93,12 +90,6 @@ TFImportCest::TFImportCest(QWidget* parent) : QDialog(parent) {
     sloupec->addWidget(seznam);
     znaceni->addLayout(sloupec);
   }
-  auto* soubory = new QHBoxLayout;
-  soubory->addWidget(LVSoubory, 1);
-  auto* tlacitkaSouboru = new QVBoxLayout;
-  for (QPushButton* b : {BProchazet1, BOdstranit, BOdstranitVse}) tlacitkaSouboru->addWidget(b);
-  tlacitkaSouboru->addStretch(1);
-  soubory->addLayout(tlacitkaSouboru);
   auto* tlacitka = new QHBoxLayout;
   tlacitka->addStretch(1);
   tlacitka->addWidget(BOK);
@@ -107,21 +98,12 @@ TFImportCest::TFImportCest(QWidget* parent) : QDialog(parent) {
   rozlozeni->addLayout(pole);
   rozlozeni->addLayout(znaceni);
   rozlozeni->addWidget(new QLabel(T(u"Importované soubory")));
-  rozlozeni->addLayout(soubory, 1);
+  rozlozeni->addLayout(Soubory->Rozlozeni(), 1);
   rozlozeni->addLayout(tlacitka);
   resize(560, 560);
 
-  OD = [this] {
-    return QFileDialog::getOpenFileNames(
-        this, QString(), QString(),
-        QStringLiteral("OziExplorer (*.plt *.txt);;GPS eXchange (*.gpx);;Gps utility (*.gps)"));
-  };
-  connect(BProchazet1, &QPushButton::clicked, this, &TFImportCest::BProchazet1Click);
-  connect(BOdstranit, &QPushButton::clicked, this, &TFImportCest::BOdstranitClick);
-  connect(BOdstranitVse, &QPushButton::clicked, this, &TFImportCest::BOdstranitVseClick);
   connect(BOK, &QPushButton::clicked, this, &TFImportCest::BOKClick);
   connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
-  connect(LVSoubory, &QListWidget::itemSelectionChanged, this, &TFImportCest::Povol);
 }
 
 bool TFImportCest::Proved(TOblast* oblast, QTreeWidget* seznam, TNazvyKonstant nazvy) {
@@ -138,33 +120,10 @@ bool TFImportCest::Proved(TOblast* oblast, QTreeWidget* seznam, TNazvyKonstant n
   NaplnZnaceni(LVZnaceniSport, nazvy_, TTabulkaNazvu::NazevZnaceniLyze, 9, Ikony, 113);
   MPoznamka->clear();
   ECislaTras->clear();
-  LVSoubory->clear();
-  Povol();
+  Soubory->Vyprazdni();
   CTyp->setFocus();
   exec();
   return provedeno_;
-}
-
-void TFImportCest::Povol() {
-  const bool soubory = LVSoubory->count() > 0;
-  BOdstranit->setEnabled(soubory && !LVSoubory->selectedItems().isEmpty());
-  BOdstranitVse->setEnabled(soubory);
-  BOK->setEnabled(soubory);
-}
-
-void TFImportCest::BProchazet1Click() {
-  if (OD) LVSoubory->addItems(OD());
-  Povol();
-}
-
-void TFImportCest::BOdstranitClick() {
-  qDeleteAll(LVSoubory->selectedItems());
-  Povol();
-}
-
-void TFImportCest::BOdstranitVseClick() {
-  LVSoubory->clear();
-  Povol();
 }
 
 TVolbyImportuCest TFImportCest::Volby() const {
@@ -179,9 +138,7 @@ TVolbyImportuCest TFImportCest::Volby() const {
 }
 
 void TFImportCest::BOKClick() {
-  QStringList soubory;
-  for (int i = 0; i < LVSoubory->count(); ++i) soubory << LVSoubory->item(i)->text();
-  const TVysledekImportuCest v = ImportujCesty(*oblast_, soubory, Volby());
+  const TVysledekImportuCest v = ImportujCesty(*oblast_, Soubory->Soubory(), Volby());
   if (seznam_)
     for (THrana* h : v.Nove) PridejRadek(seznam_, *h, Ikony);
   if (!v.Chyby.isEmpty())

@@ -5,9 +5,8 @@
 
 #include <QDialog>
 
-#include <functional>
-
 #include "admin/ImportCest.h"
+#include "admin/okna/SouboryImportu.h"
 #include "nazvy/NazvyKonstant.h"
 
 class QComboBox;
@@ -29,15 +28,10 @@ class TFImportCest : public QDialog {
   // every new path.
   bool Proved(TOblast* oblast, QTreeWidget* seznam, TNazvyKonstant nazvy);
 
-  void BProchazet1Click();
-  void BOdstranitClick();
-  void BOdstranitVseClick();
   void BOKClick();
   // What the dialog's fields ask of every new path.
   TVolbyImportuCest Volby() const;
 
-  // The files to add, as the open dialog gives them; empty when cancelled.
-  std::function<QStringList()> OD;
   // The symbol list of the class and marking images; none without it.
   const TIkonyMist* Ikony = nullptr;
 
@@ -47,16 +41,11 @@ class TFImportCest : public QDialog {
   QLineEdit* MPoznamka;
   QLineEdit* ECislaTras;
   QSpinBox* SEKoeficientDelky;
-  QListWidget* LVSoubory;
-  QPushButton* BProchazet1;
-  QPushButton* BOdstranit;
-  QPushButton* BOdstranitVse;
   QPushButton* BOK;
   QPushButton* BStorno;
+  TSouboryImportu* Soubory;
 
  private:
-  void Povol();
-
   TOblast* oblast_ = nullptr;
   QTreeWidget* seznam_ = nullptr;
   TNazvyKonstant nazvy_;

@@ -3,7 +3,6 @@
 #include <QSpinBox>
 
 TFAdmin* FAdmin = nullptr;
-TFImportObj* FImportObj = nullptr;
 TFRozdeleni* FRozdeleni = nullptr;
 
 namespace {
@@ -18,9 +17,6 @@ TFAdmin::TFAdmin() : TZastupce(QStringLiteral("FAdmin"), QStringLiteral("Adminis
   LVEntity = Seznam(QStringLiteral("LVEntity"));
   LVOblasti = Seznam(QStringLiteral("LVOblasti"));
 }
-
-TFImportObj::TFImportObj()
-    : TZastupce(QStringLiteral("FImportObj"), T(u"Hromadný import objektů")) {}
 
 TFRozdeleni::TFRozdeleni()
     : TZastupce(QStringLiteral("FRozdeleni"), T(u"Rozdělení cesty místem")) {}

@@ -23,11 +23,6 @@ class TFAdmin : public TZastupce {
   TRazeni RazeniObjektu;
 };
 
-class TFImportObj : public TZastupce {
- public:
-  TFImportObj();
-};
-
 class TFRozdeleni : public TZastupce {
  public:
   TFRozdeleni();
@@ -35,5 +30,4 @@ class TFRozdeleni : public TZastupce {
 };
 
 extern TFAdmin* FAdmin;
-extern TFImportObj* FImportObj;
 extern TFRozdeleni* FRozdeleni;

@@ -40,7 +40,7 @@ class ImportCestOkno : public ::testing::Test {
   }
 
   bool Proved(const QStringList& soubory, std::function<void()> krok) {
-    FImportCest->OD = [soubory] { return soubory; };
+    FImportCest->Soubory->OD = [soubory] { return soubory; };
     return Spust(*FImportCest, krok, [this] {
       return FImportCest->Proved(&oblast, &seznam, TNazvyKonstant::Vestavene());
     });
@@ -56,10 +56,10 @@ TEST_F(ImportCestOkno, StartImportsTheListedFilesWithTheChosenClassAndMarkings) 
   bool zakazano = false, povoleno = false;
   TScenarZprav zpravy(FZprava);
   const bool vysledek = Proved({Stopa}, [&] {
-    zakazano = !FImportCest->BOK->isEnabled() && !FImportCest->BOdstranitVse->isEnabled() &&
-               !FImportCest->BOdstranit->isEnabled();
-    FImportCest->BProchazet1->click();
-    povoleno = FImportCest->BOK->isEnabled() && FImportCest->BOdstranitVse->isEnabled();
+    zakazano = !FImportCest->BOK->isEnabled() && !FImportCest->Soubory->BOdstranitVse->isEnabled() &&
+               !FImportCest->Soubory->BOdstranit->isEnabled();
+    FImportCest->Soubory->BProchazet1->click();
+    povoleno = FImportCest->BOK->isEnabled() && FImportCest->Soubory->BOdstranitVse->isEnabled();
     FImportCest->CTyp->setCurrentIndex(2);
     FImportCest->LVZnaceniSport->item(0)->setCheckState(Qt::Checked);
     FImportCest->LVZnaceniSport->item(2)->setCheckState(Qt::Checked);
@@ -82,7 +82,7 @@ TEST_F(ImportCestOkno, FilesThatAddNothingAreNamedAndStartStillReturnsTrue) {
   TScenarZprav zpravy(FZprava, {TFZprava::OK});
   const QString chybi = QStringLiteral("/nonexistent/stopa.plt");
   EXPECT_TRUE(Proved({chybi}, [] {
-    FImportCest->BProchazet1->click();
+    FImportCest->Soubory->BProchazet1->click();
     FImportCest->BOK->click();
   }));
   ASSERT_EQ(zpravy.Dotazy().size(), 1);
@@ -93,11 +93,11 @@ TEST_F(ImportCestOkno, FilesThatAddNothingAreNamedAndStartStillReturnsTrue) {
 TEST_F(ImportCestOkno, RemovingRowsDisablesStartWhenNoneIsLeftAndCancelReturnsFalse) {
   bool poOdebrani = true, poVsech = true;
   EXPECT_FALSE(Proved({Stopa, Stopa}, [&] {
-    FImportCest->BProchazet1->click();
-    FImportCest->LVSoubory->setCurrentRow(0);
-    FImportCest->BOdstranit->click();
-    poOdebrani = FImportCest->BOK->isEnabled() && FImportCest->LVSoubory->count() == 1;
-    FImportCest->BOdstranitVse->click();
+    FImportCest->Soubory->BProchazet1->click();
+    FImportCest->Soubory->LVSoubory->setCurrentRow(0);
+    FImportCest->Soubory->BOdstranit->click();
+    poOdebrani = FImportCest->BOK->isEnabled() && FImportCest->Soubory->LVSoubory->count() == 1;
+    FImportCest->Soubory->BOdstranitVse->click();
     poVsech = FImportCest->BOK->isEnabled();
     FImportCest->BStorno->click();
   }));
