@@ -14,7 +14,6 @@
 #include "admin/okna/SeznamMist.h"
 #include "komponenty/Komponenty.h"
 #include "model/Hrana.h"
-#include "model/Zprava.h"
 
 TFImportCest* FImportCest = nullptr;
 
@@ -71,11 +70,8 @@ TFImportCest::TFImportCest(QWidget* parent) : QDialog(parent) {
   SEKoeficientDelky->setRange(0, 10);
   SEKoeficientDelky->setPrefix(QStringLiteral("+"));
   SEKoeficientDelky->setSuffix(QStringLiteral(" %"));
-  BOK = Pojmenuj(new QPushButton(QStringLiteral("&Start")), QStringLiteral("BOK"));
   Soubory = new TSouboryImportu(
-      this, BOK,
-      QStringLiteral("OziExplorer (*.plt *.txt);;GPS eXchange (*.gpx);;Gps utility (*.gps)"));
-  BStorno = Pojmenuj(new QPushButton(QStringLiteral("S&torno")), QStringLiteral("BStorno"));
+      this, QStringLiteral("OziExplorer (*.plt *.txt);;GPS eXchange (*.gpx);;Gps utility (*.gps)"));
 
   auto* pole = new QFormLayout;
   pole->addRow(QStringLiteral("Druh"), CTyp);
@@ -90,20 +86,15 @@ TFImportCest::TFImportCest(QWidget* parent) : QDialog(parent) {
     sloupec->addWidget(seznam);
     znaceni->addLayout(sloupec);
   }
-  auto* tlacitka = new QHBoxLayout;
-  tlacitka->addStretch(1);
-  tlacitka->addWidget(BOK);
-  tlacitka->addWidget(BStorno);
   auto* rozlozeni = new QVBoxLayout(this);
   rozlozeni->addLayout(pole);
   rozlozeni->addLayout(znaceni);
-  rozlozeni->addWidget(new QLabel(T(u"Importované soubory")));
   rozlozeni->addLayout(Soubory->Rozlozeni(), 1);
-  rozlozeni->addLayout(tlacitka);
+  BOK = Soubory->BOK;
+  BStorno = Soubory->BStorno;
   resize(560, 560);
 
   connect(BOK, &QPushButton::clicked, this, &TFImportCest::BOKClick);
-  connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TFImportCest::Proved(TOblast* oblast, QTreeWidget* seznam, TNazvyKonstant nazvy) {
@@ -141,9 +132,7 @@ void TFImportCest::BOKClick() {
   const TVysledekImportuCest v = ImportujCesty(*oblast_, Soubory->Soubory(), Volby());
   if (seznam_)
     for (THrana* h : v.Nove) PridejRadek(seznam_, *h, Ikony);
-  if (!v.Chyby.isEmpty())
-    FZprava.Zobraz(T(u"Tyto soubory nepřidaly žádnou cestu:\n") + v.Chyby.join(QLatin1Char('\n')),
-                   TFZprava::IkonaVarovani, TFZprava::TlacitkaOK);
+  TSouboryImportu::OznamChyby(T(u"Tyto soubory nepřidaly žádnou cestu:"), v.Chyby);
   provedeno_ = true;
   accept();
 }

@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -12,7 +10,6 @@
 
 #include "komponenty/Komponenty.h"
 #include "model/Entita.h"
-#include "model/Zprava.h"
 
 TFImportObj* FImportObj = nullptr;
 
@@ -40,9 +37,7 @@ TFImportObj::TFImportObj(QWidget* parent) : QDialog(parent) {
                      QStringLiteral("CBNazev"));
   CBPoznamka = Pojmenuj(new QCheckBox(T(u"Poznámku objektu převzít z názvu souboru")),
                         QStringLiteral("CBPoznamka"));
-  BOK = Pojmenuj(new QPushButton(QStringLiteral("&Start")), QStringLiteral("BOK"));
-  BStorno = Pojmenuj(new QPushButton(QStringLiteral("S&torno")), QStringLiteral("BStorno"));
-  Soubory = new TSouboryImportu(this, BOK,
+  Soubory = new TSouboryImportu(this,
                                 QStringLiteral("OziExplorer track (*.plt);;GPS eXchange (*.gpx);;"
                                                "Gps utility (*.gps);;") +
                                     T(u"Všechny soubory (*)"));
@@ -52,22 +47,17 @@ TFImportObj::TFImportObj(QWidget* parent) : QDialog(parent) {
   pole->addRow(QStringLiteral("Druh"), CDruh);
   pole->addRow(T(u"Název objektů"), ENazev);
   pole->addRow(T(u"Poznámka objektů"), EPoznamka);
-  auto* tlacitka = new QHBoxLayout;
-  tlacitka->addStretch(1);
-  tlacitka->addWidget(BOK);
-  tlacitka->addWidget(BStorno);
   auto* rozlozeni = new QVBoxLayout(this);
   rozlozeni->addLayout(pole);
   rozlozeni->addWidget(CBNazev);
   rozlozeni->addWidget(CBPoznamka);
-  rozlozeni->addWidget(new QLabel(T(u"Importované soubory")));
   rozlozeni->addLayout(Soubory->Rozlozeni(), 1);
-  rozlozeni->addLayout(tlacitka);
+  BOK = Soubory->BOK;
+  BStorno = Soubory->BStorno;
   resize(520, 440);
 
   connect(CTyp, &QComboBox::activated, this, &TFImportObj::CTypSelect);
   connect(BOK, &QPushButton::clicked, this, &TFImportObj::BOKClick);
-  connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TFImportObj::Proved(TOblast* oblast, QTreeWidget* seznam, TNazvyKonstant nazvy) {
@@ -112,9 +102,7 @@ void TFImportObj::BOKClick() {
   const TVysledekImportuObjektu v = ImportujObjekty(*oblast_, Soubory->Soubory(), Volby());
   if (seznam_)
     for (TEntita* e : v.Nove) PridejRadek(seznam_, *e, nazvy_);
-  if (!v.Chyby.isEmpty())
-    FZprava.Zobraz(T(u"Tyto soubory nepřidaly žádný objekt:\n") + v.Chyby.join(QLatin1Char('\n')),
-                   TFZprava::IkonaVarovani, TFZprava::TlacitkaOK);
+  TSouboryImportu::OznamChyby(T(u"Tyto soubory nepřidaly žádný objekt:"), v.Chyby);
   provedeno_ = true;
   accept();
 }

@@ -1,15 +1,17 @@
 #include "admin/okna/SouboryImportu.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "komponenty/Komponenty.h"
+#include "model/Zprava.h"
 
-TSouboryImportu::TSouboryImportu(QWidget* okno, QPushButton* start, const QString& filtr)
-    : QObject(okno), start_(start) {
+TSouboryImportu::TSouboryImportu(QDialog* okno, const QString& filtr) : QObject(okno) {
   LVSoubory = Pojmenuj(new QListWidget(okno), QStringLiteral("LVSoubory"));
   BProchazet1 = Pojmenuj(new QPushButton(QStringLiteral("&Prochazet..."), okno),
                          QStringLiteral("BProchazet1"));
@@ -17,6 +19,9 @@ TSouboryImportu::TSouboryImportu(QWidget* okno, QPushButton* start, const QStrin
       Pojmenuj(new QPushButton(QStringLiteral("&Odstranit"), okno), QStringLiteral("BOdstranit"));
   BOdstranitVse = Pojmenuj(new QPushButton(QString::fromUtf16(u"Odstranit &vše"), okno),
                            QStringLiteral("BOdstranitVse"));
+  BOK = Pojmenuj(new QPushButton(QStringLiteral("&Start"), okno), QStringLiteral("BOK"));
+  BStorno = Pojmenuj(new QPushButton(QStringLiteral("S&torno"), okno), QStringLiteral("BStorno"));
+  connect(BStorno, &QPushButton::clicked, okno, &QDialog::reject);
   OD = [okno, filtr] { return QFileDialog::getOpenFileNames(okno, QString(), QString(), filtr); };
   connect(BProchazet1, &QPushButton::clicked, this, &TSouboryImportu::BProchazet1Click);
   connect(BOdstranit, &QPushButton::clicked, this, &TSouboryImportu::BOdstranitClick);
@@ -31,7 +36,15 @@ QLayout* TSouboryImportu::Rozlozeni() {
   for (QPushButton* b : {BProchazet1, BOdstranit, BOdstranitVse}) tlacitka->addWidget(b);
   tlacitka->addStretch(1);
   soubory->addLayout(tlacitka);
-  return soubory;
+  auto* start = new QHBoxLayout;
+  start->addStretch(1);
+  start->addWidget(BOK);
+  start->addWidget(BStorno);
+  auto* rozlozeni = new QVBoxLayout;
+  rozlozeni->addWidget(new QLabel(QString::fromUtf16(u"Importované soubory")));
+  rozlozeni->addLayout(soubory, 1);
+  rozlozeni->addLayout(start);
+  return rozlozeni;
 }
 
 void TSouboryImportu::Vyprazdni() {
@@ -49,7 +62,7 @@ void TSouboryImportu::Povol() {
   const bool soubory = LVSoubory->count() > 0;
   BOdstranit->setEnabled(soubory && !LVSoubory->selectedItems().isEmpty());
   BOdstranitVse->setEnabled(soubory);
-  start_->setEnabled(soubory);
+  BOK->setEnabled(soubory);
 }
 
 void TSouboryImportu::BProchazet1Click() {
@@ -63,3 +76,9 @@ void TSouboryImportu::BOdstranitClick() {
 }
 
 void TSouboryImportu::BOdstranitVseClick() { Vyprazdni(); }
+
+void TSouboryImportu::OznamChyby(const QString& uvod, const QStringList& chyby) {
+  if (chyby.isEmpty()) return;
+  FZprava.Zobraz(uvod + QLatin1Char('\n') + chyby.join(QLatin1Char('\n')), TFZprava::IkonaVarovani,
+                 TFZprava::TlacitkaOK);
+}
