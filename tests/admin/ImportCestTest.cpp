@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "model/Body.h"
 #include "model/Hrana.h"
@@ -147,4 +149,43 @@ TEST(ImportujCesty, AFileThatAddsNothingIsNamedWithItsReasonAndChangesNothing) {
     EXPECT_TRUE(v.Chyby[0].startsWith(c.soubor + ": ")) << c.popis;
     for (TUzel* u : Prvky(oblast.Uzly)) EXPECT_EQ(u->PocetHran(), 0) << c.popis;
   }
+}
+
+// gpsbabel writes the GPX file's first track as an OziExplorer track file, which must import
+// as the GPX track does, but with the length 1.0 km and no profile of a track file.
+TEST(ImportujCesty, AGpxTrackAndItsOziExplorerCopyByGpsbabelImportAlike) {
+  const QString gpsbabel = QStandardPaths::findExecutable(QStringLiteral("gpsbabel"));
+  if (gpsbabel.isEmpty()) GTEST_SKIP() << "gpsbabel is not on PATH";
+  TSlozkaTestu slozka;
+  const QString gpx = Kopie + "tpo-sample3.gpx";
+  const QString plt = SlozkaOblasti() + "babel.plt";
+  QProcess proces;
+  proces.start(gpsbabel, {"-t", "-i", "gpx", "-f", gpx, "-o", "ozi", "-F", plt});
+  ASSERT_TRUE(proces.waitForFinished(30000));
+  ASSERT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
+  TUkazateleNaHrany cteni;
+  const QList<THrana*> vzor = Precti(plt, 1, cteni);
+  ASSERT_FALSE(vzor.isEmpty());
+  TOblast zGpx, zPlt;
+  for (TOblast* o : {&zGpx, &zPlt}) MistaNaKoncich(*o, *vzor[0]);
+  const TVysledekImportuCest a = ImportujCesty(zGpx, {gpx}, {});
+  const TVysledekImportuCest b = ImportujCesty(zPlt, {plt}, {});
+  ASSERT_FALSE(b.Nove.isEmpty()) << b.Chyby.join(QLatin1Char(10)).toStdString();
+  const THrana& p = *b.Nove[0];
+  // The GPX file's track of the same ends and points: its routes come in the GPX list too.
+  const THrana* stejna = nullptr;
+  for (const THrana* h : a.Nove)
+    if (h->Uzel(1)->Id == 1 && h->Uzel(2)->Id == 2 && h->Tvar->Pocet() == p.Tvar->Pocet()) stejna = h;
+  ASSERT_NE(stejna, nullptr);
+  const THrana& g = *stejna;
+  EXPECT_EQ(p.Uzel(1)->Id, g.Uzel(1)->Id);
+  EXPECT_EQ(p.Uzel(2)->Id, g.Uzel(2)->Id);
+  ASSERT_EQ(p.Tvar->Pocet(), g.Tvar->Pocet());
+  for (qint32 i = 0; i < g.Tvar->Pocet(); ++i) {
+    EXPECT_NEAR(p.Tvar->BodNa(i)->x, g.Tvar->BodNa(i)->x, 1e-6) << i;
+    EXPECT_NEAR(p.Tvar->BodNa(i)->y, g.Tvar->BodNa(i)->y, 1e-6) << i;
+  }
+  EXPECT_DOUBLE_EQ(p.Delka, 1.0);
+  EXPECT_EQ(p.Profil->Pocet(), 0);
+  cteni.SmazVse();
 }
