@@ -8,6 +8,9 @@
 #include "admin/okna/Cesta.h"
 #include "admin/okna/Detailmedia.h"
 #include "admin/okna/Detailprofilutvaru.h"
+#include "admin/okna/ImportCest.h"
+#include "admin/okna/ImportObj.h"
+#include "admin/okna/Kontrolor.h"
 #include "admin/okna/Media.h"
 #include "admin/okna/Misto.h"
 #include "admin/okna/Objekt.h"
@@ -97,6 +100,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FDetailMedia);
   Vytvor(FExport);
   Vytvor(FKontrolor);
+  FKontrolor->Ikony = &Form1->ILItinerar;
   Vytvor(FImportObj);
   Vytvor(FMisto);
   FMisto->Ikony = &Form1->ILItinerar;
@@ -125,6 +129,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(FRozdeleni);
   Vytvor(FGeocaching);
   Vytvor(FImportCest);
+  FImportCest->Ikony = &Form1->ILItinerar;
   Vytvor(FPravitko);
   Form1->PripojPravitko();
   Vytvor(FServis);

@@ -16,6 +16,8 @@
 #include "admin/okna/Media.h"
 #include "app/hlavni/PrechodStavu.h"
 #include "app/hlavni/Unit1.h"
+#include "admin/okna/ImportCest.h"
+#include "admin/okna/Kontrolor.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "diary/okna/Statistika.h"
 #include "diary/okna/Denik.h"

@@ -7,7 +7,6 @@
 #include "admin/okna/RezimEditoru.h"
 #include "nazvy/NazvyKonstant.h"
 
-class QSpinBox;
 class QTreeWidget;
 
 class TFAdmin : public TZastupce {
@@ -23,29 +22,4 @@ class TFAdmin : public TZastupce {
   TRazeni RazeniObjektu;
 };
 
-class TFKontrolor : public TZastupce {
- public:
-  TFKontrolor();
-  QTreeWidget* LVChyby;
-  TRazeni RazeniChyb;
-  QSpinBox* SEMaxSklon;
-  QSpinBox* SEMinVyska;
-  QSpinBox* SEMaxVyska;
-  QSpinBox* SEMaxDelka;
-};
-
-class TFImportObj : public TZastupce {
- public:
-  TFImportObj();
-};
-
-class TFImportCest : public TZastupce {
- public:
-  TFImportCest();
-  QSpinBox* SEKoeficientDelky;
-};
-
 extern TFAdmin* FAdmin;
-extern TFKontrolor* FKontrolor;
-extern TFImportObj* FImportObj;
-extern TFImportCest* FImportCest;

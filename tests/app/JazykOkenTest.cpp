@@ -21,6 +21,7 @@
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
+#include "admin/okna/Kontrolor.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "diary/okna/Denik.h"
 #include "model/Zprava.h"

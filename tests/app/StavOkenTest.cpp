@@ -19,6 +19,8 @@
 #include "admin/okna/Misto.h"
 #include "admin/okna/Media.h"
 #include "app/hlavni/PrechodStavu.h"
+#include "admin/okna/ImportCest.h"
+#include "admin/okna/Kontrolor.h"
 #include "app/okna/ZastupciAdmin.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
