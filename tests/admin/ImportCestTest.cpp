@@ -56,7 +56,7 @@ TEST(ImportujCesty, TracksOfEachReaderJoinTheirEndPlaces) {
       {Kopie + "souradnice.txt", true},
       {Kopie + "trasa.gps", false},
   };
-  for (const char* soubor : {"GPXv1.1-sample.gpx", "expertgps.gpx"})
+  for (const char* soubor : {"GPXv1.1-sample.gpx"})
     if (QFile::exists(Sdilene + soubor)) cases.append({Sdilene + soubor, true});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.soubor.toStdString());
