@@ -21,7 +21,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 QT_END_NAMESPACE
 
-inline const QString SchemaGpx = QStringLiteral(TEST_DATA_DIR "/gps/gpx11.xsd");
+inline const QString SchemaGpx = QStringLiteral(SHARED_TESTDATA_DIR "/gps/gpx11.xsd");
 
 inline QByteArray Obsah(const QString& cesta) {
   QFile f(cesta);

@@ -276,7 +276,7 @@ TEST(Kese, WrittenFilesHaveTheirLinesAndReadBackTheSameCachesAndBytes) {
     if (!loc && !xmllint.isEmpty()) {
       QProcess proces;
       proces.start(xmllint,
-                   {"--noout", "--schema", QStringLiteral(TEST_DATA_DIR "/gps/gpx11.xsd"), soubor});
+                   {"--noout", "--schema", QStringLiteral(SHARED_TESTDATA_DIR "/gps/gpx11.xsd"), soubor});
       ASSERT_TRUE(proces.waitForFinished(30000));
       EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
     }
