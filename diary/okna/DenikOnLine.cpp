@@ -12,8 +12,8 @@
 #include "export/okna/Export.h"
 #include "export/online/DenikOnLine.h"
 
-TRadekVyletu RadekVyletuOnLine(const TVylet& v) {
-  TRadekVyletu r;
+TVyletOnLine RadekVyletuOnLine(const TVylet& v) {
+  TVyletOnLine r;
   r.Nazev = v.Jmeno;
   r.Datum = v.Datum.toString(QStringLiteral("yyyy-MM-dd"));
   r.CasOdjezdu = CasNaText(v.Od);
@@ -42,7 +42,7 @@ class TDenikOkna : public TDenikOnLine {
   explicit TDenikOkna(TFDenik& okno) : okno_(okno) {}
 
   int PocetVyletu() const override { return okno_.LVVylety->topLevelItemCount(); }
-  TRadekVyletu Vylet(int radek) const override { return RadekVyletuOnLine(*Data(radek)); }
+  TVyletOnLine Vylet(int radek) const override { return RadekVyletuOnLine(*Data(radek)); }
   TTrasa* NactiTrasu(int radek, TPrubeh* prubeh) override {
     okno_.NactiTrasuVyletu(Data(radek), false, true, prubeh);
     return okno_.ZobrazenaTrasa;

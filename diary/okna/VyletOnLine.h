@@ -6,4 +6,4 @@
 
 class TVylet;
 
-TRadekVyletu RadekVyletuOnLine(const TVylet& vylet);
+TVyletOnLine RadekVyletuOnLine(const TVylet& vylet);

@@ -78,7 +78,7 @@ bool TFExport::NahrajDenik(QString& chyba) {
 
   int tras = 0, vyletu = 0;
   // One unit: the route, when there is one, and the trip, when there is one.
-  const auto jednotka = [&](const TRadekVyletu* vylet) {
+  const auto jednotka = [&](const TVyletOnLine* vylet) {
     QStringList nahrane;
     std::optional<qint64> klic;
     bool hotovo = true;
@@ -105,7 +105,7 @@ bool TFExport::NahrajDenik(QString& chyba) {
   for (int i = 0; i < Denik->PocetVyletu(); ++i) {
     trasa_ = Denik->NactiTrasu(i, Progress);
     oblast_ = Denik->OblastTrasy();
-    const TRadekVyletu vylet = Denik->Vylet(i);
+    const TVyletOnLine vylet = Denik->Vylet(i);
     if (!jednotka(&vylet)) return false;
   }
   return true;

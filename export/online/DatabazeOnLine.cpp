@@ -208,7 +208,7 @@ void TDatabazeOnLine::Vrat() {
   if (spojeni_) mysql_rollback(spojeni_);
 }
 
-bool TDatabazeOnLine::VlozTrasu(const TRadekTrasy& r, qint64& klic, QString& chyba) {
+bool TDatabazeOnLine::VlozTrasu(const TRadekTrasyOnLine& r, qint64& klic, QString& chyba) {
   TPrikaz prikaz(spojeni_);
   const QByteArray sql = Vlozeni("trasa", {"nazev", "poznamka", "delka", "nahoru", "dolu",
                                            "soubor_mapy", "soubor_profilu"}) +
@@ -220,7 +220,7 @@ bool TDatabazeOnLine::VlozTrasu(const TRadekTrasy& r, qint64& klic, QString& chy
   return true;
 }
 
-bool TDatabazeOnLine::VlozItinerar(qint64 trasa, const QList<TRadekItinerare>& radky,
+bool TDatabazeOnLine::VlozItinerar(qint64 trasa, const QList<TMistoOnLine>& radky,
                                    QString& chyba) {
   constexpr qsizetype RadkuNaPrikaz = NejvicParametru / PocetSloupcuItinerare;
   const QByteArray hlava = Vlozeni("itinerar", SloupceItinerare);
@@ -230,7 +230,7 @@ bool TDatabazeOnLine::VlozItinerar(qint64 trasa, const QList<TRadekItinerare>& r
     std::vector<THodnota> hodnoty;
     hodnoty.reserve(size_t(pocet * PocetSloupcuItinerare));
     for (qsizetype i = od; i < od + pocet; ++i) {
-      const TRadekItinerare& r = radky[i];
+      const TMistoOnLine& r = radky[i];
       sql += (i > od ? ", " : "") + Otazniky(PocetSloupcuItinerare);
       hodnoty.insert(hodnoty.end(), {qint64(IdUzivatele), trasa, qint64(r.Poradi), r.Vzdalenost,
                                      Text(r.Misto), qint64(r.DruhMista), r.Vyska, r.Sirka, r.Delka,
@@ -249,7 +249,7 @@ bool TDatabazeOnLine::VlozItinerar(qint64 trasa, const QList<TRadekItinerare>& r
   return true;
 }
 
-bool TDatabazeOnLine::VlozVylet(const TRadekVyletu& r, std::optional<qint64> trasa,
+bool TDatabazeOnLine::VlozVylet(const TVyletOnLine& r, std::optional<qint64> trasa,
                                 QString& chyba) {
   TPrikaz prikaz(spojeni_);
   const QByteArray sql =

@@ -26,10 +26,10 @@ class TDatabazeOnLine {
   bool Potvrd(QString& chyba);
   // Whatever the transaction sent is dropped; nothing to report when that fails too.
   void Vrat();
-  bool VlozTrasu(const TRadekTrasy& radek, qint64& klic, QString& chyba);
+  bool VlozTrasu(const TRadekTrasyOnLine& radek, qint64& klic, QString& chyba);
   // In as few statements as the protocol's 65535 parameters allow: one for any usual route.
-  bool VlozItinerar(qint64 trasa, const QList<TRadekItinerare>& radky, QString& chyba);
-  bool VlozVylet(const TRadekVyletu& radek, std::optional<qint64> trasa, QString& chyba);
+  bool VlozItinerar(qint64 trasa, const QList<TMistoOnLine>& radky, QString& chyba);
+  bool VlozVylet(const TVyletOnLine& radek, std::optional<qint64> trasa, QString& chyba);
   void Zavri();
 
  private:

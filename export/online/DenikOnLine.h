@@ -12,7 +12,7 @@ class TDenikOnLine {
  public:
   virtual ~TDenikOnLine() = default;
   virtual int PocetVyletu() const = 0;
-  virtual TRadekVyletu Vylet(int radek) const = 0;
+  virtual TVyletOnLine Vylet(int radek) const = 0;
   // The row's route loaded without messages, route files with the areas they need; null for a
   // trip without a route or one that could not be loaded. The route and OblastTrasy() stay the
   // window's until its next load.

@@ -19,7 +19,7 @@ QString SouborProfilu(const QString& identifikator) {
   return QStringLiteral("profil-") + identifikator + QStringLiteral(".jpg");
 }
 
-TRadekTrasy RadekTrasy(const TTrasa& trasa, const QString& identifikator) {
+TRadekTrasyOnLine RadekTrasy(const TTrasa& trasa, const QString& identifikator) {
   return {trasa.Jmeno.left(50),
           trasa.Text.left(250),
           Zaokrouhli(trasa.Delka, 3),
@@ -29,8 +29,8 @@ TRadekTrasy RadekTrasy(const TTrasa& trasa, const QString& identifikator) {
           SouborProfilu(identifikator)};
 }
 
-QList<TRadekItinerare> RadkyItinerare(const TTrasa& trasa) {
-  QList<TRadekItinerare> radky;
+QList<TMistoOnLine> RadkyItinerare(const TTrasa& trasa) {
+  QList<TMistoOnLine> radky;
   const QList<TUzel*> mista = trasa.VsechnyUzly();
   const QList<THrana*> cesty = trasa.VsechnyHrany();
   double vzdalenost = 0;
@@ -38,7 +38,7 @@ QList<TRadekItinerare> RadkyItinerare(const TTrasa& trasa) {
     const TUzel* u = mista[i];
     const THrana* h = i < cesty.size() ? cesty[i] : nullptr;
     if (u) {
-      TRadekItinerare r;
+      TMistoOnLine r;
       r.Poradi = qint32(radky.size() + 1);
       r.Vzdalenost = vzdalenost;
       r.Misto = u->Nazev().left(50);
@@ -48,7 +48,7 @@ QList<TRadekItinerare> RadkyItinerare(const TTrasa& trasa) {
       r.Delka = Zaokrouhli(u->Delka, 6);
       r.PoznamkaMista = u->Poznamka().left(250);
       if (h)
-        r.Cesta = TCestaItinerare{h->TypCesty, h->Znaceni(RodinaCyklo), h->Znaceni(RodinaPesi),
+        r.Cesta = TCestaOnLine{h->TypCesty, h->Znaceni(RodinaCyklo), h->Znaceni(RodinaPesi),
                                   h->Text13.left(50), h->Poznamka.left(250)};
       radky << r;
     }

@@ -11,7 +11,7 @@ class TTrasa;
 
 inline constexpr qint32 IdUzivatele = 1;
 
-struct TRadekTrasy {
+struct TRadekTrasyOnLine {
   QString Nazev;     // 50 characters at most
   QString Poznamka;  // 250
   double Delka = 0;  // km, 3 decimals
@@ -22,7 +22,7 @@ struct TRadekTrasy {
 };
 
 // The leaving path's columns; none for the last place.
-struct TCestaItinerare {
+struct TCestaOnLine {
   qint32 DruhCesty = 0;
   qint32 ZnaceniCyklo = 0;
   qint32 ZnaceniPesi = 0;
@@ -30,7 +30,7 @@ struct TCestaItinerare {
   QString PoznamkaCesty;  // 250
 };
 
-struct TRadekItinerare {
+struct TMistoOnLine {
   qint32 Poradi = 1;
   double Vzdalenost = 0;  // km from the start, as summed
   QString Misto;          // 50
@@ -39,11 +39,11 @@ struct TRadekItinerare {
   double Sirka = 0;  // 6 decimals
   double Delka = 0;
   QString PoznamkaMista;  // 250
-  std::optional<TCestaItinerare> Cesta;
+  std::optional<TCestaOnLine> Cesta;
 };
 
 // A trip as its diary gives it; the texts of the day and times are made by the diary.
-struct TRadekVyletu {
+struct TVyletOnLine {
   QString Nazev;
   QString Datum;       // "yyyy-mm-dd"
   QString CasOdjezdu;  // "hh:nn"
@@ -69,6 +69,6 @@ QString IdentifikatorObrazku(QRandomGenerator& generator);
 QString SouborMapy(const QString& identifikator);
 QString SouborProfilu(const QString& identifikator);
 
-TRadekTrasy RadekTrasy(const TTrasa& trasa, const QString& identifikator);
+TRadekTrasyOnLine RadekTrasy(const TTrasa& trasa, const QString& identifikator);
 // One row per place in travel order, each with the path that leaves it toward the next.
-QList<TRadekItinerare> RadkyItinerare(const TTrasa& trasa);
+QList<TMistoOnLine> RadkyItinerare(const TTrasa& trasa);

@@ -20,6 +20,7 @@
 #include "model/oblast/Oblast.h"
 #include "route/IkonyMist.h"
 #include "tests/export/TrasaExportu.h"
+#include "tests/export/online/ProstrediServeru.h"
 #include "tests/export/online/ServeryOnLine.h"
 #include "tests/export/online/SouborPristupu.h"
 #include "tests/route/OknaPomucky.h"
@@ -35,7 +36,7 @@ const char* const Zaludny = "O'B \"x\" \\ ;-- Příliš žluťoučký kůň";
 class TDenikTestu : public TDenikOnLine {
  public:
   struct TVyletTestu {
-    TRadekVyletu Radek;
+    TVyletOnLine Radek;
     TTrasa* Trasa = nullptr;
   };
   QList<TVyletTestu> Vylety;
@@ -44,7 +45,7 @@ class TDenikTestu : public TDenikOnLine {
   std::function<void(int)> PredNactenim;
 
   int PocetVyletu() const override { return int(Vylety.size()); }
-  TRadekVyletu Vylet(int radek) const override { return Vylety[radek].Radek; }
+  TVyletOnLine Vylet(int radek) const override { return Vylety[radek].Radek; }
   TTrasa* NactiTrasu(int radek, TPrubeh*) override {
     if (PredNactenim) PredNactenim(radek);
     return Vylety[radek].Trasa;
@@ -52,7 +53,7 @@ class TDenikTestu : public TDenikOnLine {
   TOblast* OblastTrasy() override { return &Oblast; }
 };
 
-TRadekVyletu NovyVylet(const char* jmeno, QDate den, double od) {
+TVyletOnLine NovyVylet(const char* jmeno, QDate den, double od) {
   TVylet v;
   v.Jmeno = U(jmeno);
   v.Datum = den;
@@ -62,18 +63,10 @@ TRadekVyletu NovyVylet(const char* jmeno, QDate den, double od) {
 
 class NahraniOnLine : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    servery = new TServeryOnLine;
-    spusteno = servery->Spust(chybaSpusteni);
-  }
-  static void TearDownTestSuite() {
-    delete servery;
-    servery = nullptr;
-  }
-
   void SetUp() override {
     // A server that is missing or does not start fails every test: nothing is skipped.
-    ASSERT_TRUE(spusteno) << chybaSpusteni.toStdString();
+    servery = ServeryTestu();
+    ASSERT_NE(servery, nullptr) << ChybaServeru().toStdString();
     servery->Vyprazdni();
     if (ftpZmenen) {
       QString chyba;
@@ -121,10 +114,8 @@ class NahraniOnLine : public ::testing::Test {
     EXPECT_TRUE(Obrazky().isEmpty()) << Obrazky().join(' ').toStdString();
   }
 
-  static TServeryOnLine* servery;
-  static bool spusteno;
-  static QString chybaSpusteni;
-  static bool ftpZmenen;
+  static inline TServeryOnLine* servery = nullptr;
+  static inline bool ftpZmenen = false;
 
   TTriMista t;
   TOblast oblast;
@@ -133,11 +124,6 @@ class NahraniOnLine : public ::testing::Test {
   QList<TDotaz> dotazy;
   QString uspech;
 };
-
-TServeryOnLine* NahraniOnLine::servery = nullptr;
-bool NahraniOnLine::spusteno = false;
-QString NahraniOnLine::chybaSpusteni;
-bool NahraniOnLine::ftpZmenen = false;
 
 }  // namespace
 
@@ -259,7 +245,7 @@ TEST_F(NahraniOnLine, ThreeTripsGoInListOrderTheSecondWithoutARoute) {
   TTriMista druha;
   druha.Trasa.Jmeno = U("Druhá");
   TDenikTestu denik;
-  TRadekVyletu prvni = NovyVylet(Zaludny, QDate(2008, 3, 5), (7 * 60 + 5) / 1440.0);
+  TVyletOnLine prvni = NovyVylet(Zaludny, QDate(2008, 3, 5), (7 * 60 + 5) / 1440.0);
   prvni.Nazev = U(Zaludny).repeated(20);
   prvni.CasPrijezdu = QStringLiteral("23:59");
   prvni.Trp = 12.3456789;
@@ -412,12 +398,12 @@ TEST_F(NahraniOnLine, AnItineraryPastTheParameterLimitGoesInSeveralStatementsWho
       << chyba.toStdString();
   // 4369 rows of 15 values fill one statement's 65535 parameters.
   for (const int pocet : {4369, 4370}) {
-    QList<TRadekItinerare> radky;
+    QList<TMistoOnLine> radky;
     for (int i = 1; i <= pocet; ++i) {
-      TRadekItinerare r;
+      TMistoOnLine r;
       r.Poradi = i;
       r.Misto = QString::number(i);
-      if (i < pocet) r.Cesta = TCestaItinerare{};
+      if (i < pocet) r.Cesta = TCestaOnLine{};
       radky << r;
     }
     ASSERT_TRUE(databaze.VlozItinerar(klic, radky, chyba)) << pocet << chyba.toStdString();
