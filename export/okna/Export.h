@@ -58,8 +58,8 @@ class TFExport : public QDialog {
   bool NahrajDenik(QString& chyba);
   // The form's route: its route row, its itinerary rows and its two pictures, drawn into the
   // folder and uploaded; klic is the route row's key, nahrane the pictures sent or begun.
-  bool NahrajTrasu(TDatabazeOnLine& databaze, TFtpOnLine& ftp, const QString& slozka,
-                   qint64& klic, QStringList& nahrane, QString& chyba);
+  bool NahrajTrasu(TDatabazeOnLine& databaze, TFtpOnLine& ftp, const QString& slozka, qint64& klic,
+                   QStringList& nahrane, QString& chyba);
 
   // The save dialog: the chosen file, empty when cancelled; tests answer here.
   std::function<QString()> SDXml;
@@ -95,8 +95,8 @@ class TFExport : public QDialog {
 
  private:
   bool PripravObrazek(const QSpinBox* sirka, const QSpinBox* vyska);
-  bool NahrajObrazek(bool nakresleno, TFtpOnLine& ftp, const QString& slozka,
-                     const QString& soubor, QStringList& nahrane, QString& chyba);
+  bool NahrajObrazek(bool nakresleno, TFtpOnLine& ftp, const QString& slozka, const QString& soubor,
+                     QStringList& nahrane, QString& chyba);
 
   TTrasa* trasa_ = nullptr;
   TOblast* oblast_ = nullptr;

@@ -37,8 +37,7 @@ bool TFExport::NahrajObrazek(bool nakresleno, TFtpOnLine& ftp, const QString& sl
   }
   const QString mistni = slozka + u'/' + soubor;
   qint64 velikost = -1;
-  if (!UlozJpeg(mistni, Image, true, chyba) || !ftp.Velikost(soubor, velikost, chyba))
-    return false;
+  if (!UlozJpeg(mistni, Image, true, chyba) || !ftp.Velikost(soubor, velikost, chyba)) return false;
   if (velikost > 0 && !ftp.Smaz(soubor, chyba)) return false;
   // Named before it is sent: a file left half-written on the server goes with the rest.
   nahrane << soubor;
@@ -87,8 +86,8 @@ bool TFExport::NahrajDenik(QString& chyba) {
       hotovo = NahrajTrasu(databaze, ftp, slozka.path(), k, nahrane, chyba);
       klic = k;
     }
-    hotovo = hotovo && (!vylet || databaze.VlozVylet(*vylet, klic, chyba)) &&
-             databaze.Potvrd(chyba);
+    hotovo =
+        hotovo && (!vylet || databaze.VlozVylet(*vylet, klic, chyba)) && databaze.Potvrd(chyba);
     if (hotovo) {
       tras += trasa_ != nullptr;
       vyletu += vylet != nullptr;

@@ -33,8 +33,8 @@ QByteArray Otazniky(int n) {
 }
 
 const QList<const char*> SloupceItinerare = {
-    "id_uzivatele", "id_trasy",     "poradi",        "vzdalenost",    "misto",
-    "druh_mista",   "vyska",        "sirka",         "delka",         "poznamka_mista",
+    "id_uzivatele", "id_trasy",      "poradi",       "vzdalenost",    "misto",
+    "druh_mista",   "vyska",         "sirka",        "delka",         "poznamka_mista",
     "druh_cesty",   "znaceni_cyklo", "znaceni_pesi", "cislo_znaceni", "poznamka_cesty"};
 constexpr int PocetSloupcuItinerare = 15;
 
@@ -126,9 +126,7 @@ class TDatabazeOnLine::TPrikaz {
     }
   }
 
-  QString Zprava() const {
-    return prikaz_ ? ZCp1250(mysql_stmt_error(prikaz_)) : QString();
-  }
+  QString Zprava() const { return prikaz_ ? ZCp1250(mysql_stmt_error(prikaz_)) : QString(); }
 
  private:
   MYSQL_STMT* prikaz_;
@@ -190,7 +188,8 @@ bool TDatabazeOnLine::OverTabulky(const QStringList& tabulky, QString& chyba) {
   }
   QStringList zpravy;
   if (!chybi.isEmpty())
-    zpravy << T("V databázi on-line deníku chybí tabulky: %1.").arg(chybi.join(QStringLiteral(", ")));
+    zpravy
+        << T("V databázi on-line deníku chybí tabulky: %1.").arg(chybi.join(QStringLiteral(", ")));
   if (!netransakcni.isEmpty())
     zpravy << T("Tabulky %1 nejsou transakční (např. InnoDB): trasa by se při chybě nedala "
                 "vrátit celá. Nic nebylo odesláno.")
@@ -220,8 +219,7 @@ bool TDatabazeOnLine::VlozTrasu(const TRadekTrasyOnLine& r, qint64& klic, QStrin
   return true;
 }
 
-bool TDatabazeOnLine::VlozItinerar(qint64 trasa, const QList<TMistoOnLine>& radky,
-                                   QString& chyba) {
+bool TDatabazeOnLine::VlozItinerar(qint64 trasa, const QList<TMistoOnLine>& radky, QString& chyba) {
   constexpr qsizetype RadkuNaPrikaz = NejvicParametru / PocetSloupcuItinerare;
   const QByteArray hlava = Vlozeni("itinerar", SloupceItinerare);
   for (qsizetype od = 0; od < radky.size(); od += RadkuNaPrikaz) {
@@ -232,14 +230,13 @@ bool TDatabazeOnLine::VlozItinerar(qint64 trasa, const QList<TMistoOnLine>& radk
     for (qsizetype i = od; i < od + pocet; ++i) {
       const TMistoOnLine& r = radky[i];
       sql += (i > od ? ", " : "") + Otazniky(PocetSloupcuItinerare);
-      hodnoty.insert(hodnoty.end(), {qint64(IdUzivatele), trasa, qint64(r.Poradi), r.Vzdalenost,
-                                     Text(r.Misto), qint64(r.DruhMista), r.Vyska, r.Sirka, r.Delka,
-                                     Text(r.PoznamkaMista)});
+      hodnoty.insert(hodnoty.end(),
+                     {qint64(IdUzivatele), trasa, qint64(r.Poradi), r.Vzdalenost, Text(r.Misto),
+                      qint64(r.DruhMista), r.Vyska, r.Sirka, r.Delka, Text(r.PoznamkaMista)});
       if (r.Cesta)
-        hodnoty.insert(hodnoty.end(),
-                       {qint64(r.Cesta->DruhCesty), qint64(r.Cesta->ZnaceniCyklo),
-                        qint64(r.Cesta->ZnaceniPesi), Text(r.Cesta->CisloZnaceni),
-                        Text(r.Cesta->PoznamkaCesty)});
+        hodnoty.insert(hodnoty.end(), {qint64(r.Cesta->DruhCesty), qint64(r.Cesta->ZnaceniCyklo),
+                                       qint64(r.Cesta->ZnaceniPesi), Text(r.Cesta->CisloZnaceni),
+                                       Text(r.Cesta->PoznamkaCesty)});
       else
         hodnoty.insert(hodnoty.end(), 5, std::monostate{});
     }
@@ -253,16 +250,31 @@ bool TDatabazeOnLine::VlozVylet(const TVyletOnLine& r, std::optional<qint64> tra
                                 QString& chyba) {
   TPrikaz prikaz(spojeni_);
   const QByteArray sql =
-      Vlozeni("vylet", {"id_uzivatele", "id_trasy", "nazev", "datum", "cas_odjezdu",
-                        "cas_prijezdu", "stp", "trp", "avs", "max", "nahoru", "dolu",
-                        "tep_prumerny", "tep_maximalni", "kadence", "energie", "pocasi", "vitr",
-                        "kolo", "popis"}) +
+      Vlozeni("vylet", {"id_uzivatele", "id_trasy", "nazev",        "datum",         "cas_odjezdu",
+                        "cas_prijezdu", "stp",      "trp",          "avs",           "max",
+                        "nahoru",       "dolu",     "tep_prumerny", "tep_maximalni", "kadence",
+                        "energie",      "pocasi",   "vitr",         "kolo",          "popis"}) +
       Otazniky(20);
   const THodnota klic = trasa ? THodnota(*trasa) : THodnota(std::monostate{});
-  if (!prikaz.Proved(sql, {qint64(IdUzivatele), klic, Text(r.Nazev), Text(r.Datum),
-                           Text(r.CasOdjezdu), Text(r.CasPrijezdu), Text(r.Stp), r.Trp, r.Avs,
-                           r.Max, r.Nahoru, r.Dolu, r.TepPrumerny, r.TepMaximalni, r.Kadence,
-                           r.Energie, qint64(r.Pocasi), qint64(r.Vitr), Text(r.Kolo),
+  if (!prikaz.Proved(sql, {qint64(IdUzivatele),
+                           klic,
+                           Text(r.Nazev),
+                           Text(r.Datum),
+                           Text(r.CasOdjezdu),
+                           Text(r.CasPrijezdu),
+                           Text(r.Stp),
+                           r.Trp,
+                           r.Avs,
+                           r.Max,
+                           r.Nahoru,
+                           r.Dolu,
+                           r.TepPrumerny,
+                           r.TepMaximalni,
+                           r.Kadence,
+                           r.Energie,
+                           qint64(r.Pocasi),
+                           qint64(r.Vitr),
+                           Text(r.Kolo),
                            Text(r.Popis)}))
     return Chyba(prikaz.Zprava(), chyba);
   return true;

@@ -68,15 +68,14 @@ bool TFtpOnLine::Proved(const QString& soubor, QString& chyba, int* kod) {
     chyba = T("FTP on-line deníku: není připojeno.");
     return false;
   }
-  const QByteArray url =
-      (adresa_ + QString::fromLatin1(QUrl::toPercentEncoding(soubor))).toUtf8();
+  const QByteArray url = (adresa_ + QString::fromLatin1(QUrl::toPercentEncoding(soubor))).toUtf8();
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   zprava_[0] = 0;
   const CURLcode vysledek = curl_easy_perform(c);
   if (kod) *kod = vysledek;
   if (vysledek == CURLE_OK) return true;
-  const QString zprava = zprava_[0] ? QString::fromUtf8(zprava_)
-                                    : QString::fromUtf8(curl_easy_strerror(vysledek));
+  const QString zprava =
+      zprava_[0] ? QString::fromUtf8(zprava_) : QString::fromUtf8(curl_easy_strerror(vysledek));
   chyba = T("FTP on-line deníku: %1").arg(BezPristupu(zprava, pristup_));
   return false;
 }

@@ -78,7 +78,7 @@ bool NactiPristup(const QProcessEnvironment& prostredi, TPristupOnLine& pristup,
   for (const TPolozka& polozka : Polozky) {
     const QString nazev = QString::fromLatin1(polozka.Nazev);
     const auto zeSouboru = hodnoty.find(nazev);
-    const QString hodnota = prostredi.contains(nazev) ? prostredi.value(nazev)
+    const QString hodnota = prostredi.contains(nazev)    ? prostredi.value(nazev)
                             : zeSouboru != hodnoty.end() ? zeSouboru->second
                                                          : QString();
     if (polozka.Text) {

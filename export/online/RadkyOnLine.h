@@ -12,9 +12,9 @@ class TTrasa;
 inline constexpr qint32 IdUzivatele = 1;
 
 struct TRadekTrasyOnLine {
-  QString Nazev;     // 50 characters at most
-  QString Poznamka;  // 250
-  double Delka = 0;  // km, 3 decimals
+  QString Nazev;      // 50 characters at most
+  QString Poznamka;   // 250
+  double Delka = 0;   // km, 3 decimals
   double Nahoru = 0;  // m, whole
   double Dolu = 0;
   QString SouborMapy;

@@ -55,9 +55,9 @@ TEST_F(DenikOnLine, EveryTripOfTheListGoesUpInTheOrderShownWithItsRoute) {
   EXPECT_EQ(dotazy[0].Text, FExport->Texty.ExportUspesny);
   ASSERT_EQ(poradi.size(), 5);
 
-  const auto vylety = servery->Radky(
-      U("SELECT v.`nazev`, v.`datum`, v.`cas_odjezdu`, t.`nazev` FROM `vylet` v "
-        "LEFT JOIN `trasa` t ON t.`id` = v.`id_trasy` ORDER BY v.`id`"));
+  const auto vylety =
+      servery->Radky(U("SELECT v.`nazev`, v.`datum`, v.`cas_odjezdu`, t.`nazev` FROM `vylet` v "
+                       "LEFT JOIN `trasa` t ON t.`id` = v.`id_trasy` ORDER BY v.`id`"));
   ASSERT_EQ(vylety.size(), 5);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(vylety[i][0], poradi[i]) << i;
@@ -81,8 +81,7 @@ TEST(VyletOnLine, TheTripsDayAndTimesAreTextsOfPaddedDigits) {
   } cases[] = {
       {QDate(2008, 3, 5), (7 * 60 + 5) / 1440.0, (13 * 60 + 30) / 1440.0, 2.5 / 24, "2008-03-05",
        "07:05", "13:30", "02:30"},
-      {QDate(1999, 12, 31), 0, (23 * 60 + 59) / 1440.0, 0, "1999-12-31", "00:00", "23:59",
-       "00:00"},
+      {QDate(1999, 12, 31), 0, (23 * 60 + 59) / 1440.0, 0, "1999-12-31", "00:00", "23:59", "00:00"},
       // A fraction a hair below the minute is that minute, as the millisecond rounding has it.
       {QDate(2010, 1, 1), 0.5 - 1e-10, 0.5, 0, "2010-01-01", "12:00", "12:00", "00:00"},
   };

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "diary/okna/VyletOnLine.h"
@@ -15,6 +16,7 @@
 #include "export/okna/Export.h"
 #include "export/online/DatabazeOnLine.h"
 #include "export/online/DenikOnLine.h"
+#include "export/online/FtpOnLine.h"
 #include "model/ScenarZprav.h"
 #include "model/Zprava.h"
 #include "model/oblast/Oblast.h"
@@ -202,14 +204,14 @@ TEST_F(NahraniOnLine, TextsAreStoredExactlyCutToTheirColumnsAndNumbersRounded) {
        "SELECT `poznamka` FROM `trasa`", dlouhy.repeated(2).left(250)},
       {"place name cut to 50", [&](TTriMista& t) { t.lhota->Jmeno = dlouhy; },
        "SELECT `misto` FROM `itinerar` WHERE `poradi` = 1", dlouhy.left(50)},
-      {"short note before the text", [&](TTriMista& t) {
+      {"short note before the text",
+       [&](TTriMista& t) {
          t.lhota->Text = U("text");
          t.lhota->KratkaPoznamka = U(Zaludny);
        },
        "SELECT `poznamka_mista` FROM `itinerar` WHERE `poradi` = 1", U(Zaludny)},
       {"the text without a short note", [&](TTriMista& t) { t.chata->Text = dlouhy.repeated(2); },
-       "SELECT `poznamka_mista` FROM `itinerar` WHERE `poradi` = 3",
-       dlouhy.repeated(2).left(250)},
+       "SELECT `poznamka_mista` FROM `itinerar` WHERE `poradi` = 3", dlouhy.repeated(2).left(250)},
       {"path designation cut to 50", [&](TTriMista& t) { t.lesni->Text13 = dlouhy; },
        "SELECT `cislo_znaceni` FROM `itinerar` WHERE `poradi` = 1", dlouhy.left(50)},
       {"path note", [&](TTriMista& t) { t.strma->Poznamka = U(Zaludny); },
@@ -268,9 +270,9 @@ TEST_F(NahraniOnLine, ThreeTripsGoInListOrderTheSecondWithoutARoute) {
       "SELECT `id_uzivatele`, `id_trasy`, `nazev`, `datum`, `cas_odjezdu`, `cas_prijezdu`, "
       "`stp`, `trp`, `max`, `pocasi`, `vitr`, `kolo`, `popis` FROM `vylet` ORDER BY `id`");
   ASSERT_EQ(vylety.size(), 3);
-  EXPECT_EQ(vylety[0], QStringList({"1", trasy[0][0], prvni.Nazev, "2008-03-05", "07:05", "23:59",
-                                    "00:00", "12.3456789", "61.25", "6", "5", U(Zaludny),
-                                    prvni.Popis}));
+  EXPECT_EQ(vylety[0],
+            QStringList({"1", trasy[0][0], prvni.Nazev, "2008-03-05", "07:05", "23:59", "00:00",
+                         "12.3456789", "61.25", "6", "5", U(Zaludny), prvni.Popis}));
   EXPECT_TRUE(vylety[1][1].isNull());
   EXPECT_EQ(vylety[1][2], U("bez trasy"));
   EXPECT_EQ(vylety[1][3], QStringLiteral("2008-12-31"));
@@ -352,10 +354,10 @@ TEST_F(NahraniOnLine, SettingsOthersMayReadOrThatAreMissingAreRefusedBeforeAnyCo
     QString TPristupOnLine::*vynechat;
     const char* zprava;
   } cases[] = {
-      {"0644", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,
-       nullptr, "chmod 600"},
-      {"0660", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup,
-       nullptr, "chmod 600"},
+      {"0644", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther, nullptr,
+       "chmod 600"},
+      {"0660", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup, nullptr,
+       "chmod 600"},
       {"no FTP password", QFile::ReadOwner | QFile::WriteOwner, &TPristupOnLine::FtpHeslo,
        "LYZOTRAK_FTP_HESLO"},
       {"no database", QFile::ReadOwner | QFile::WriteOwner, &TPristupOnLine::Databaze,
@@ -384,8 +386,8 @@ TEST_F(NahraniOnLine, ANonTransactionalTableIsRefusedBeforeAnythingIsSent) {
   EXPECT_FALSE(Nahraj(nullptr, &denik));
   EXPECT_TRUE(Zprava().contains(QStringLiteral("vylet"))) << Zprava().toStdString();
   NicNahrano();
-  ASSERT_TRUE(servery->Proved(
-      U("DROP TABLE `vylet`; RENAME TABLE `vylet_innodb` TO `vylet`"), chyba))
+  ASSERT_TRUE(
+      servery->Proved(U("DROP TABLE `vylet`; RENAME TABLE `vylet_innodb` TO `vylet`"), chyba))
       << chyba.toStdString();
 }
 
@@ -423,4 +425,33 @@ TEST_F(NahraniOnLine, ARolledBackRouteLeavesNoRow) {
   databaze.Vrat();
   databaze.Zavri();
   EXPECT_EQ(Pocet("trasa"), 0);
+}
+
+TEST_F(NahraniOnLine, AnFtpFileIsMeasuredDeletedAndStoredAndAMissingOneHasNoSize) {
+  TFtpOnLine ftp;
+  QString chyba;
+  ASSERT_TRUE(ftp.Pripoj(servery->Pristup, chyba)) << chyba.toStdString();
+  const QString jmeno = QStringLiteral("mapa-1234567890.jpg");
+  QFile stary(servery->SlozkaObrazku() + u'/' + jmeno);
+  ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+  stary.write("starý obsah");
+  stary.close();
+  qint64 velikost = 0;
+  ASSERT_TRUE(ftp.Velikost(jmeno, velikost, chyba)) << chyba.toStdString();
+  EXPECT_EQ(velikost, stary.size());
+  ASSERT_TRUE(ftp.Smaz(jmeno, chyba)) << chyba.toStdString();
+  ASSERT_TRUE(ftp.Velikost(jmeno, velikost, chyba)) << chyba.toStdString();
+  EXPECT_EQ(velikost, -1);
+  EXPECT_TRUE(Obrazky().isEmpty());
+  EXPECT_FALSE(ftp.Smaz(jmeno, chyba));
+
+  QTemporaryDir mistni;
+  QFile novy(mistni.filePath(QStringLiteral("n.jpg")));
+  ASSERT_TRUE(novy.open(QIODevice::WriteOnly));
+  novy.write(QByteArray(100000, 'x'));
+  novy.close();
+  ASSERT_TRUE(ftp.Nahraj(novy.fileName(), jmeno, chyba)) << chyba.toStdString();
+  ASSERT_TRUE(ftp.Velikost(jmeno, velikost, chyba));
+  EXPECT_EQ(velikost, 100000);
+  EXPECT_EQ(QFileInfo(servery->SlozkaObrazku() + u'/' + jmeno).size(), 100000);
 }

@@ -83,9 +83,9 @@ TEST(PristupOnLine, NoFileAndNoVariablesNameEverySetting) {
   TPristupOnLine p;
   QString chyba;
   EXPECT_FALSE(NactiPristup(prostredi, p, chyba));
-  for (const char* nazev : {"LYZOTRAK_DB_SERVER", "LYZOTRAK_DB_DATABAZE", "LYZOTRAK_DB_UZIVATEL",
-                            "LYZOTRAK_DB_HESLO", "LYZOTRAK_FTP_SERVER", "LYZOTRAK_FTP_UZIVATEL",
-                            "LYZOTRAK_FTP_HESLO"})
+  for (const char* nazev :
+       {"LYZOTRAK_DB_SERVER", "LYZOTRAK_DB_DATABAZE", "LYZOTRAK_DB_UZIVATEL", "LYZOTRAK_DB_HESLO",
+        "LYZOTRAK_FTP_SERVER", "LYZOTRAK_FTP_UZIVATEL", "LYZOTRAK_FTP_HESLO"})
     EXPECT_TRUE(chyba.contains(U(nazev))) << nazev;
 }
 

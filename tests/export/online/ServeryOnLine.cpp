@@ -83,7 +83,9 @@ TServeryOnLine::~TServeryOnLine() {
   Zastav(databaze_);
 }
 
-QString TServeryOnLine::SlozkaObrazku() const { return slozka_.filePath(QStringLiteral("ftp/obr")); }
+QString TServeryOnLine::SlozkaObrazku() const {
+  return slozka_.filePath(QStringLiteral("ftp/obr"));
+}
 
 bool TServeryOnLine::Spust(QString& chyba) {
   if (!slozka_.isValid()) {
@@ -106,11 +108,11 @@ bool TServeryOnLine::SpustDatabazi(QString& chyba) {
   const QStringList male = {QStringLiteral("--innodb-log-file-size=4M"),
                             QStringLiteral("--innodb-buffer-pool-size=8M")};
   QProcess instalator;
-  instalator.start(instalace, QStringList{QStringLiteral("--no-defaults"),
-                                          QStringLiteral("--datadir=") + data,
-                                          QStringLiteral("--auth-root-authentication-method=normal"),
-                                          QStringLiteral("--skip-test-db")} +
-                                  JakoRoot() + male);
+  instalator.start(instalace,
+                   QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
+                               QStringLiteral("--auth-root-authentication-method=normal"),
+                               QStringLiteral("--skip-test-db")} +
+                       JakoRoot() + male);
   if (!instalator.waitForFinished(CekaniMs) || instalator.exitCode() != 0) {
     chyba = QStringLiteral("mariadb-install-db failed: ") + Vystup(instalator);
     return false;
@@ -118,14 +120,14 @@ bool TServeryOnLine::SpustDatabazi(QString& chyba) {
   Pristup.DbPort = VolnyPort();
   databaze_.setProcessChannelMode(QProcess::MergedChannels);
   databaze_.setStandardOutputFile(slozka_.filePath(QStringLiteral("db.log")));
-  databaze_.start(server, QStringList{QStringLiteral("--no-defaults"),
-                                      QStringLiteral("--datadir=") + data,
-                                      QStringLiteral("--socket=") + soket,
-                                      QStringLiteral("--bind-address=127.0.0.1"),
-                                      QStringLiteral("--port=%1").arg(Pristup.DbPort),
-                                      QStringLiteral("--skip-name-resolve"),
-                                      QStringLiteral("--pid-file=") + slozka_.filePath("db.pid")} +
-                              JakoRoot() + male);
+  databaze_.start(
+      server,
+      QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
+                  QStringLiteral("--socket=") + soket, QStringLiteral("--bind-address=127.0.0.1"),
+                  QStringLiteral("--port=%1").arg(Pristup.DbPort),
+                  QStringLiteral("--skip-name-resolve"),
+                  QStringLiteral("--pid-file=") + slozka_.filePath("db.pid")} +
+          JakoRoot() + male);
   const QDeadlineTimer konec(CekaniMs);
   while (!spravce_) {
     if (databaze_.state() == QProcess::NotRunning || konec.hasExpired()) {
@@ -151,7 +153,8 @@ bool TServeryOnLine::SpustDatabazi(QString& chyba) {
   }
   QByteArray heslo(Pristup.DbHeslo.toUtf8().size() * 2 + 1, '\0');
   const QByteArray h = Pristup.DbHeslo.toUtf8();
-  heslo.resize(qsizetype(mysql_real_escape_string(spravce_, heslo.data(), h.constData(), h.size())));
+  heslo.resize(
+      qsizetype(mysql_real_escape_string(spravce_, heslo.data(), h.constData(), h.size())));
   const QString ucet = QStringLiteral("'%1'@'%'").arg(Pristup.DbUzivatel);
   return Proved(QStringLiteral("CREATE DATABASE `%1`").arg(Databaze), chyba) &&
          Proved(QStringLiteral("CREATE USER %1 IDENTIFIED BY '%2'")
