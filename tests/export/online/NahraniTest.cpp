@@ -455,3 +455,20 @@ TEST_F(NahraniOnLine, AnFtpFileIsMeasuredDeletedAndStoredAndAMissingOneHasNoSize
   EXPECT_EQ(velikost, 100000);
   EXPECT_EQ(QFileInfo(servery->SlozkaObrazku() + u'/' + jmeno).size(), 100000);
 }
+
+TEST_F(NahraniOnLine, ATripRowRefusedAfterItsPicturesTakesThemAndItsRouteBack) {
+  TTriMista druha;
+  TDenikTestu denik;
+  // Longer than the column's 65535 bytes: the server refuses the row.
+  TVyletOnLine dlouhy = NovyVylet("", QDate(2008, 3, 6), 0);
+  dlouhy.Nazev = QString(70000, u'x');
+  denik.Vylety = {{NovyVylet("první", QDate(2008, 3, 5), 0), &t.Trasa}, {dlouhy, &druha.Trasa}};
+  EXPECT_FALSE(Nahraj(nullptr, &denik));
+  EXPECT_TRUE(Zprava().contains(QStringLiteral("nazev"))) << Zprava().toStdString();
+  EXPECT_TRUE(Zprava().contains(U("tras 1, výletů 1"))) << Zprava().toStdString();
+  const auto trasy = Radky("SELECT `soubor_mapy`, `soubor_profilu` FROM `trasa`");
+  ASSERT_EQ(trasy.size(), 1);
+  EXPECT_EQ(Pocet("itinerar"), 3);
+  EXPECT_EQ(Pocet("vylet"), 1);
+  EXPECT_EQ(Obrazky(), QStringList({trasy[0][0], trasy[0][1]}));
+}
