@@ -50,6 +50,7 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojPanelProfilu();
   PropojExport();
   PropojTisk();
+  PropojKatalog();
   PropojDenik();
   resize(1000, 700);
   TBublina = new QTimer(this);
