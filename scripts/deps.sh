@@ -18,6 +18,8 @@ packages=(
   poppler-utils
   # the diary's table is read back by Python's csv module
   python3
+  # the catalogue's include file is evaluated by PHP
+  php-cli
 )
 missing=()
 for p in "${packages[@]}"; do
