@@ -193,6 +193,12 @@ TVysledekProdejnichMist ImportujProdejniMista(TOblast& oblast, const QString& so
     return vysledek;
   }
   vysledek.Precteno = true;
+  PridejProdejniMista(oblast, mista, vysledek);
+  return vysledek;
+}
+
+void PridejProdejniMista(TOblast& oblast, const QList<TProdejniMisto>& mista,
+                         TVysledekProdejnichMist& vysledek) {
   qint32 dalsiId = -1;
   for (const TProdejniMisto& m : std::as_const(mista)) {
     if (!VBoxu(oblast, m)) continue;
@@ -217,5 +223,4 @@ TVysledekProdejnichMist ImportujProdejniMista(TOblast& oblast, const QString& so
     oblast.Uzly.VlozPodleNazvu(u.release());
   }
   if (!vysledek.Nove.isEmpty() || !vysledek.Zmenene.isEmpty()) oblast.ZmenaSite();
-  return vysledek;
 }

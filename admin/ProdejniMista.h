@@ -38,7 +38,13 @@ struct TVysledekProdejnichMist {
   QList<TUzel*> Zmenene;  // stamp places that took a record's name and texts
 };
 
-// Records outside the area's box are passed over. A new place is a tourist stamp of importance 6
-// with the next free id; new and renamed places go into the place list by display name.
+// The records in their order, those outside the area's box passed over: a stamp number that a
+// stamp place of the area holds renames that place, any other makes a tourist stamp of
+// importance 6 with the next free id. New and renamed places go into the place list by display
+// name. Sets only Nove and Zmenene.
+void PridejProdejniMista(TOblast& oblast, const QList<TProdejniMisto>& mista,
+                         TVysledekProdejnichMist& vysledek);
+
+// The file read whole, then its records added as PridejProdejniMista adds them.
 TVysledekProdejnichMist ImportujProdejniMista(TOblast& oblast, const QString& soubor,
                                               TPrubeh* prubeh = nullptr);
