@@ -110,8 +110,9 @@ class TForm1 : public QMainWindow {
 
   // Areas (Unit1Oblasti.cpp).
   bool OtevriOblasti(const QString& seznam);
-  // False, reported, when its file was not read whole; the area is open all the same.
-  bool OtevriOblast(const QString& nazev);
+  // False, reported, when its file could not be read; what the reading passed over goes to
+  // vynechano. The area is open all the same.
+  bool OtevriOblast(const QString& nazev, QString* vynechano = nullptr);
   void ZavriOblast();
   bool DotazUlozitOblast();
   bool UlozOblast();
@@ -342,7 +343,8 @@ class TForm1 : public QMainWindow {
   // current before, offered for saving first, is current again afterwards.
   void Vygenerujvechnytrasy1Click();
   // The tourist stamps' points of sale imported into every installed area, each opened, saved
-  // and closed in turn; the area open before, offered for saving first, is opened again.
+  // and closed in turn; the area open before, offered for saving first, is opened again. A
+  // table that cannot be read is reported once and no area is saved.
   void NatidovechoblastTZ1Click();
   // The frames of all areas onto the area chooser's two overview pictures, which keep them.
   void Vygenerujcelkovoumapu1Click();

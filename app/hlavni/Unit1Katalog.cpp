@@ -1,8 +1,10 @@
 // The maker's catalogue generators: map images, place lists and the include file of the open
-// area or of all areas, and the overview maps with the frames of all areas.
+// area or of all areas, the overview maps with the frames of all areas, and the tourist stamps'
+// points of sale imported into every area.
 
 #include <QAction>
 
+#include "admin/ProdejniMista.h"
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/nastaveni/RegistrProgramu.h"
@@ -41,6 +43,7 @@ void TForm1::PropojKatalog() {
   connect(Vygenerujseznammst1, &QAction::triggered, this, &TForm1::Vygenerujseznammst1Click);
   connect(VygenerujCSV1, &QAction::triggered, this, &TForm1::VygenerujCSV1Click);
   connect(Vygenerujvechnytrasy1, &QAction::triggered, this, &TForm1::Vygenerujvechnytrasy1Click);
+  connect(NatidovechoblastTZ1, &QAction::triggered, this, &TForm1::NatidovechoblastTZ1Click);
 }
 
 void TForm1::Vygenerujmapy1Click() {
@@ -92,4 +95,36 @@ void TForm1::Vygenerujcelkovoumapu1Click() {
   Vysledek(UlozPrehled(FOblast->IMapaCR, n.SouborMapyCR, chyba) &&
                UlozPrehled(FOblast->IMapaSR, n.SouborMapySR, chyba),
            chyba);
+}
+
+void TForm1::NatidovechoblastTZ1Click() {
+  if (!DotazUlozitOblast() || !DotazUlozitTrasu()) return;
+  const QString znamky = NastaveniKatalogu().SouborZnamek;
+  const QString otevrena = Oblast ? Oblast->Soubor : QString();
+  // Opening an area may renew the catalogue's headers; the names are taken first.
+  QStringList oblasti;
+  for (qint32 i = 0; i < Stat->Hlavicky.Pocet(); ++i) oblasti << Stat->Hlavicky.Hlavicka(i)->Soubor;
+  if (Oblast) ZavriOblast();
+  for (const QString& nazev : oblasti) {
+    // An area read only in part is not saved over its file.
+    QString vynechano;
+    const bool precteno = OtevriOblast(nazev, &vynechano);
+    if (!precteno || !vynechano.isEmpty()) {
+      ZavriOblast();
+      Vysledek(vynechano.isEmpty(), vynechano);
+      continue;
+    }
+    const TVysledekProdejnichMist vysledek = ImportujProdejniMista(*Oblast, znamky, Progress);
+    Progress->Nastav(0);
+    if (!vysledek.Precteno) {
+      // The same table would fail in every area.
+      ZavriOblast();
+      Vysledek(false, vysledek.Chyba);
+      break;
+    }
+    QString chyba;
+    Vysledek(Oblast->Uloz(&chyba), chyba);
+    ZavriOblast();
+  }
+  if (!otevrena.isEmpty()) OtevriOblasti(otevrena);
 }

@@ -1,6 +1,5 @@
-// The catalogue generators that go through many routes or areas: the web page of every stored
-// route of the open area, and the tourist stamps' points of sale imported into every area. Each
-// offers what is changed for saving first and puts the old state back afterwards.
+// The catalogue generator of route pages: the web page of every stored route of the open area,
+// the current route offered for saving first and current again afterwards.
 
 #include <QAction>
 #include <QToolButton>
