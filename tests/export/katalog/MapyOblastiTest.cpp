@@ -2,25 +2,13 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QPixmap>
 #include <QTemporaryDir>
 
 #include "export/katalog/MapyOblasti.h"
 #include "model/oblast/Oblast.h"
-#include "route/IkonyMist.h"
 #include "tests/model/OblastPomucky.h"
 
 namespace {
-
-TIkonyMist Ikony() {
-  TIkonyMist ikony{QSize(16, 16), {}};
-  for (int i = 0; i < 91; ++i) {
-    QPixmap p(16, 16);
-    p.fill(QColor::fromHsv(i * 3, 200, 200));
-    ikony.Ikony << p;
-  }
-  return ikony;
-}
 
 struct TPrectenyObrazek {
   QByteArray Format;
@@ -68,14 +56,14 @@ TEST(MapyOblasti, TheSampleAreaGivesADetailAndAWholeAreaJpeg) {
   TOblast oblast;
   oblast.NastavSoubor(QStringLiteral("110"));
   ASSERT_TRUE(oblast.Nacti(true, true, {}, nullptr, 0).Precteno);
-  const TIkonyMist ikony = Ikony();
+  // Without symbols: the places are drawn as the map view draws them when it has none.
   QTemporaryDir slozka;
   const QString detail = slozka.filePath(QStringLiteral("Katalog/map110.jpg"));
   const QString cela = slozka.filePath(QStringLiteral("Katalog/obl110.jpg"));
   QImage obraz;
   TZaznamPrubehu prubeh(30);
   QString chyba;
-  ASSERT_TRUE(VygenerujMapyOblasti(oblast, nullptr, &ikony, TZobrazeniMapy(), obraz, &prubeh,
+  ASSERT_TRUE(VygenerujMapyOblasti(oblast, nullptr, nullptr, TZobrazeniMapy(), obraz, &prubeh,
                                    detail, cela, chyba))
       << chyba.toStdString();
   EXPECT_EQ(prubeh.Pozice(), 0);

@@ -5,20 +5,16 @@
 
 #include "export/katalog/PrehledKatalogu.h"
 #include "model/HlavickaOblasti.h"
+#include "tests/export/HlavickaOblasti.h"
 #include "model/oblast/Hlavicky.h"
 
 namespace {
 
 void Oblast(THlavicky& katalog, qint32 id, qint32 zeme, double zapad, double sever,
             double vychod, double jih) {
-  auto* h = new THlavickaOblasti;
-  h->Id = id;
+  THlavickaOblasti* h = HlavickaOblasti(id, "", zapad, jih, vychod, sever);
   h->Soubor = QString::number(id);
   h->Zeme = zeme;
-  h->Zapad = zapad;
-  h->Sever = sever;
-  h->Vychod = vychod;
-  h->Jih = jih;
   katalog.Pridej(h);
 }
 
