@@ -20,6 +20,7 @@ route/profil 60
 mapview 70
 admin 85
 export 86
+export/online 86
 export/katalog 86
 diary 87
 komponenty 90

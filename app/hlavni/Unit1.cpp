@@ -49,6 +49,7 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojPrikazyTras();
   PropojPanelProfilu();
   PropojExport();
+  PropojOnLine();
   PropojTisk();
   PropojKatalog();
   PropojDenik();

@@ -322,6 +322,9 @@ class TForm1 : public QMainWindow {
   // The picture of the route's profile or map; the route as an XML document (hidden).
   void MExportObrazkuClick();
   void MExportXmlClick();
+  // The current route alone to the on-line diary (Unit1OnLine.cpp; hidden).
+  void PropojOnLine();
+  void MExportOnLineDenikClick();
   // The save dialog SD run with the title and filters given: the chosen file and the 1-based
   // index of the chosen filter, an empty file when cancelled; tests answer here in its place.
   struct TVolbaSouboru {
