@@ -58,6 +58,7 @@ QLabel* Popisek(QFormLayout* rozlozeni, const QString& titulek, const QString& j
   return popisek;
 }
 
+// The plain map the overview shows until the catalogue's frames are drawn onto it.
 QImage PrazdnyPrehled(QSize velikost) {
   QImage obraz(velikost, QImage::Format_RGB32);
   obraz.fill(QColor(236, 242, 226));
@@ -222,10 +223,10 @@ void TFOblast::NastavPrehled() {
   LMapa->hide();
   switch (PCOblasti->currentIndex()) {
     case TabCesko:
-      Prehled->NastavZemi(HraniceCeska);
+      Prehled->NastavZemi(HraniceCeska, &IMapaCR);
       break;
     case TabSlovensko:
-      Prehled->NastavZemi(HraniceSlovenska);
+      Prehled->NastavZemi(HraniceSlovenska, &IMapaSR);
       break;
     default:
       // Other countries have no overview; the frames would stand on nothing.

@@ -9,10 +9,12 @@
 
 #include "admin/ProdejniMista.h"
 #include "export/katalog/MapyOblasti.h"
+#include "export/katalog/PrehledKatalogu.h"
 #include "export/okna/Exportobr.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/Otevrioblast.h"
 #include "komponenty/PlochaObrazu.h"
+#include "komponenty/PrehledOblasti.h"
 #include "model/ScenarZprav.h"
 #include "model/Zprava.h"
 #include "model/oblast/Stat.h"
@@ -118,7 +120,32 @@ TEST_F(KatalogOblasti, OverviewMapsStayOnTheChooserAndReadBackAsBitmaps) {
   }
   EXPECT_EQ(FOblast->IMapaCR.size(), QSize(413, 236));
   EXPECT_EQ(FOblast->IMapaSR.size(), QSize(413, 197));
-  FOblast->IMapaCR.save(QStringLiteral("/tmp/katalog_mapacr.png"));
+}
+
+// The chooser's overview as it shows it, grabbed while the chooser is up.
+QImage PrehledVolby() {
+  QImage prehled;
+  ObsluzOkna([] { Form1->MOtevritOblast->trigger(); },
+             [&](QDialog& okno) {
+               prehled = okno.findChild<TPrehledOblasti*>()->grab().toImage().convertToFormat(
+                   QImage::Format_RGB32);
+             });
+  return prehled;
+}
+
+bool MaRamecky(const QImage& obraz) {
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x)
+      if (obraz.pixel(x, y) == BarvaRamecku) return true;
+  return false;
+}
+
+TEST_F(KatalogOblasti, TheChooserShowsTheFramesOnceTheOverviewMapsAreMade) {
+  EXPECT_FALSE(MaRamecky(PrehledVolby()));
+  Form1->Vygenerujcelkovoumapu1->trigger();
+  const QImage prehled = PrehledVolby();
+  EXPECT_TRUE(MaRamecky(prehled));
+  prehled.save(QStringLiteral("/tmp/katalog_volba.png"));
 }
 
 // Each stored route shown in its turn, its web-page dialog answered by cancelling.
