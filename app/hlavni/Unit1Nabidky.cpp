@@ -141,8 +141,8 @@ void TForm1::VytvorNabidky() {
                                             T(u"Vygeneruj info o oblastech")));
   Vygenerujcelkovoumapu1 = Skryta(
       Polozka(MFunkce, QStringLiteral("Vygenerujcelkovoumapu1"), T(u"Vygeneruj celkovou mapu")));
-  Vygenerujseznammst1 = Skryta(
-      Polozka(MFunkce, QStringLiteral("Vygenerujseznammst1"), T(u"Vygeneruj seznam míst")));
+  Vygenerujseznammst1 =
+      Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujseznammst1"), T(u"Vygeneruj seznam míst")));
   VygenerujCSV1 = Skryta(Polozka(MFunkce, QStringLiteral("VygenerujCSV1"), T(u"Vygeneruj CSV")));
   Vygenerujvechnytrasy1 = Skryta(
       Polozka(MFunkce, QStringLiteral("Vygenerujvechnytrasy1"), T(u"Vygeneruj všechny trasy")));

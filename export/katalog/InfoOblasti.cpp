@@ -19,10 +19,9 @@ TSeznamyVolby SeznamyVolby(const THlavicky& katalog) {
   // The chooser's lists sort their rows by the plain order of their texts, keeping equal ones
   // as they came.
   for (auto& seznam : seznamy)
-    std::stable_sort(seznam.begin(), seznam.end(),
-                     [](const THlavickaOblasti* a, const THlavickaOblasti* b) {
-                       return a->Jmeno < b->Jmeno;
-                     });
+    std::stable_sort(
+        seznam.begin(), seznam.end(),
+        [](const THlavickaOblasti* a, const THlavickaOblasti* b) { return a->Jmeno < b->Jmeno; });
   return seznamy;
 }
 
@@ -55,9 +54,12 @@ QString Sousede(const THlavickaOblasti& h) {
 void PridejOblast(QStringList& radky, int k, const THlavickaOblasti& h,
                   const QString& slozkaOblasti) {
   const auto prirad = [&](const char* promenna, const QString& hodnota) {
-    radky << QStringLiteral("$%1[%2] = %3;").arg(QLatin1String(promenna), QString::number(k), hodnota);
+    radky << QStringLiteral("$%1[%2] = %3;")
+                 .arg(QLatin1String(promenna), QString::number(k), hodnota);
   };
-  const auto text = [&](const char* promenna, const QString& t) { prirad(promenna, RetezecPhp(t)); };
+  const auto text = [&](const char* promenna, const QString& t) {
+    prirad(promenna, RetezecPhp(t));
+  };
   const auto cislo = [&](const char* promenna, qint32 n) { prirad(promenna, QString::number(n)); };
   text("pole_oblasti", h.Jmeno);
   text("retezec_oblasti", h.Text14);

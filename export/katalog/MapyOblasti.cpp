@@ -28,8 +28,9 @@ bool Uloz(const QImage& obraz, const QString& soubor, QString& chyba) {
 }
 
 QString ZpravaBezRozsahu(const TOblast& oblast) {
-  return QString::fromUtf8("Mapa oblasti %1 nemá rozsah od západu k východu, obrázek celé oblasti "
-                           "nelze nakreslit.")
+  return QString::fromUtf8(
+             "Mapa oblasti %1 nemá rozsah od západu k východu, obrázek celé oblasti "
+             "nelze nakreslit.")
       .arg(oblast.Jmeno);
 }
 

@@ -8,7 +8,7 @@ namespace {
 struct TCestaKatalogu {
   const char* Klic;
   const char* Vychozi;
-  QString TNastaveniKatalogu::* Hodnota;
+  QString TNastaveniKatalogu::*Hodnota;
 };
 
 constexpr TCestaKatalogu Polozky[] = {

@@ -10,7 +10,8 @@ namespace {
 QString Bunka(const QString& text) {
   static const QString Zvlastni = QStringLiteral(";\"\r\n");
   for (const QChar z : text)
-    if (Zvlastni.contains(z)) return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    if (Zvlastni.contains(z))
+      return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
   return text;
 }
 

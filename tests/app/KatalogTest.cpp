@@ -32,9 +32,9 @@ QByteArray Obsah(const QString& soubor) {
 }
 
 QStringList Generatory() {
-  return {QStringLiteral("Vygenerujmapy1"), QStringLiteral("Vygenerujinfoooblastech1"),
+  return {QStringLiteral("Vygenerujmapy1"),         QStringLiteral("Vygenerujinfoooblastech1"),
           QStringLiteral("Vygenerujcelkovoumapu1"), QStringLiteral("Vygenerujseznammst1"),
-          QStringLiteral("VygenerujCSV1"), QStringLiteral("Vygenerujvechnytrasy1"),
+          QStringLiteral("VygenerujCSV1"),          QStringLiteral("Vygenerujvechnytrasy1"),
           QStringLiteral("NatidovechoblastTZ1")};
 }
 
@@ -71,8 +71,8 @@ TEST_F(KatalogOblasti, MapImagesAre630WideAndTheExportPictureKeepsTheLastSize) {
   EXPECT_EQ(detail.size(), QSize(630, 630));
   Form1->Mapa->Nastav(Form1->Oblast, Form1->Stat, nullptr, nullptr, 0, 0, 1, 1, 0, 1, nullptr,
                       nullptr, nullptr);
-  const int vyska = VyskaMapyOblasti(Form1->Mapa->Zapad, Form1->Mapa->Sever,
-                                     Form1->Mapa->Vychod, Form1->Mapa->Jih);
+  const int vyska = VyskaMapyOblasti(Form1->Mapa->Zapad, Form1->Mapa->Sever, Form1->Mapa->Vychod,
+                                     Form1->Mapa->Jih);
   QImageReader cela(Katalog() + QStringLiteral("obl110.jpg"));
   EXPECT_EQ(cela.format(), "jpeg");
   EXPECT_EQ(cela.size(), QSize(630, vyska));
@@ -111,8 +111,8 @@ TEST_F(KatalogOblasti, OverviewMapsStayOnTheChooserAndReadBackAsBitmaps) {
   const QImage prazdna = FOblast->IMapaCR;
   Form1->Vygenerujcelkovoumapu1->trigger();
   EXPECT_NE(FOblast->IMapaCR, prazdna);
-  for (const auto& [soubor, obraz] : {std::pair{"mapacr.bmp", &FOblast->IMapaCR},
-                                      std::pair{"mapasr.bmp", &FOblast->IMapaSR}}) {
+  for (const auto& [soubor, obraz] :
+       {std::pair{"mapacr.bmp", &FOblast->IMapaCR}, std::pair{"mapasr.bmp", &FOblast->IMapaSR}}) {
     QImageReader cteni(Katalog() + QLatin1String(soubor));
     EXPECT_EQ(cteni.format(), "bmp") << soubor;
     const QImage precteny = cteni.read().convertToFormat(obraz->format());
@@ -212,7 +212,12 @@ class ZnamkyOblasti : public SpustenyProgram {
     Nainstaluj(QStringLiteral("111"));
     QByteArray obl = Obsah(SlozkaOblasti() + QStringLiteral("110.obl"));
     obl = obl.left(obl.indexOf(QByteArray("\x00\x01", 2)) + 40);
-    obl.replace(QByteArray("\x00\x00" "110", 5), QByteArray("\x00\x00" "112", 5));
+    obl.replace(QByteArray("\x00\x00"
+                           "110",
+                           5),
+                QByteArray("\x00\x00"
+                           "112",
+                           5));
     ZapisSoubor(SlozkaOblasti() + QStringLiteral("112.obl"), obl);
     rozbita_ = obl;
     SpustAAktivuj();

@@ -22,8 +22,9 @@ THlavickaOblasti* Oblast(THlavicky& katalog, qint32 id, const char* jmeno, qint3
   return h;
 }
 
-// What PHP makes of the include file, evaluated as the catalogue's page does: the count, then per area its thirteen values, each as the
-// hex of its bytes, so that the Windows-1250 texts come back byte for byte.
+// What PHP makes of the include file, evaluated as the catalogue's page does: the count, then per
+// area its thirteen values, each as the hex of its bytes, so that the Windows-1250 texts come back
+// byte for byte.
 QStringList PrectenoPhp(const QString& soubor) {
   const QString skript = QStringLiteral(
       "eval(file_get_contents($argv[1]));"
@@ -31,7 +32,8 @@ QStringList PrectenoPhp(const QString& soubor) {
       "$p = ['pole', 'retezec', 'id', 'id_statu', 'email', 'spravce', 'datum', 'mist', 'cest',"
       " 'objektu', 'fotek', 'textu', 'sousede'];"
       "for ($k = 1; $k <= $pocet_oblasti; $k++) {"
-      "  foreach ($p as $n) { $v = ${$n . '_oblasti'}[$k]; echo gettype($v), ':', bin2hex($v), \"\\n\"; }"
+      "  foreach ($p as $n) { $v = ${$n . '_oblasti'}[$k]; echo gettype($v), ':', bin2hex($v), "
+      "\"\\n\"; }"
       "}");
   QByteArray vystup;
   EXPECT_TRUE(Spust(QStringLiteral("php"),
@@ -85,12 +87,33 @@ TEST(InfoOblasti, PhpGivesEveryTextBack) {
 
   const QStringList ocekavane = {
       QStringLiteral("2"),
-      Text(h->Jmeno), Text(h->Text14), Cislo(110), Cislo(1), Text(h->Text4), Text(h->Text3),
-      Text(QStringLiteral("3.11.2008")), Cislo(120), Cislo(140), Cislo(3), Cislo(9), Cislo(2),
+      Text(h->Jmeno),
+      Text(h->Text14),
+      Cislo(110),
+      Cislo(1),
+      Text(h->Text4),
+      Text(h->Text3),
+      Text(QStringLiteral("3.11.2008")),
+      Cislo(120),
+      Cislo(140),
+      Cislo(3),
+      Cislo(9),
+      Cislo(2),
       Text(QStringLiteral("111, 115")),
       // No file, no date; no links, no neighbours.
-      Text(bez->Jmeno), Text({}), Cislo(200), Cislo(2), Text({}), Text({}), Text({}), Cislo(0),
-      Cislo(0), Cislo(0), Cislo(0), Cislo(0), Text({}),
+      Text(bez->Jmeno),
+      Text({}),
+      Cislo(200),
+      Cislo(2),
+      Text({}),
+      Text({}),
+      Text({}),
+      Cislo(0),
+      Cislo(0),
+      Cislo(0),
+      Cislo(0),
+      Cislo(0),
+      Text({}),
   };
   EXPECT_EQ(PrectenoPhp(soubor), ocekavane);
 }
@@ -99,7 +122,7 @@ TEST(InfoOblasti, CountsTheAreasWrittenAndLeavesOutOnlyAFirstOtherCountryArea) {
   struct Case {
     const char* nazev;
     std::vector<std::pair<const char*, qint32>> oblasti;  // name and country, catalogue order
-    QStringList zapsane;                                 // names as written
+    QStringList zapsane;                                  // names as written
   } const cases[] = {
       {"the chooser never shown: no area", {}, {}},
       {"\"Další\" empty: the last Slovak area stays",

@@ -5,13 +5,13 @@
 
 #include "export/katalog/PrehledKatalogu.h"
 #include "model/HlavickaOblasti.h"
-#include "tests/export/HlavickaOblasti.h"
 #include "model/oblast/Hlavicky.h"
+#include "tests/export/HlavickaOblasti.h"
 
 namespace {
 
-void Oblast(THlavicky& katalog, qint32 id, qint32 zeme, double zapad, double sever,
-            double vychod, double jih) {
+void Oblast(THlavicky& katalog, qint32 id, qint32 zeme, double zapad, double sever, double vychod,
+            double jih) {
   THlavickaOblasti* h = HlavickaOblasti(id, "", zapad, jih, vychod, sever);
   h->Soubor = QString::number(id);
   h->Zeme = zeme;
@@ -52,13 +52,11 @@ TEST(PrehledKatalogu, FramesOfTheCountrysAreasStandWhereTheBoxPutsThem) {
       {"one pixel past the right edge", left + sirka, top + vyska / 2, false},
       {"one pixel below the bottom", left + sirka / 2, top + vyska, false},
       // Areas of other countries are not drawn; the Slovak one is not on the Czech picture.
-      {"the other country's area's corner", int((13.0 - 12.2) * sx), int((51.053763442 - 50.5) * sy),
-       false},
-      {"the Slovak area's corner", int((17.0 - 12.2) * sx), int((51.053763442 - 49.5) * sy),
-       false},
+      {"the other country's area's corner", int((13.0 - 12.2) * sx),
+       int((51.053763442 - 50.5) * sy), false},
+      {"the Slovak area's corner", int((17.0 - 12.2) * sx), int((51.053763442 - 49.5) * sy), false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(cr.pixel(c.x, c.y) == BarvaRamecku, c.ramecek) << c.nazev;
+  for (const Case& c : cases) EXPECT_EQ(cr.pixel(c.x, c.y) == BarvaRamecku, c.ramecek) << c.nazev;
   // The label's white text on the frame colour, at the top left corner.
   bool text = false;
   for (int y = top; y < top + 10; ++y)

@@ -19,10 +19,12 @@ TEST(MistaKatalogu, TheWrittenPlaceListRunsOnTheServer) {
   TOblast oblast;
   oblast.Id = 110;
   oblast.Soubor = QStringLiteral("110");
-  const QStringList jmena = {
-      QString::fromUtf8("Příliš žluťoučký kůň"), QStringLiteral("C:\\cesta\\"),
-      QStringLiteral("\"x\" ;-- DROP TABLE `mista`"), QStringLiteral("konec\\"),
-      QStringLiteral("100% _a_"), QStringLiteral("\\'; SELECT 1; --")};
+  const QStringList jmena = {QString::fromUtf8("Příliš žluťoučký kůň"),
+                             QStringLiteral("C:\\cesta\\"),
+                             QStringLiteral("\"x\" ;-- DROP TABLE `mista`"),
+                             QStringLiteral("konec\\"),
+                             QStringLiteral("100% _a_"),
+                             QStringLiteral("\\'; SELECT 1; --")};
   qint32 id = 1;
   for (const QString& j : jmena) PridejMisto(oblast, id++, j.toUtf8().constData());
   PridejMisto(oblast, id++, "U O'Briena");
@@ -41,7 +43,7 @@ TEST(MistaKatalogu, TheWrittenPlaceListRunsOnTheServer) {
   prikaz[carka] = u';';
   ASSERT_TRUE(servery->Proved(QStringLiteral("DELETE FROM `mista`"), chyba)) << chyba.toStdString();
   ASSERT_TRUE(servery->Proved(prikaz, chyba)) << chyba.toStdString() << "\n"
-                                               << prikaz.toStdString();
+                                              << prikaz.toStdString();
   QList<QStringList> ocekavane;
   for (TUzel* u = oblast.Uzly.Prvni(); u; u = oblast.Uzly.Dalsi())
     if (!u->Jmeno.contains(u'\'')) ocekavane << QStringList{u->Jmeno, QStringLiteral("110")};
