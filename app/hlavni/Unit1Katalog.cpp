@@ -111,7 +111,8 @@ void TForm1::NatidovechoblastTZ1Click() {
     const bool precteno = OtevriOblast(nazev, &vynechano);
     if (!precteno || !vynechano.isEmpty()) {
       ZavriOblast();
-      Vysledek(vynechano.isEmpty(), vynechano);
+      // Opening reported a failure itself, not what it passed over.
+      if (precteno) Vysledek(false, vynechano);
       continue;
     }
     const TVysledekProdejnichMist vysledek = ImportujProdejniMista(*Oblast, znamky, Progress);

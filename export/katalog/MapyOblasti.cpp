@@ -29,8 +29,8 @@ bool Uloz(const QImage& obraz, const QString& soubor, QString& chyba) {
 
 QString ZpravaBezRozsahu(const TOblast& oblast) {
   return QString::fromUtf8(
-             "Mapa oblasti %1 nemá rozsah od západu k východu, obrázek celé oblasti "
-             "nelze nakreslit.")
+             "Oblast %1 nemá rozlohu od západu k východu, z níž by vyšel obrázek celé "
+             "oblasti; mapy oblasti nejsou zapsány.")
       .arg(oblast.Jmeno);
 }
 
