@@ -51,6 +51,7 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojExport();
   PropojOnLine();
   PropojTisk();
+  PropojKatalog();
   PropojDenik();
   resize(1000, 700);
   TBublina = new QTimer(this);
