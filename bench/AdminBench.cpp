@@ -7,39 +7,25 @@
 #include <QTreeWidget>
 
 #include "admin/okna/Admin.h"
+#include "bench/VelkaOblast.h"
 #include "model/Hrana.h"
 #include "model/Prvky.h"
 #include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
 #include "nazvy/NazvyKonstant.h"
-#include "tools/Teren.h"
-#include "tools/VzorovaOblast.h"
 
 namespace {
 
-TOblast& Velka() {
-  static const TVzorovaOblast vzor = [] {
-    TZadaniOblasti z;
-    z.Id = 120;
-    z.Jmeno = QStringLiteral("Velká oblast");
-    z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
-    z.Media = false;
-    z.PocetTras = 0;
-    return GenerujOblast(z, TTeren(20140214));
-  }();
-  return *vzor.Oblast;
-}
-
 // The first letter of the middle place's name: a filter a user types.
 QString Pismeno() {
-  const QList<TUzel*> mista = Prvky(Velka().Uzly);
+  const QList<TUzel*> mista = Prvky(VelkaOblast().Uzly);
   return mista.isEmpty() ? QStringLiteral("B") : mista[mista.size() / 2]->Nazev().left(1);
 }
 
 TFAdmin& Panel() {
   static TFAdmin* panel = [] {
     auto* p = new TFAdmin;
-    p->Oblast = &Velka();
+    p->Oblast = &VelkaOblast();
     p->Nazvy = TNazvyKonstant::Vestavene();
     p->UplneSeznamy = true;
     return p;
@@ -66,7 +52,7 @@ void PlnicMist(benchmark::State& stav) {
   const TNazvyKonstant nazvy = TNazvyKonstant::Vestavene();
   const QString filtr = Filtr(stav);
   qsizetype radku = 0;
-  for (auto _ : stav) radku = Velka().NaplnSeznamUzlu(filtr, nazvy, true, nullptr, 100).size();
+  for (auto _ : stav) radku = VelkaOblast().NaplnSeznamUzlu(filtr, nazvy, true, nullptr, 100).size();
   stav.counters["radky"] = double(radku);
 }
 
@@ -84,7 +70,7 @@ void KlavesaCest(benchmark::State& stav) {
 void PlnicCest(benchmark::State& stav) {
   const QString filtr = Filtr(stav);
   qsizetype radku = 0;
-  for (auto _ : stav) radku = Velka().NaplnSeznamHran(filtr, {}, true, nullptr, 100).size();
+  for (auto _ : stav) radku = VelkaOblast().NaplnSeznamHran(filtr, {}, true, nullptr, 100).size();
   stav.counters["radky"] = double(radku);
 }
 

@@ -25,6 +25,7 @@
 #include "model/Entita.h"
 #include "model/ScenarZprav.h"
 #include "model/SpojOblasti.h"
+#include "tests/admin/okna/PotvrzeniEditoru.h"
 #include "tests/app/ModalniOkna.h"
 #include "tests/app/OblastVOkne.h"
 #include "tests/model/OblastPomucky.h"
@@ -62,28 +63,8 @@ class PanelAdministrace : public OblastVOkne {
     radek->setSelected(true);
   }
 
-  // The editors confirmed, a new place named and put inside the area; the split 0.1 km on.
   static std::function<void(QDialog&)> Potvrd(const QString& nazev) {
-    return [nazev](QDialog& okno) {
-      if (&okno == FMisto) {
-        if (!FMisto->EID->isReadOnly()) {
-          FMisto->ENazev->setText(nazev);
-          FMisto->ESirka->setText(QStringLiteral("50.7"));
-          FMisto->EDelka->setText(QStringLiteral("15.5"));
-        }
-        FMisto->BOK->click();
-      } else if (&okno == FCesta) {
-        FCesta->BOK->click();
-      } else if (&okno == FObjekt) {
-        FObjekt->BOK->click();
-      } else if (&okno == FRozdeleni) {
-        FRozdeleni->EDelka->setText(QStringLiteral("0.1"));
-        FRozdeleni->BOK->click();
-      } else if (&okno == FSpojenaOblast) {
-        FSpojenaOblast->EIDOblasti->setText(QStringLiteral("109"));
-        FSpojenaOblast->BOK->click();
-      }
-    };
+    return [nazev](QDialog& okno) { PotvrdEditor(okno, nazev); };
   }
 
   static QByteArray Ulozeno() {

@@ -30,6 +30,7 @@
 #include "model/trasa/Trasa.h"
 #include "model/trasa/UkazateleNaTrasy.h"
 #include "route/FiltrHledani.h"
+#include "tests/admin/okna/PotvrzeniEditoru.h"
 #include "tests/app/ModalniOkna.h"
 #include "tests/route/OknaPomucky.h"
 #include "tests/route/KopieVzoroveOblasti.h"
@@ -117,27 +118,8 @@ class Admin : public ::testing::Test {
   std::unique_ptr<TTrasa> trasa;
 };
 
-// The editors confirmed as they open, a new place named and placed.
 void Potvrd(QDialog& okno, const QString& nazev = QStringLiteral("Nové místo")) {
-  if (&okno == FMisto) {
-    // A new place gets a name and a position inside the area.
-    if (!FMisto->EID->isReadOnly()) {
-      FMisto->ENazev->setText(nazev);
-      FMisto->ESirka->setText(QStringLiteral("50.7"));
-      FMisto->EDelka->setText(QStringLiteral("15.5"));
-    }
-    FMisto->BOK->click();
-  } else if (&okno == FCesta) {
-    FCesta->BOK->click();
-  } else if (&okno == FObjekt) {
-    FObjekt->BOK->click();
-  } else if (&okno == FRozdeleni) {
-    FRozdeleni->EDelka->setText(QStringLiteral("0.1"));
-    FRozdeleni->BOK->click();
-  } else if (&okno == FSpojenaOblast) {
-    FSpojenaOblast->EIDOblasti->setText(QStringLiteral("109"));
-    FSpojenaOblast->BOK->click();
-  }
+  PotvrdEditor(okno, nazev);
 }
 
 }  // namespace
