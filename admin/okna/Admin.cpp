@@ -15,6 +15,7 @@
 #include "admin/okna/Kontrolor.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/Progress.h"
+#include "komponenty/Vystredeni.h"
 #include "model/oblast/Oblast.h"
 
 TFAdmin* FAdmin = nullptr;
@@ -152,6 +153,7 @@ TVysledekAdministrace TFAdmin::Otevri(TNazvyKonstant nazvy) {
   EUzel->setFocus();
   const QString titulek = windowTitle();
   if (Oblast) setWindowTitle(titulek + QStringLiteral(" : ") + Oblast->Jmeno);
+  VystredNaHlavnimOkne(*this);
   exec();
   setWindowTitle(titulek);
   return {Zmeneno, SmazanaMista};

@@ -22,6 +22,8 @@
 #include "admin/okna/Objekt.h"
 #include "admin/okna/Rozdeleni.h"
 #include "admin/okna/Spojenaoblast.h"
+#include "mapview/MereniPravitka.h"
+#include "mapview/okna/Pravitko.h"
 #include "model/Entita.h"
 #include "model/ScenarZprav.h"
 #include "model/SpojOblasti.h"
@@ -167,4 +169,36 @@ TEST_F(PanelAdministrace, AKeyPlaceDeletedOffTheRouteLeavesNoRowBehind) {
   Pridej("Bouda na Lípě");
   Form1->BNajdiTrasu->click();
   EXPECT_NE(Form1->Trasa, nullptr);
+}
+
+TEST_F(PanelAdministrace, APathDeletedWhileTheRulerPicksASplitEndsThePick) {
+  THrana* cesta = Misto("Bouda na Lomu")->Hrana(1);
+  ASSERT_NE(cesta, nullptr);
+  Form1->DelenaHrana = cesta;
+  FPravitko->Zobraz(RezimDeliciMisto, Form1->MPravitko, Form1->BPravitko, Form1->Mapa,
+                    Form1->Trasa, Form1->Progress);
+  ASSERT_TRUE(FPravitko->isVisible());
+  const QString id = QString::number(cesta->Id);
+  TScenarZprav zpravy(FZprava, {TFZprava::Ano, TFZprava::Ano});
+  VPanelu([&] {
+    for (int i = 0; i < FAdmin->LVHrany->topLevelItemCount(); ++i)
+      if (FAdmin->LVHrany->topLevelItem(i)->text(0) == id)
+        Vyber(FAdmin->LVHrany, FAdmin->LVHrany->topLevelItem(i));
+    FAdmin->BSmazHranuClick();
+  });
+  EXPECT_EQ(Form1->Oblast->Hrany.Najdi(id.toInt()), nullptr);
+  EXPECT_EQ(Form1->DelenaHrana, nullptr);
+  EXPECT_FALSE(FPravitko->isVisible());
+  EXPECT_TRUE(Form1->MPravitko->isEnabled() || !Form1->MPravitko->isChecked());
+}
+
+TEST_F(PanelAdministrace, ClosedWithoutAChangeTheMainWindowStaysAsItWas) {
+  Pridej("Bouda na Lomu");
+  const int radku = Form1->LVMista->topLevelItemCount();
+  QTreeWidgetItem* prvni = Form1->LVMista->topLevelItem(0);
+  VPanelu([] {});
+  EXPECT_EQ(Form1->LVMista->topLevelItemCount(), radku);
+  EXPECT_EQ(Form1->LVMista->topLevelItem(0), prvni);  // not filled again
+  EXPECT_EQ(KlicovaMista(), QStringList{QStringLiteral("Bouda na Lomu")});
+  EXPECT_FALSE(Form1->OblastZmenena());
 }
