@@ -52,7 +52,8 @@ void PlnicMist(benchmark::State& stav) {
   const TNazvyKonstant nazvy = TNazvyKonstant::Vestavene();
   const QString filtr = Filtr(stav);
   qsizetype radku = 0;
-  for (auto _ : stav) radku = VelkaOblast().NaplnSeznamUzlu(filtr, nazvy, true, nullptr, 100).size();
+  for (auto _ : stav)
+    radku = VelkaOblast().NaplnSeznamUzlu(filtr, nazvy, true, nullptr, 100).size();
   stav.counters["radky"] = double(radku);
 }
 

@@ -25,7 +25,8 @@ void TFAdmin::PridejCestu(THrana* hrana) {
     Oblast->Hrany.OdeberPosledni();
     return;
   }
-  LVHrany->addTopLevelItem(RadekCesty(cesta.release()->DoPolozkySeznamu(), Ikony));  // the area's list owns it now
+  LVHrany->addTopLevelItem(
+      RadekCesty(cesta.release()->DoPolozkySeznamu(), Ikony));  // the area's list owns it now
   SeradCesty();
   OznacZmenu();
 }

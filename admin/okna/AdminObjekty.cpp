@@ -21,7 +21,8 @@ void TFAdmin::PridejObjekt(TEntita* entita) {
     Oblast->Entity.OdeberPosledni();
     return;
   }
-  LVEntity->addTopLevelItem(RadekObjektu(objekt.release()->VyplnPolozku(Nazvy)));  // the area's list owns it now
+  LVEntity->addTopLevelItem(
+      RadekObjektu(objekt.release()->VyplnPolozku(Nazvy)));  // the area's list owns it now
   SeradObjekty();
   OznacZmenu();
 }

@@ -29,8 +29,10 @@ void Zapis(QTreeWidgetItem* radek, const QString& titulek, const QStringList& bu
 
 // No icon is stored where there is none to show, so the many rows of a large area stay light.
 void NastavIkonu(QTreeWidgetItem* radek, int sloupec, const TIkonyMist* ikony, int obrazek) {
-  if (ikony && obrazek >= 0) radek->setIcon(sloupec, IkonaSymbolu(ikony, obrazek));
-  else if (!radek->icon(sloupec).isNull()) radek->setIcon(sloupec, QIcon());
+  if (ikony && obrazek >= 0)
+    radek->setIcon(sloupec, IkonaSymbolu(ikony, obrazek));
+  else if (!radek->icon(sloupec).isNull())
+    radek->setIcon(sloupec, QIcon());
 }
 
 QTreeWidgetItem* Novy(void* vec) {
@@ -63,8 +65,10 @@ void Serad(QList<QTreeWidgetItem*>& radky, const TRazeni& razeni, const TKlicSlo
   const QCollator& razeniTextu = RazeniTextu();
   for (QTreeWidgetItem* r : radky) {
     TKlicRadku k = klic(*r, razeni.Sloupec);
-    if (k.JeText) klice.emplace_back(razeniTextu.sortKey(k.Text), r);
-    else klice.emplace_back(k.Cislo, r);
+    if (k.JeText)
+      klice.emplace_back(razeniTextu.sortKey(k.Text), r);
+    else
+      klice.emplace_back(k.Cislo, r);
   }
   const auto porovnej = [](const TKlic& a, const TKlic& b) {
     if (const auto* ta = std::get_if<QCollatorSortKey>(&a))
@@ -101,38 +105,58 @@ void NaplnRadky(QTreeWidget* seznam, QList<QTreeWidgetItem*> radky, const TRazen
 TKlicRadku KlicMista(const QTreeWidgetItem& radek, int sloupec) {
   const TUzel* u = VecRadku<TUzel>(&radek);
   switch (sloupec) {
-    case 1: return Cislo(u->Id);
-    case 3: return Cislo(u->Vyznam);
-    case 4: return Cislo(u->Vyska);
-    case 5: return Cislo(u->Sirka);
-    case 6: return Cislo(u->Delka);
-    case 8: return Cislo(u->Media->PocetFotek());
-    case 9: return Cislo(u->Media->PocetTextu());
-    default: return Text(radek, sloupec);
+    case 1:
+      return Cislo(u->Id);
+    case 3:
+      return Cislo(u->Vyznam);
+    case 4:
+      return Cislo(u->Vyska);
+    case 5:
+      return Cislo(u->Sirka);
+    case 6:
+      return Cislo(u->Delka);
+    case 8:
+      return Cislo(u->Media->PocetFotek());
+    case 9:
+      return Cislo(u->Media->PocetTextu());
+    default:
+      return Text(radek, sloupec);
   }
 }
 
 TKlicRadku KlicCesty(const QTreeWidgetItem& radek, int sloupec) {
   const THrana* h = VecRadku<THrana>(&radek);
   switch (sloupec) {
-    case 0: return Cislo(h->Id);
-    case 3: return Cislo(h->Delka);
-    case 4: return Cislo(h->TypCesty);
-    case 5: return Cislo(h->Znaceni(RodinaPesi));
-    case 6: return Cislo(h->Znaceni(RodinaLyze));
-    case 9: return Cislo(h->Profil->Pocet());
-    case 10: return Cislo(h->Tvar->Pocet());
-    default: return Text(radek, sloupec);
+    case 0:
+      return Cislo(h->Id);
+    case 3:
+      return Cislo(h->Delka);
+    case 4:
+      return Cislo(h->TypCesty);
+    case 5:
+      return Cislo(h->Znaceni(RodinaPesi));
+    case 6:
+      return Cislo(h->Znaceni(RodinaLyze));
+    case 9:
+      return Cislo(h->Profil->Pocet());
+    case 10:
+      return Cislo(h->Tvar->Pocet());
+    default:
+      return Text(radek, sloupec);
   }
 }
 
 TKlicRadku KlicObjektu(const QTreeWidgetItem& radek, int sloupec) {
   const TEntita* e = VecRadku<TEntita>(&radek);
   switch (sloupec) {
-    case 1: return Cislo(e->Id);
-    case 2: return Cislo(e->Druh);
-    case 4: return Cislo(e->Body->Pocet());
-    default: return Text(radek, sloupec);
+    case 1:
+      return Cislo(e->Id);
+    case 2:
+      return Cislo(e->Druh);
+    case 4:
+      return Cislo(e->Body->Pocet());
+    default:
+      return Text(radek, sloupec);
   }
 }
 
@@ -145,13 +169,15 @@ void ZapisRadek(QTreeWidgetItem* radek, const TRadekUzlu& r, const TIkonyMist* i
 
 void ZapisRadek(QTreeWidgetItem* radek, const TRadekHrany& r, const TIkonyMist* ikony) {
   Zapis(radek, r.Titulek, r.Podpolozky);
-  for (qsizetype i = 0; i < r.Obrazky.size(); ++i) NastavIkonu(radek, int(i) + 1, ikony, r.Obrazky[i]);
+  for (qsizetype i = 0; i < r.Obrazky.size(); ++i)
+    NastavIkonu(radek, int(i) + 1, ikony, r.Obrazky[i]);
 }
 
-void ZapisRadek(QTreeWidgetItem* radek, const TRadekEntity& r) { Zapis(radek, r.Titulek, r.Podpolozky); }
+void ZapisRadek(QTreeWidgetItem* radek, const TRadekEntity& r) {
+  Zapis(radek, r.Titulek, r.Podpolozky);
+}
 
-void VyplnRadekMista(QTreeWidgetItem* radek, const TNazvyKonstant& nazvy,
-                     const TIkonyMist* ikony) {
+void VyplnRadekMista(QTreeWidgetItem* radek, const TNazvyKonstant& nazvy, const TIkonyMist* ikony) {
   ZapisRadek(radek, VecRadku<TUzel>(radek)->DoPolozkySeznamu(nazvy), ikony);
 }
 

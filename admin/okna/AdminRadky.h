@@ -51,8 +51,7 @@ QTreeWidgetItem* RadekObjektu(const TRadekEntity& r);
 QTreeWidgetItem* RadekSpoje(TSpojOblast* spoj, const THlavicky* hlavicky,
                             const TNazvyKonstant& nazvy);
 // The row shows its thing again.
-void VyplnRadekMista(QTreeWidgetItem* radek, const TNazvyKonstant& nazvy,
-                     const TIkonyMist* ikony);
+void VyplnRadekMista(QTreeWidgetItem* radek, const TNazvyKonstant& nazvy, const TIkonyMist* ikony);
 void VyplnRadekCesty(QTreeWidgetItem* radek, const TIkonyMist* ikony);
 void VyplnRadekObjektu(QTreeWidgetItem* radek, const TNazvyKonstant& nazvy);
 void VyplnRadekSpoje(QTreeWidgetItem* radek, const THlavicky* hlavicky,

@@ -89,9 +89,18 @@ QHBoxLayout* Pruh(std::initializer_list<QWidget*> vlevo, std::initializer_list<Q
 
 QWidget* TFAdmin::StrankaMist() {
   LVUzly = Seznam("LVUzly",
-                  {{u"Název", 130}, {u"ID", 40}, {u"Druh", 35}, {u"Důležitost", 60},
-                   {u"Výška", 50}, {u"Šířka", 50}, {u"Délka", 50}, {u"Poznámka", 145},
-                   {u"Fotky", 40}, {u"Texty", 40}, {u"Švy", 40}, {u"CV", 40}},
+                  {{u"Název", 130},
+                   {u"ID", 40},
+                   {u"Druh", 35},
+                   {u"Důležitost", 60},
+                   {u"Výška", 50},
+                   {u"Šířka", 50},
+                   {u"Délka", 50},
+                   {u"Poznámka", 145},
+                   {u"Fotky", 40},
+                   {u"Texty", 40},
+                   {u"Švy", 40},
+                   {u"CV", 40}},
                   false);
   LFiltrNazvu1 = Popisek(u"Filtr názvu", "LFiltrNazvu1");
   EUzel = Filtr("EUzel");
@@ -105,17 +114,25 @@ QWidget* TFAdmin::StrankaMist() {
   BImportSvu = Tlacitko(u"Import švů", "BImportSvu");
   BCVTZ = Tlacitko(u"CVTZ", "BCVTZ");
   BCVTZ->setVisible(false);
-  return Stranka("TSMista", LVUzly,
-                 Pruh({LFiltrNazvu1, EUzel, BKopirujUzel, BVlozUzel},
-                      {BNovyUzel, BUpravUzel, BSmazUzel, BAdminMedii, BImportUzlu, BImportSvu,
-                       BCVTZ}));
+  return Stranka(
+      "TSMista", LVUzly,
+      Pruh({LFiltrNazvu1, EUzel, BKopirujUzel, BVlozUzel},
+           {BNovyUzel, BUpravUzel, BSmazUzel, BAdminMedii, BImportUzlu, BImportSvu, BCVTZ}));
 }
 
 QWidget* TFAdmin::StrankaCest() {
   LVHrany = Seznam("LVHrany",
-                   {{u"ID", 40}, {u"Místo A", 120}, {u"Místo B", 120}, {u"Délka", 50},
-                    {u"Typ", 30}, {u"Z1", 30}, {u"Z2", 30}, {u"Označení", 60},
-                    {u"Poznámka", 160}, {u"Profil", 40}, {u"Tvar", 40}},
+                   {{u"ID", 40},
+                    {u"Místo A", 120},
+                    {u"Místo B", 120},
+                    {u"Délka", 50},
+                    {u"Typ", 30},
+                    {u"Z1", 30},
+                    {u"Z2", 30},
+                    {u"Označení", 60},
+                    {u"Poznámka", 160},
+                    {u"Profil", 40},
+                    {u"Tvar", 40}},
                    false);
   LFilatrNazvu2 = Popisek(u"Filtr názvů", "LFilatrNazvu2");
   EUzel1 = Filtr("EUzel1");
@@ -134,8 +151,12 @@ QWidget* TFAdmin::StrankaCest() {
 
 QWidget* TFAdmin::StrankaObjektu() {
   LVEntity = Seznam("LVEntity",
-                    {{u"Nazev", 150}, {u"ID", 40}, {u"Typ", 100}, {u"Druh", 100},
-                     {u"Tvar", 40}, {u"Poznámka", 290}},
+                    {{u"Nazev", 150},
+                     {u"ID", 40},
+                     {u"Typ", 100},
+                     {u"Druh", 100},
+                     {u"Tvar", 40},
+                     {u"Poznámka", 290}},
                     true);
   LFiltrNazvu3 = Popisek(u"Filtr názvu", "LFiltrNazvu3");
   EObjekt = Filtr("EObjekt");
@@ -151,9 +172,9 @@ QWidget* TFAdmin::StrankaObjektu() {
 }
 
 QWidget* TFAdmin::StrankaOblasti() {
-  LVOblasti = Seznam("LVOblasti",
-                     {{u"Mapa", 220}, {u"Pozice", 100}, {u"Ořezat liniové objekty na rozhraní", 170}},
-                     true);
+  LVOblasti = Seznam(
+      "LVOblasti", {{u"Mapa", 220}, {u"Pozice", 100}, {u"Ořezat liniové objekty na rozhraní", 170}},
+      true);
   BNovaOblast = Tlacitko(u"Vytvořit", "BNovaOblast");
   BUpravOblast = Tlacitko(u"Upravit", "BUpravOblast", false);
   BSmazOblast = Tlacitko(u"Odstranit", "BSmazOblast", false);
@@ -178,10 +199,10 @@ QWidget* TFAdmin::SpodniPruh() {
     const char* jmeno;
     const char16_t* text;
   } nastroje[] = {
-      {&Button1, "Button1", u"Odstraň vše"},  {&Button2, "Button2", u"Nastav už"},
-      {&Button3, "Button3", u"Nastav"},       {&Button4, "Button4", u"Ořízni"},
-      {&Button5, "Button5", u"Přihrej"},      {&Button6, "Button6", u"Pozn -> Číslo"},
-      {&Button7, "Button7", u"Posuň"},        {&Button8, "Button8", u"Rozšiř"},
+      {&Button1, "Button1", u"Odstraň vše"}, {&Button2, "Button2", u"Nastav už"},
+      {&Button3, "Button3", u"Nastav"},      {&Button4, "Button4", u"Ořízni"},
+      {&Button5, "Button5", u"Přihrej"},     {&Button6, "Button6", u"Pozn -> Číslo"},
+      {&Button7, "Button7", u"Posuň"},       {&Button8, "Button8", u"Rozšiř"},
       {&Button9, "Button9", u"Media fix"},
   };
   Panel2 = Pojmenuj(new QWidget, QStringLiteral("Panel2"));

@@ -37,7 +37,8 @@ QString Vloz(QLineEdit* schranka, TDruhSchranky druh) {
 }  // namespace
 
 void TFAdmin::BKopirujUzelClick() {
-  if (const TUzel* uzel = VecRadku<TUzel>(VybranyRadek(LVUzly))) Kopiruj(ESchranka, uzel->NaRadek());
+  if (const TUzel* uzel = VecRadku<TUzel>(VybranyRadek(LVUzly)))
+    Kopiruj(ESchranka, uzel->NaRadek());
 }
 
 void TFAdmin::BKopirujHranuClick() {

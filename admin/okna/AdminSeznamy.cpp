@@ -152,8 +152,8 @@ bool TFAdmin::LVUzlyKeyUp(int klavesa) {
 }
 
 bool TFAdmin::LVHranyKeyUp(int klavesa) {
-  return Klavesa(this, klavesa, BUpravHranu, &TFAdmin::BUpravHranuClick,
-                 &TFAdmin::BNovaHranaClick, BSmazHranu, &TFAdmin::BSmazHranuClick);
+  return Klavesa(this, klavesa, BUpravHranu, &TFAdmin::BUpravHranuClick, &TFAdmin::BNovaHranaClick,
+                 BSmazHranu, &TFAdmin::BSmazHranuClick);
 }
 
 bool TFAdmin::LVEntityKeyUp(int klavesa) {

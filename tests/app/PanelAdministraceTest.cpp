@@ -127,8 +127,8 @@ TEST_F(PanelAdministrace, EditsThroughPanelAndMainWindowSaveReadBackAndSaveTheSa
   EXPECT_TRUE(Form1->OblastZmenena());
   EXPECT_TRUE(Form1->MUlozitOblast->isEnabled());
   // The main window lists the new places where their names sort.
-  EXPECT_FALSE(Form1->LVMista->findItems(QStringLiteral("Rozcestí na cestě"), Qt::MatchExactly)
-                   .isEmpty());
+  EXPECT_FALSE(
+      Form1->LVMista->findItems(QStringLiteral("Rozcestí na cestě"), Qt::MatchExactly).isEmpty());
   // The main window's own paste of a place.
   TUzel* vzor = Misto("Bouda na Lomu");
   ASSERT_NE(vzor, nullptr);
@@ -175,8 +175,8 @@ TEST_F(PanelAdministrace, APathDeletedWhileTheRulerPicksASplitEndsThePick) {
   THrana* cesta = Misto("Bouda na Lomu")->Hrana(1);
   ASSERT_NE(cesta, nullptr);
   Form1->DelenaHrana = cesta;
-  FPravitko->Zobraz(RezimDeliciMisto, Form1->MPravitko, Form1->BPravitko, Form1->Mapa,
-                    Form1->Trasa, Form1->Progress);
+  FPravitko->Zobraz(RezimDeliciMisto, Form1->MPravitko, Form1->BPravitko, Form1->Mapa, Form1->Trasa,
+                    Form1->Progress);
   ASSERT_TRUE(FPravitko->isVisible());
   const QString id = QString::number(cesta->Id);
   TScenarZprav zpravy(FZprava, {TFZprava::Ano, TFZprava::Ano});

@@ -32,8 +32,8 @@
 #include "route/FiltrHledani.h"
 #include "tests/admin/okna/PotvrzeniEditoru.h"
 #include "tests/app/ModalniOkna.h"
-#include "tests/route/OknaPomucky.h"
 #include "tests/route/KopieVzoroveOblasti.h"
+#include "tests/route/OknaPomucky.h"
 
 namespace {
 
@@ -53,9 +53,8 @@ class Admin : public ::testing::Test {
     Naplnit(true);
   }
   void TearDown() override {
-    for (QWidget* okno : std::initializer_list<QWidget*>{FAdmin, FMisto, FCesta, FObjekt,
-                                                         FRozdeleni, FSpojenaOblast,
-                                                         FKontrolor, FMedia})
+    for (QWidget* okno : std::initializer_list<QWidget*>{
+             FAdmin, FMisto, FCesta, FObjekt, FRozdeleni, FSpojenaOblast, FKontrolor, FMedia})
       delete okno;
     FAdmin = nullptr;
     FMisto = nullptr;
@@ -147,9 +146,12 @@ TEST_F(Admin, FiltersListByPrefixAndAnEmptyFilterFollowsTheSetting) {
     const int vsech = seznam == FAdmin->LVHrany    ? vzor.oblast.Hrany.Pocet()
                       : seznam == FAdmin->LVEntity ? vzor.oblast.Entity.Pocet()
                                                    : -1;
-    if (c.pocet == 0) EXPECT_EQ(seznam->topLevelItemCount(), 0);
-    else if (vsech >= 0) EXPECT_EQ(seznam->topLevelItemCount(), vsech);
-    else EXPECT_GT(seznam->topLevelItemCount(), 300);
+    if (c.pocet == 0)
+      EXPECT_EQ(seznam->topLevelItemCount(), 0);
+    else if (vsech >= 0)
+      EXPECT_EQ(seznam->topLevelItemCount(), vsech);
+    else
+      EXPECT_GT(seznam->topLevelItemCount(), 300);
   }
 
   // Typing lists what begins so in any case; clearing empties the list again without the
@@ -158,7 +160,8 @@ TEST_F(Admin, FiltersListByPrefixAndAnEmptyFilterFollowsTheSetting) {
   FAdmin->EUzel->setText(QStringLiteral("bouda"));
   const QStringList boudy = Sloupec(FAdmin->LVUzly, 0);
   ASSERT_FALSE(boudy.isEmpty());
-  for (const QString& n : boudy) EXPECT_TRUE(n.startsWith(QStringLiteral("Bouda"))) << n.toStdString();
+  for (const QString& n : boudy)
+    EXPECT_TRUE(n.startsWith(QStringLiteral("Bouda"))) << n.toStdString();
   FAdmin->EUzel->clear();
   EXPECT_EQ(FAdmin->LVUzly->topLevelItemCount(), 0);
 
@@ -208,8 +211,8 @@ TEST_F(Admin, ListsSortByTheKeptStateAndHeaderClicksTurnOrChangeTheColumn) {
     if (!c.vzestupne) std::reverse(texty.begin(), texty.end());
     if (c.ciselne) {
       const QList<double> h = cisla(texty);
-      EXPECT_TRUE(std::is_sorted(h.begin(), h.end())) << seznam->objectName().toStdString()
-                                                      << c.sloupec;
+      EXPECT_TRUE(std::is_sorted(h.begin(), h.end()))
+          << seznam->objectName().toStdString() << c.sloupec;
     } else {
       EXPECT_TRUE(vzestupne(texty)) << seznam->objectName().toStdString() << c.sloupec;
     }
@@ -340,7 +343,8 @@ TEST_F(Admin, ADeletedPlaceTakesItsPathsRowsAndIsReported) {
   EXPECT_EQ(FAdmin->SmazanaMista, QList<const TUzel*>{uzel});
   EXPECT_TRUE(FAdmin->Zmeneno);
   EXPECT_EQ(FAdmin->LVHrany->topLevelItemCount(), radku - hran);
-  EXPECT_TRUE(FAdmin->LVUzly->findItems(QStringLiteral("Bouda na Lomu"), Qt::MatchExactly).isEmpty());
+  EXPECT_TRUE(
+      FAdmin->LVUzly->findItems(QStringLiteral("Bouda na Lomu"), Qt::MatchExactly).isEmpty());
 }
 
 TEST_F(Admin, EveryConfirmedChangeAndNoCancelMarksThePanelChanged) {
@@ -392,10 +396,9 @@ TEST_F(Admin, ANewPlaceIsSortedInAndASplitOffTheRouteEmptiesTheLegCache) {
   const qsizetype i = nazvy.indexOf(QString::fromUtf16(u"Bouda na Lípě 2"));
   ASSERT_GT(i, 0);
   EXPECT_EQ(nazvy[i - 1], QString::fromUtf16(u"Bouda na Lípě"));
-  EXPECT_TRUE(std::is_sorted(nazvy.begin(), nazvy.end(),
-                             [](const QString& a, const QString& b) {
-                               return QString::localeAwareCompare(a, b) < 0;
-                             }));
+  EXPECT_TRUE(std::is_sorted(nazvy.begin(), nazvy.end(), [](const QString& a, const QString& b) {
+    return QString::localeAwareCompare(a, b) < 0;
+  }));
 
   // A leg cached over other paths is dropped at a split all the same.
   TUzel* a = Misto("Bouda na Lomu");
@@ -417,9 +420,10 @@ TEST_F(Admin, ANewPlaceIsSortedInAndASplitOffTheRouteEmptiesTheLegCache) {
   // Cancelled in the place editor, the path stays whole.
   Vyber(FAdmin->LVHrany, radek);
   const qint32 mist = vzor.oblast.Uzly.Pocet();
-  ObsluzOkna([] { FAdmin->BRozdelitClick(); }, [](QDialog& okno) {
-    if (&okno != FMisto) Potvrd(okno);
-  });
+  ObsluzOkna([] { FAdmin->BRozdelitClick(); },
+             [](QDialog& okno) {
+               if (&okno != FMisto) Potvrd(okno);
+             });
   EXPECT_EQ(vzor.oblast.Hrany.Pocet(), hran + 1);
   EXPECT_EQ(vzor.oblast.Uzly.Pocet(), mist);
   EXPECT_DOUBLE_EQ(cesta->Delka, 0.1);
@@ -523,11 +527,10 @@ TEST_F(Admin, CopiedIn110AndPastedInto111WithNewIdsAndOtherPrefixesIgnored) {
     int pribylo;  // places, paths, objects
   };
   const Case cases[] = {
-      {1, &TFAdmin::BVlozUzel, true, 0},      // a path's line pasted as a place
-      {0, &TFAdmin::BVlozHranu, true, 0},     // a place's line pasted as a path
-      {0, &TFAdmin::BVlozUzel, false, 0},     // cancelled
-      {0, &TFAdmin::BVlozUzel, true, 1},
-      {1, &TFAdmin::BVlozHranu, true, 1},
+      {1, &TFAdmin::BVlozUzel, true, 0},   // a path's line pasted as a place
+      {0, &TFAdmin::BVlozHranu, true, 0},  // a place's line pasted as a path
+      {0, &TFAdmin::BVlozUzel, false, 0},  // cancelled
+      {0, &TFAdmin::BVlozUzel, true, 1},   {1, &TFAdmin::BVlozHranu, true, 1},
       {2, &TFAdmin::BVlozEntitu, true, 1},
   };
   for (const auto& c : cases) {
