@@ -572,3 +572,36 @@ TEST_F(Admin, CopiedIn110AndPastedInto111WithNewIdsAndOtherPrefixesIgnored) {
   }
   FAdmin->Oblast = &vzor.oblast;
 }
+
+// "Kontrola" with an edit from its list: the panel is changed and its lists show everything
+// again, the filters keeping their texts.
+TEST_F(Admin, ACheckThatEditedSomethingMarksThePanelAndRefillsItsLists) {
+  FAdmin->EUzel->setText(QStringLiteral("Bouda"));
+  const int vsech = [&] {
+    FAdmin->NaplnMista({}, nullptr, 0);
+    return FAdmin->LVUzly->topLevelItemCount();
+  }();
+  FAdmin->EUzelChange();
+  ASSERT_LT(FAdmin->LVUzly->topLevelItemCount(), vsech);
+  bool upraveno = false;
+  ObsluzOkna([] { FAdmin->BitBtn2Click(); },
+             [&](QDialog& okno) {
+               if (&okno != FKontrolor) return;
+               FKontrolor->BKontrola->click();
+               for (int i = 0; i < FKontrolor->LVChyby->topLevelItemCount(); ++i) {
+                 QTreeWidgetItem* r = FKontrolor->LVChyby->topLevelItem(i);
+                 if (!r->text(0).startsWith(QString::fromUtf16(u"Místo"))) continue;
+                 FKontrolor->LVChyby->setCurrentItem(r);
+                 upraveno = true;
+                 break;
+               }
+               // The place editor opens inside the check, answered by a watch of its own.
+               if (upraveno)
+                 ObsluzOkna([] { FKontrolor->LVChybyDblClick(); },
+                            [](QDialog& editor) { PotvrdEditor(editor); });
+             });
+  ASSERT_TRUE(upraveno) << "the check found no place";
+  EXPECT_TRUE(FAdmin->Zmeneno);
+  EXPECT_EQ(FAdmin->EUzel->text(), QStringLiteral("Bouda"));
+  EXPECT_EQ(FAdmin->LVUzly->topLevelItemCount(), vsech);
+}
