@@ -6,7 +6,7 @@
 #include <QSpinBox>
 #include <QWidget>
 
-#include "komponenty/Razeni.h"
+#include "app/okna/Zastupce.h"
 #include "model/kresba/BarvaQt.h"
 #include "platform/Registr.h"
 
