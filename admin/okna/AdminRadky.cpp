@@ -225,7 +225,10 @@ QTreeWidgetItem* RadekSpoje(TSpojOblast* spoj, const THlavicky* hlavicky,
 }
 
 QTreeWidgetItem* VybranyRadek(const QTreeWidget* seznam) {
-  for (int i = 0; i < seznam->topLevelItemCount(); ++i)
-    if (QTreeWidgetItem* r = seznam->topLevelItem(i); r->isSelected()) return r;
-  return nullptr;
+  const QList<QTreeWidgetItem*> vybrane = seznam->selectedItems();
+  if (vybrane.size() <= 1) return vybrane.value(0);
+  // Of several, the first in the list's order.
+  return *std::min_element(vybrane.begin(), vybrane.end(), [seznam](auto* a, auto* b) {
+    return seznam->indexOfTopLevelItem(a) < seznam->indexOfTopLevelItem(b);
+  });
 }

@@ -121,13 +121,13 @@ void TFAdmin::EObjektChange() {
 }
 
 void TFAdmin::LVUzlySelectItem() {
-  const bool vybrano = VybranyRadek(LVUzly) != nullptr;
+  const bool vybrano = !LVUzly->selectedItems().isEmpty();
   for (QWidget* w : std::initializer_list<QWidget*>{BUpravUzel, BSmazUzel, BKopirujUzel})
     w->setEnabled(vybrano);
 }
 
 void TFAdmin::LVHranySelectItem() {
-  const bool vybrano = VybranyRadek(LVHrany) != nullptr;
+  const bool vybrano = !LVHrany->selectedItems().isEmpty();
   for (QWidget* w :
        std::initializer_list<QWidget*>{BUpravHranu, BSmazHranu, BRozdelit, BKopirujHranu})
     w->setEnabled(vybrano);

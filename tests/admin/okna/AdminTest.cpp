@@ -605,3 +605,15 @@ TEST_F(Admin, ACheckThatEditedSomethingMarksThePanelAndRefillsItsLists) {
   EXPECT_EQ(FAdmin->EUzel->text(), QStringLiteral("Bouda"));
   EXPECT_EQ(FAdmin->LVUzly->topLevelItemCount(), vsech);
 }
+
+TEST_F(Admin, ADoubleClickOnSeveralObjectsEditsTheFirstInTheList) {
+  FAdmin->LVEntity->clearSelection();
+  FAdmin->LVEntity->topLevelItem(2)->setSelected(true);
+  FAdmin->LVEntity->topLevelItem(0)->setSelected(true);
+  EXPECT_FALSE(FAdmin->BUpravEntitu->isEnabled());
+  QString id;
+  // As the list's double click runs it.
+  ObsluzOkna([] { emit FAdmin->LVEntity->itemDoubleClicked(FAdmin->LVEntity->topLevelItem(2), 0); },
+             [&](QDialog&) { id = FObjekt->EID->text(); });
+  EXPECT_EQ(id, FAdmin->LVEntity->topLevelItem(0)->text(1));
+}
