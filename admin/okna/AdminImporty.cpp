@@ -72,10 +72,8 @@ void TFAdmin::BCVTZClick() {
   // Only an import that added or renamed a place moves the area's revision.
   const quint64 revize = Oblast->RevizeSite();
   ImportujProdejniMista(soubor);
-  if (Oblast->RevizeSite() == revize) {
-    Progress->Nastav(0);
-    return;
-  }
+  Progress->Nastav(0);
+  if (Oblast->RevizeSite() == revize) return;
   NaplnMista(EUzel->text(), Progress, 100);
   Progress->Nastav(0);
   OznacZmenu();
