@@ -25,7 +25,8 @@ TVysledekImportuMist ImportujMista(TOblast& oblast, const QString& soubor,
   const QList<TUzel*> nove = Prvky(*kopie).mid(puvodne);
   if (!precteno || !chyba.isEmpty()) {
     qDeleteAll(nove);
-    vysledek.Chyba = chyba;
+    // A reader that says only where the file ended has added what stood before.
+    vysledek.Chyba = precteno ? chyba + QString::fromUtf16(u" Nic nebylo přidáno.") : chyba;
     return vysledek;
   }
   oblast.Uzly.VlozVsePodleNazvu(nove);

@@ -92,20 +92,21 @@ TEST(ImportujMista, AFileThatAddsNothingIsNamedWithWhyAndOtherExtensionsAreLeftA
   QByteArray wpt = CtiSoubor(Kopie + "ozi.wpt");
   wpt.replace("36.090683", "36.09x683");
   ZapisSoubor(spatny, wpt);
+  const char* nepridano = "Nic nebylo přidáno.";
   struct Case {
     const char* popis;
     QString soubor;
-    bool chyba;
+    const char* duvod;  // in the message; none without one
   };
   const Case cases[] = {
-      {"missing file", SlozkaOblasti() + "neni.wpt", true},
-      {"a folder in the file's place", slozkaMist, true},
-      {"empty", prazdny, true},
-      {"a bad number on the second line", spatny, true},
-      {"a GPX file that ends early", useknuty, true},
-      {"a GPX file of tracks only", Kopie + "GPXv1.1-sample.gpx", true},
-      {"a track file", Kopie + "20070813_short.plt", false},
-      {"no extension", Kopie + "README", false},
+      {"missing file", SlozkaOblasti() + "neni.wpt", "nelze otevřít"},
+      {"a folder in the file's place", slozkaMist, "nelze otevřít"},
+      {"empty", prazdny, nepridano},
+      {"a bad number on the second line", spatny, nepridano},
+      {"a GPX file that ends early", useknuty, nepridano},
+      {"a GPX file of tracks only", Kopie + "GPXv1.1-sample.gpx", nepridano},
+      {"a track file", Kopie + "20070813_short.plt", nullptr},
+      {"no extension", Kopie + "README", nullptr},
   };
   for (const auto& c : cases) {
     TOblast oblast;
@@ -116,10 +117,12 @@ TEST(ImportujMista, AFileThatAddsNothingIsNamedWithWhyAndOtherExtensionsAreLeftA
     EXPECT_TRUE(v.Radky.isEmpty()) << c.popis;
     EXPECT_EQ(oblast.Uzly.Pocet(), 3) << c.popis;
     EXPECT_EQ(oblast.RevizeSite(), revize) << c.popis;
-    EXPECT_EQ(!v.Chyba.isEmpty(), c.chyba) << c.popis;
-    if (c.chyba)
+    EXPECT_EQ(!v.Chyba.isEmpty(), c.duvod != nullptr) << c.popis;
+    if (c.duvod) {
       EXPECT_TRUE(v.Chyba.contains(QDir::toNativeSeparators(c.soubor)))
           << c.popis << v.Chyba.toStdString();
+      EXPECT_TRUE(v.Chyba.contains(QString::fromUtf8(c.duvod))) << c.popis << v.Chyba.toStdString();
+    }
   }
 }
 
