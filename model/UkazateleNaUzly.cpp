@@ -1,7 +1,6 @@
 #include "model/UkazateleNaUzly.h"
 
 #include <QCollator>
-#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -15,21 +14,8 @@
 
 namespace {
 
-QCollator RazeniNazvu() {
-  QCollator razeni{QLocale()};
-  razeni.setCaseSensitivity(Qt::CaseSensitive);
-  return razeni;
-}
-
-// The user's locale orders the names, case-sensitively, as the system's own lists do. Making a
-// collator is slow, so it is kept until the locale changes.
-const QCollator& Razeni() {
-  thread_local QCollator razeni = RazeniNazvu();
-  if (razeni.locale() != QLocale()) razeni = RazeniNazvu();
-  return razeni;
-}
-
-int PorovnejNazvy(const QString& a, const QString& b) { return Razeni().compare(a, b); }
+// The user's locale orders the names, case-sensitively, as the system's own lists do.
+int PorovnejNazvy(const QString& a, const QString& b) { return RazeniTextu().compare(a, b); }
 
 QString NazevUzlu(const TUzel* uzel) { return uzel ? uzel->Nazev() : QString(); }
 
@@ -67,7 +53,7 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
     bool Zarazeny;       // listed before this call
     bool JakoPredchozi;  // named as the element before it, once in order
   };
-  const QCollator& razeni = Razeni();
+  const QCollator& razeni = RazeniTextu();
   std::vector<TPrvek> prvky;
   prvky.reserve(size_t(prvky_.size() + uzly.size()));
   for (TUzel* u : std::as_const(prvky_)) prvky.push_back({NazevUzlu(u), u, true, false});

@@ -25,7 +25,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/jazyk/TextyAdmin.h"
+#include "admin/okna/TextyAdmin.h"
 #include "app/jazyk/TextyOken.h"
 #include "mapview/PredaniVyberu.h"
 #include "nazvy/NazvyKonstant.h"

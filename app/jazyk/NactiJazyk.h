@@ -7,7 +7,7 @@
 
 #include "admin/okna/TextyCesty.h"
 #include "admin/okna/TextyObjektu.h"
-#include "app/jazyk/TextyAdmin.h"
+#include "admin/okna/TextyAdmin.h"
 #include "app/jazyk/TextyOken.h"
 #include "model/Zprava.h"
 #include "nazvy/NazvyKonstant.h"
