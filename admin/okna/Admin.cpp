@@ -146,6 +146,7 @@ bool TFAdmin::eventFilter(QObject* objekt, QEvent* udalost) {
 TVysledekAdministrace TFAdmin::Otevri(TNazvyKonstant nazvy) {
   Zmeneno = false;
   SmazanaMista.clear();
+  ZavritTrasu = false;
   Nazvy = std::move(nazvy);
   for (QLineEdit* filtr : {EUzel, EUzel1, EUzel2, EObjekt}) filtr->clear();
   PC->setCurrentWidget(TSMista);
@@ -154,7 +155,7 @@ TVysledekAdministrace TFAdmin::Otevri(TNazvyKonstant nazvy) {
   if (Oblast) setWindowTitle(titulek + QStringLiteral(" : ") + Oblast->Jmeno);
   exec();
   setWindowTitle(titulek);
-  return {Zmeneno, SmazanaMista};
+  return {Zmeneno, SmazanaMista, ZavritTrasu};
 }
 
 void TFAdmin::BitBtn2Click() {
