@@ -209,6 +209,11 @@ class TForm1 : public QMainWindow {
   void MVlozitClick();
   void MOdstranitClick();
   void MMediaClick();
+  // The administration panel (Unit1Administrace.cpp); after a change, the deleted places' rows
+  // dropped, the lists, map, route and area submenu made current and a pick on the map ended.
+  void MPanelAdministraceClick();
+  void ObnovPoAdministraci(const QList<const TUzel*>& smazana);
+  void UkonciVyberNaMape();
   // Key places and the route through them (Unit1Pruchozi.cpp, Unit1Hledani.cpp), the route
   // shown in the map, the profile and the route lists (Unit1ZobrazTrasy.cpp).
   //

@@ -15,12 +15,6 @@ namespace {
 
 constexpr int PodilSeznamu = 10;
 
-// Rows go from the last, so that the indices before stay.
-void OdeberRadkyMista(QTreeWidget* seznam, const TUzel* uzel) {
-  for (int i = seznam->topLevelItemCount() - 1; i >= 0; --i)
-    if (UzelPolozky(seznam->topLevelItem(i)) == uzel) delete seznam->takeTopLevelItem(i);
-}
-
 }  // namespace
 
 void TForm1::ObnovPoUpraveMista(TUzel* uzel) {
@@ -44,8 +38,8 @@ void TForm1::ObnovPoUpraveMista(TUzel* uzel) {
 
 void TForm1::ObnovPoSmazaniMista(const TUzel* uzel) {
   // The place is gone: its pointer only finds the rows that still hold it, key places too.
-  OdeberRadkyMista(LVMista, uzel);
-  OdeberRadkyMista(LVPruchoziMista, uzel);
+  OdeberPolozkyMista(LVMista, uzel);
+  OdeberPolozkyMista(LVPruchoziMista, uzel);
   NastavZmenuOblasti(true);
   if (!Mapa) return;
   ZrusMereniPravitka();
