@@ -45,14 +45,18 @@ double Krok(double x1, double y1, double x2, double y2) { return std::hypot(x2 -
 }  // namespace
 
 THlavickaMapy HlavickaUzivatelskeMapy() {
-  return {QString::fromUtf8("(uživatelská)"), 0, QStringLiteral("000"),
-          QString::fromUtf8("Umožňuje vytvářet vlastní mapu"), 0,
-          QString::fromUtf8("uživatel programu"), QString()};
+  return {QString::fromUtf8("(uživatelská)"),
+          0,
+          QStringLiteral("000"),
+          QString::fromUtf8("Umožňuje vytvářet vlastní mapu"),
+          0,
+          QString::fromUtf8("uživatel programu"),
+          QString()};
 }
 
 THlavickaMapy HlavickaJulskychAlp() {
-  return {QString::fromUtf8("Julské Alpy"), 401, QStringLiteral("401"),
-          QString::fromUtf8("Dokončeno"), 4, QString::fromUtf8("Správce map"),
+  return {QString::fromUtf8("Julské Alpy"),     401, QStringLiteral("401"),
+          QString::fromUtf8("Dokončeno"),       4,   QString::fromUtf8("Správce map"),
           QStringLiteral("spravce@example.com")};
 }
 

@@ -88,7 +88,8 @@ QString TextKomponenty(QObject* k) {
       qobject_cast<const QCheckBox*>(k))
     return static_cast<const QAbstractButton*>(k)->text();
   if (auto* stranka = qobject_cast<QWidget*>(k))
-    if (QTabWidget* zalozky = ZalozkaStranky(stranka)) return zalozky->tabText(zalozky->indexOf(stranka));
+    if (QTabWidget* zalozky = ZalozkaStranky(stranka))
+      return zalozky->tabText(zalozky->indexOf(stranka));
   return QString();
 }
 

@@ -59,12 +59,11 @@ void TForm1::MJazykClick() {
   if (FNastOkno && !jazyk.ObsahujeKlic(sekce, klic))
     jazyk.ZapisText(sekce, klic, FNastOkno->EMUkazkovyText->text());
   ZapisNazvy(jazyk, NazvyKonstant);
-  ZapisZpravy(jazyk, {&Texty, TextyOkna(FMisto), &TextyAdmin, TextyOkna(FCesta),
-                      TextyOkna(FObjekt), TextyOkna(FTrasa), TextyOkna(FMedia),
-                      TextyOkna(FDenik), TextyOkna(FServis), TextyOkna(FVylet),
-                      TextyOkna(FExportObr), TextyOkna(FExportHtml), TextyOkna(FExport),
-                      TextyOkna(FNastOkno), TextyOkna(FProfilTvar), &FZprava,
-                      TextyOkna(FRozdeleni)});
+  ZapisZpravy(jazyk,
+              {&Texty, TextyOkna(FMisto), &TextyAdmin, TextyOkna(FCesta), TextyOkna(FObjekt),
+               TextyOkna(FTrasa), TextyOkna(FMedia), TextyOkna(FDenik), TextyOkna(FServis),
+               TextyOkna(FVylet), TextyOkna(FExportObr), TextyOkna(FExportHtml), TextyOkna(FExport),
+               TextyOkna(FNastOkno), TextyOkna(FProfilTvar), &FZprava, TextyOkna(FRozdeleni)});
 
   QString chyba;
   if (!jazyk.Uloz(chyba))

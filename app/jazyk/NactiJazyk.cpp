@@ -165,13 +165,13 @@ void ZapisTexty(TIniSoubor& jazyk, const QString& sekce, const TKlicTextu<T> (&k
 
 // The template's order of the tables, which is not the order they lie in.
 constexpr TTabulkaNazvu PoradiSablony[] = {
-    TTabulkaNazvu::NazevStatistiky,      TTabulkaNazvu::NazevTypuMista,
-    TTabulkaNazvu::NazevPolohySvu,       TTabulkaNazvu::NazevTypuCesty,
-    TTabulkaNazvu::NazevZnaceniPesi,     TTabulkaNazvu::NazevZnaceniCyklo,
-    TTabulkaNazvu::NazevZnaceniLyze,     TTabulkaNazvu::NazevSpecialniCesty,
-    TTabulkaNazvu::NazevTypuEntity,      TTabulkaNazvu::NazevPlosneEntity,
-    TTabulkaNazvu::NazevLinioveEntity,   TTabulkaNazvu::NazevNarocnostiTrasy,
-    TTabulkaNazvu::NazevTypuTrasy,       TTabulkaNazvu::NazevPocasi,
+    TTabulkaNazvu::NazevStatistiky,    TTabulkaNazvu::NazevTypuMista,
+    TTabulkaNazvu::NazevPolohySvu,     TTabulkaNazvu::NazevTypuCesty,
+    TTabulkaNazvu::NazevZnaceniPesi,   TTabulkaNazvu::NazevZnaceniCyklo,
+    TTabulkaNazvu::NazevZnaceniLyze,   TTabulkaNazvu::NazevSpecialniCesty,
+    TTabulkaNazvu::NazevTypuEntity,    TTabulkaNazvu::NazevPlosneEntity,
+    TTabulkaNazvu::NazevLinioveEntity, TTabulkaNazvu::NazevNarocnostiTrasy,
+    TTabulkaNazvu::NazevTypuTrasy,     TTabulkaNazvu::NazevPocasi,
     TTabulkaNazvu::NazevVetru,
 };
 static_assert(std::size(PoradiSablony) == TabulkyNazvu.size());

@@ -165,8 +165,7 @@ TEST(NastrojeOblasti, CuttingLeavesNothingSouthAndCutsTheMediaOfThePlacesThatGo)
   bajty.remove(sdilene);
   bajty.remove(90002);
   EXPECT_EQ(m.Bajty(), bajty);
-  for (qint32 i = 0; i < sever->Media->Pocet(); ++i)
-    EXPECT_NE(sever->Media->Dej(i)->Id, sdilene);
+  for (qint32 i = 0; i < sever->Media->Pocet(); ++i) EXPECT_NE(sever->Media->Dej(i)->Id, sdilene);
 }
 
 TEST(NastrojeOblasti, RouteNumbersMoveFromThePathTextAfterTheMask) {
@@ -209,8 +208,10 @@ TEST(NastrojeOblasti, ShiftMovesOnlyWhatLiesNorthWestOfTheCorner) {
   TEntita* e = PridejObjekt(o, 1, EntitaPlocha, {{14.5, 50.8}, {14.8, 50.8}});
   Posun(o);
   const double lat = 50.8, lon = 14.5;
-  EXPECT_DOUBLE_EQ(sz->Sirka, lat + (lon * 0.003835326207 + lat * -0.009468939874 + 0.428403883732));
-  EXPECT_DOUBLE_EQ(sz->Delka, lon + (lon * -0.010011960285 + lat * 0.020442482359 - 0.898471781206));
+  EXPECT_DOUBLE_EQ(sz->Sirka,
+                   lat + (lon * 0.003835326207 + lat * -0.009468939874 + 0.428403883732));
+  EXPECT_DOUBLE_EQ(sz->Delka,
+                   lon + (lon * -0.010011960285 + lat * 0.020442482359 - 0.898471781206));
   EXPECT_EQ(sv->Delka, 14.8);
   EXPECT_EQ(jz->Sirka, 50.7);
   EXPECT_NE(h->Tvar->BodNa(0)->x, 14.6);

@@ -60,17 +60,32 @@ QStringList TextyOken() {
 // The message texts and names, as the program holds them, listed by section and key.
 QStringList TextyZpravANazvu() {
   TIniSoubor soubor(QStringLiteral("/nikde/zpravy.ini"));
-  ZapisZpravy(soubor, {&Form1->Texty, &FMisto->Texty, &Form1->TextyAdmin, &FCesta->Texty,
-                       &FObjekt->Texty, &FTrasa->Texty, &FMedia->Texty, &FDenik->Texty,
-                       &FServis->Texty, &FVylet->Texty, &FExportObr->Texty, &FExportHtml->Texty,
-                       &FExport->Texty, &FNastOkno->Texty, &FProfilTvar->Texty, &FZprava,
-                       &FRozdeleni->Texty});
+  ZapisZpravy(soubor,
+              {&Form1->Texty, &FMisto->Texty, &Form1->TextyAdmin, &FCesta->Texty, &FObjekt->Texty,
+               &FTrasa->Texty, &FMedia->Texty, &FDenik->Texty, &FServis->Texty, &FVylet->Texty,
+               &FExportObr->Texty, &FExportHtml->Texty, &FExport->Texty, &FNastOkno->Texty,
+               &FProfilTvar->Texty, &FZprava, &FRozdeleni->Texty});
   ZapisNazvy(soubor, Form1->NazvyKonstant);
   QStringList texty;
   for (const QString& sekce : soubor.Sekce())
     for (const QString& klic : soubor.Klice(sekce))
       texty << sekce + u'/' + klic + u'=' + soubor.CtiText(sekce, klic, {});
   return texty;
+}
+
+// One key of the written file and the value it must hold.
+struct Klic {
+  const char* sekce;
+  const char* klic;
+  QString hodnota;
+};
+
+template <std::size_t N>
+void OverKlice(const QString& soubor, const Klic (&klice)[N]) {
+  const TIniSoubor jazyk(soubor);
+  for (const auto& k : klice)
+    EXPECT_EQ(jazyk.CtiText(k.sekce, k.klic, QStringLiteral("<chybí>")), k.hodnota)
+        << k.sekce << "/" << k.klic;
 }
 
 class JazykSablona : public SpustenyProgram {
@@ -116,13 +131,7 @@ TEST_F(JazykSablona, TemplateReadBackLeavesEveryTextAsItWas) {
 TEST_F(JazykSablona, TemplateHoldsEveryKindOfKeyAndNoneWithTagMinusOne) {
   SpustAAktivuj();
   Zapis(Sablona());
-  const TIniSoubor soubor(Sablona());
-  struct Case {
-    const char* sekce;
-    const char* klic;
-    QString hodnota;
-  };
-  const Case cases[] = {
+  const Klic klice[] = {
       {"FMisto", "FMisto", FMisto->windowTitle()},
       {"Form1", "MKonec", Form1->MKonec->text()},
       {"Form1", "TSTrasa0", QStringLiteral(" Profil ")},
@@ -134,9 +143,8 @@ TEST_F(JazykSablona, TemplateHoldsEveryKindOfKeyAndNoneWithTagMinusOne) {
       {"FRozdeleni", "NezadanaDelka", TTextyRozdeleni().NezadanaDelka},
       {"FDenik", "FDenik", FDenik->windowTitle()},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(soubor.CtiText(c.sekce, c.klic, QStringLiteral("<chybí>")), c.hodnota)
-        << c.sekce << "/" << c.klic;
+  OverKlice(Sablona(), klice);
+  const TIniSoubor soubor(Sablona());
   EXPECT_FALSE(soubor.ObsahujeKlic(QStringLiteral("Form1"), QStringLiteral("Form1")));
   EXPECT_FALSE(soubor.ObsahujeKlic(QStringLiteral("Form1"), QStringLiteral("MJazyk")));
   for (const QWidget* okno : Okna())
@@ -154,20 +162,14 @@ TEST_F(JazykSablona, TemplateHoldsEveryKindOfKeyAndNoneWithTagMinusOne) {
 
 TEST_F(JazykSablona, AnOldTranslationKeepsCaptionsSampleAndNamesAndTakesTheRest) {
   ASSERT_TRUE(ZapisSouborJazyka(
-      Sablona(), {"; stará verze", "[Form1]", T(u"MKonec=Stará položka"),
-                  T(u"UlozitTrasu=Stará zpráva"), T(u"LVItinerar0=Starý sloupec"),
-                  T(u"TSTrasa0=Stará záložka"), "[FMisto]", T(u"FMisto=Starý titulek"),
-                  "[FNast]", T(u"UkazkovyText=Starý vzorek"), "[NazevPocasi]", T(u"0=Staré"),
-                  "[Jine]", "klic=hodnota"}));
+      Sablona(),
+      {"; stará verze", "[Form1]", T(u"MKonec=Stará položka"), T(u"UlozitTrasu=Stará zpráva"),
+       T(u"LVItinerar0=Starý sloupec"), T(u"TSTrasa0=Stará záložka"), "[FMisto]",
+       T(u"FMisto=Starý titulek"), "[FNast]", T(u"UkazkovyText=Starý vzorek"), "[NazevPocasi]",
+       T(u"0=Staré"), "[Jine]", "klic=hodnota"}));
   SpustAAktivuj();
   Zapis(Sablona());
-  const TIniSoubor soubor(Sablona());
-  struct Case {
-    const char* sekce;
-    const char* klic;
-    QString hodnota;
-  };
-  const Case cases[] = {
+  const Klic klice[] = {
       {"Form1", "MKonec", T(u"Stará položka")},
       {"FNast", "UkazkovyText", T(u"Starý vzorek")},
       {"NazevPocasi", "0", T(u"Staré")},
@@ -177,8 +179,7 @@ TEST_F(JazykSablona, AnOldTranslationKeepsCaptionsSampleAndNamesAndTakesTheRest)
       {"Form1", "TSTrasa0", QStringLiteral(" Profil ")},
       {"FMisto", "FMisto", FMisto->windowTitle()},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(soubor.CtiText(c.sekce, c.klic, {}), c.hodnota) << c.sekce << "/" << c.klic;
+  OverKlice(Sablona(), klice);
   QFile f(Sablona());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().startsWith("; star"));

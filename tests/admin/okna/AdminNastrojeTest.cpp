@@ -78,10 +78,10 @@ TEST_F(AdminNastroje, HiddenButtonsMarkTheChangeAndReportWhatTheyDeleted) {
     bool maze;  // deletes places and paths the route may hold
   };
   const Case cases[] = {
-      {&TFAdmin::Button1, "Odstraň vše", true},  {&TFAdmin::Button2, "Nastav už", false},
-      {&TFAdmin::Button3, "Nastav", false},      {&TFAdmin::Button4, "Ořízni", true},
-      {&TFAdmin::Button5, "Přihrej", false},     {&TFAdmin::Button6, "Pozn -> Číslo", false},
-      {&TFAdmin::Button7, "Posuň", false},       {&TFAdmin::Button8, "Rozšiř", false},
+      {&TFAdmin::Button1, "Odstraň vše", true}, {&TFAdmin::Button2, "Nastav už", false},
+      {&TFAdmin::Button3, "Nastav", false},     {&TFAdmin::Button4, "Ořízni", true},
+      {&TFAdmin::Button5, "Přihrej", false},    {&TFAdmin::Button6, "Pozn -> Číslo", false},
+      {&TFAdmin::Button7, "Posuň", false},      {&TFAdmin::Button8, "Rozšiř", false},
       {&TFAdmin::Button9, "Media fix", false},
   };
   for (const auto& c : cases) {
@@ -132,7 +132,8 @@ TEST_F(AdminNastroje, AMergeThatCannotBeDoneIsShownAndChangesNothing) {
   TScenarZprav scenar(FZprava);
   FAdmin->Button5->click();
   ASSERT_EQ(scenar.Dotazy().size(), 1);
-  EXPECT_TRUE(scenar.Dotazy()[0].Text.contains(QStringLiteral("110"))) << scenar.Dotazy()[0].Text.toStdString();
+  EXPECT_TRUE(scenar.Dotazy()[0].Text.contains(QStringLiteral("110")))
+      << scenar.Dotazy()[0].Text.toStdString();
   EXPECT_FALSE(FAdmin->Zmeneno);
   EXPECT_FALSE(vzor->oblast.Zmenena);
   EXPECT_EQ(vzor->oblast.Uzly.Pocet(), mist);

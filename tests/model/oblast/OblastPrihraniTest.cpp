@@ -81,8 +81,9 @@ TEST(OblastPrihrani, MergedThingsTakeIdsRaisedBy10000AndKeepTheirMediaBytes) {
   QStringList jmena;
   for (const TUzel* u : Prvky(o->Uzly)) jmena << u->Nazev();
   QStringList serazene = jmena;
-  std::sort(serazene.begin(), serazene.end(),
-            [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+  std::sort(serazene.begin(), serazene.end(), [](const QString& a, const QString& b) {
+    return QString::localeAwareCompare(a, b) < 0;
+  });
   EXPECT_EQ(jmena, serazene);
   ASSERT_FALSE(prubeh.Hodnoty.isEmpty());
   EXPECT_LE(prubeh.Hodnoty.last(), 30);
