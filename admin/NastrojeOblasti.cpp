@@ -24,6 +24,14 @@ void ZmenaSiteOblasti(TOblast& oblast) {
 // The stored routes point at places and paths that went; read again they leave them out.
 void ZahodTrasy(TOblast& oblast) { oblast.Trasy.reset(); }
 
+// Relinking attaches items by the places' media ids: those of deleted items must not attach a
+// later item that takes the same id.
+void ZapomenMedia(TOblast& oblast, const QSet<qint32>& idy) {
+  if (idy.isEmpty()) return;
+  for (TUzel* u : Prvky(oblast.Uzly))
+    if (u) u->IdMedii.removeIf([&](qint32 id) { return idy.contains(id); });
+}
+
 bool JeCislice(QChar z) { return z >= u'0' && z <= u'9'; }
 
 void PosunBod(double& delka, double& sirka) {
@@ -99,8 +107,13 @@ void Orizni(TOblast& oblast, double mez, TPrubeh* prubeh, int podil) {
     if (u->Sirka < mez) jizni.insert(u);
   }
   // Its items go with it, from every place that shows them too.
+  QSet<qint32> odebrana;
   for (TUzel* u : jizni)
-    while (u->Media->Pocet() > 0) OdeberMedium(oblast, u->Media->Dej(0));
+    while (u->Media->Pocet() > 0) {
+      odebrana.insert(u->Media->Dej(0)->Id);
+      OdeberMedium(oblast, u->Media->Dej(0));
+    }
+  ZapomenMedia(oblast, odebrana);
 
   // Unlinked, a path names its ends by id only; linking again drops none that stay.
   oblast.Rozpoj();
@@ -175,6 +188,7 @@ void Rozsir(TOblast& oblast) {
 }
 
 void OpravMedia(TOblast& oblast) {
+  QSet<qint32> odebrana;
   for (const qint32 id : {358, 359, 360, 361, 363, 797, 820, 872}) {
     for (qint32 i = 0; i < oblast.Media.Pocet(); ++i) {
       TData* d = oblast.Media.Dej(i);
@@ -182,8 +196,10 @@ void OpravMedia(TOblast& oblast) {
       oblast.OdeberDataZUzlu(d);
       oblast.Media.Odeber(d);
       delete d;
+      odebrana.insert(id);
       break;
     }
   }
+  ZapomenMedia(oblast, odebrana);
   oblast.Zmenena = true;
 }

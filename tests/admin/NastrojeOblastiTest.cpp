@@ -259,4 +259,5 @@ TEST(NastrojeOblasti, MediaFixDetachesAndDeletesTheFixedItemsAndKeepsTheBlob) {
   QList<qint32> zbyva;
   for (qint32 i = 0; i < misto->Media->Pocet(); ++i) zbyva << misto->Media->Dej(i)->Id;
   EXPECT_EQ(zbyva, (QList<qint32>{puvodni, 900}));
+  EXPECT_EQ(misto->IdMedii, (QList<qint32>{puvodni, 900}));
 }
