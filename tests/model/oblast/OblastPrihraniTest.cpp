@@ -6,6 +6,7 @@
 
 #include "model/Data.h"
 #include "model/Prvky.h"
+#include "model/Texty.h"
 #include "model/trasa/UkazateleNaTrasy.h"
 #include "tests/model/VzoroveOblasti.h"
 
@@ -81,8 +82,8 @@ TEST(OblastPrihrani, MergedThingsTakeIdsRaisedBy10000AndKeepTheirMediaBytes) {
   QStringList jmena;
   for (const TUzel* u : Prvky(o->Uzly)) jmena << u->Nazev();
   QStringList serazene = jmena;
-  std::sort(serazene.begin(), serazene.end(), [](const QString& a, const QString& b) {
-    return QString::localeAwareCompare(a, b) < 0;
+  std::stable_sort(serazene.begin(), serazene.end(), [](const QString& a, const QString& b) {
+    return RazeniTextu().compare(a, b) < 0;
   });
   EXPECT_EQ(jmena, serazene);
   ASSERT_FALSE(prubeh.Hodnoty.isEmpty());
