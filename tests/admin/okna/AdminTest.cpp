@@ -31,6 +31,7 @@
 #include "model/trasa/UkazateleNaTrasy.h"
 #include "route/FiltrHledani.h"
 #include "tests/app/ModalniOkna.h"
+#include "tests/route/OknaPomucky.h"
 #include "tests/route/KopieVzoroveOblasti.h"
 
 namespace {
@@ -440,4 +441,149 @@ TEST_F(Admin, ANewPlaceIsSortedInAndASplitOffTheRouteEmptiesTheLegCache) {
   EXPECT_EQ(vzor.oblast.Hrany.Pocet(), hran + 1);
   EXPECT_EQ(vzor.oblast.Uzly.Pocet(), mist);
   EXPECT_DOUBLE_EQ(cesta->Delka, 0.1);
+}
+
+TEST_F(Admin, EachTabShowsItsListAndControlsWhenOpened) {
+  const QList<QWidget*> stranky{FAdmin->TSMista, FAdmin->TSCesty, FAdmin->TabSheet1,
+                                FAdmin->TabSheet2};
+  QStringList titulky;
+  for (int i = 0; i < FAdmin->PC->count(); ++i) titulky << FAdmin->PC->tabText(i);
+  EXPECT_EQ(titulky, (QStringList{QString::fromUtf16(u"Místa"), "Cesty", "Objekty",
+                                  QString::fromUtf16(u"Připojitelné mapy")}));
+  QString titulek;
+  Spust(
+      *FAdmin,
+      [&] {
+        titulek = FAdmin->windowTitle();
+        for (int i = 0; i < stranky.size(); ++i) {
+          FAdmin->PC->setCurrentWidget(stranky[i]);
+          const QImage obraz = FAdmin->grab().toImage();
+          EXPECT_FALSE(obraz.isNull());
+          obraz.save(QStringLiteral("/tmp/admin_%1.png").arg(i));
+        }
+        FAdmin->BZavrit->click();
+      },
+      [] { return FAdmin->Otevri(TNazvyKonstant::Vestavene()); });
+  EXPECT_EQ(titulek, QStringLiteral("Administrace mapy : ") + vzor.oblast.Jmeno);
+  EXPECT_EQ(FAdmin->windowTitle(), QStringLiteral("Administrace mapy"));
+  EXPECT_FALSE(FAdmin->BCVTZ->isVisible() && FAdmin->BCVTZ->text() == QStringLiteral("CVTZ"));
+  for (QWidget* w : std::initializer_list<QWidget*>{FAdmin->Button1, FAdmin->Button9,
+                                                    FAdmin->EMaska, FAdmin->ESchranka})
+    EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+}
+
+TEST_F(Admin, LinksShowTheNeighboursNameOrIdAndTwoGoWithOneQuestion) {
+  ASSERT_EQ(vzor.oblast.Spoje.Pocet(), 1);
+  EXPECT_EQ(Sloupec(FAdmin->LVOblasti, 0), QStringList{"111"});  // not installed
+  auto* soused = new THlavickaOblasti;
+  soused->Id = 111;
+  soused->Jmeno = QStringLiteral("Sousední mapa");
+  stat.Hlavicky.Pridej(soused);
+  Naplnit(true);
+  EXPECT_EQ(Sloupec(FAdmin->LVOblasti, 0), QStringList{QStringLiteral("Sousední mapa")});
+
+  // Cancelled, nothing is added; confirmed, a second link.
+  ObsluzOkna([] { FAdmin->BNovaOblastClick(); });
+  EXPECT_EQ(vzor.oblast.Spoje.Pocet(), 1);
+  EXPECT_FALSE(FAdmin->Zmeneno);
+  ObsluzOkna([] { FAdmin->BNovaOblastClick(); }, [](QDialog& okno) { Potvrd(okno); });
+  ASSERT_EQ(vzor.oblast.Spoje.Pocet(), 2);
+  EXPECT_EQ(FAdmin->LVOblasti->topLevelItemCount(), 2);
+  // Descending by the shown names: the id 109 after the name.
+  EXPECT_EQ(Sloupec(FAdmin->LVOblasti, 0), (QStringList{QStringLiteral("Sousední mapa"), "109"}));
+  // By the side names' texts, not their numbers: "Sever" before "Východ".
+  emit FAdmin->LVOblasti->header()->sectionClicked(1);
+  EXPECT_EQ(Sloupec(FAdmin->LVOblasti, 1), (QStringList{"Sever", QString::fromUtf16(u"Východ")}));
+
+  FAdmin->Zmeneno = false;
+  TScenarZprav scenar(FZprava, {TFZprava::Ano});
+  FAdmin->LVOblasti->selectAll();
+  EXPECT_TRUE(Klavesou(FAdmin->LVOblasti, Qt::Key_Delete));
+  EXPECT_EQ(scenar.Dotazy().size(), 1);
+  EXPECT_EQ(scenar.Dotazy().value(0).Text, FAdmin->Texty.OdstranitOblast);
+  EXPECT_EQ(vzor.oblast.Spoje.Pocet(), 0);
+  EXPECT_EQ(FAdmin->LVOblasti->topLevelItemCount(), 0);
+  EXPECT_TRUE(FAdmin->Zmeneno);
+}
+
+TEST_F(Admin, CopiedIn110AndPastedInto111WithNewIdsAndOtherPrefixesIgnored) {
+  Vyber(FAdmin->LVUzly, Radek(FAdmin->LVUzly, QStringLiteral("Bouda na Lomu")));
+  Vyber(FAdmin->LVHrany, FAdmin->LVHrany->topLevelItem(0));
+  Vyber(FAdmin->LVEntity, FAdmin->LVEntity->topLevelItem(0));
+  QStringList radky;
+  for (QToolButton* b : {FAdmin->BKopirujUzel, FAdmin->BKopirujHranu, FAdmin->BKopirujEntitu}) {
+    b->click();
+    radky << QGuiApplication::clipboard()->text();
+  }
+  EXPECT_TRUE(radky[0].startsWith(QStringLiteral("UZEL|")));
+  EXPECT_TRUE(radky[1].startsWith(QStringLiteral("HRANA|")));
+  EXPECT_TRUE(radky[2].startsWith(QStringLiteral("ENTITA|")));
+
+  TVzorovaOblast jina("111");
+  FAdmin->Oblast = &jina.oblast;
+  FAdmin->NaplnMista({}, nullptr, 0);
+  FAdmin->NaplnCesty({}, {}, nullptr, 0);
+  FAdmin->NaplnObjekty({}, nullptr, 0);
+  // The copied path's stored ends moved next to two places of 111, whose nearest places they are.
+  const TUzel* a = jina.oblast.Hrany.Prvni()->Uzel(1);
+  const TUzel* b = jina.oblast.Hrany.Prvni()->Uzel(2);
+  const auto poloha = [](const TUzel* u) {
+    return QStringLiteral("%1;%2").arg(u->Delka + 1e-5, 0, 'f', 6).arg(u->Sirka + 1e-5, 0, 'f', 6);
+  };
+  QStringList pole = radky[1].split(u'|');
+  pole[2] = poloha(a);
+  pole[3] = poloha(b);
+  radky[1] = pole.join(u'|');
+  struct Case {
+    int radek;
+    QToolButton* TFAdmin::*vlozit;
+    bool potvrdit;
+    int pribylo;  // places, paths, objects
+  };
+  const Case cases[] = {
+      {1, &TFAdmin::BVlozUzel, true, 0},      // a path's line pasted as a place
+      {0, &TFAdmin::BVlozHranu, true, 0},     // a place's line pasted as a path
+      {0, &TFAdmin::BVlozUzel, false, 0},     // cancelled
+      {0, &TFAdmin::BVlozUzel, true, 1},
+      {1, &TFAdmin::BVlozHranu, true, 1},
+      {2, &TFAdmin::BVlozEntitu, true, 1},
+  };
+  for (const auto& c : cases) {
+    qint32 objekt = -1;
+    for (const TEntita* e : Prvky(jina.oblast.Entity)) objekt = std::max(objekt, e->Id);
+    const qint32 id[] = {jina.oblast.Uzly.NoveId(), jina.oblast.Hrany.NejvyssiId(nullptr) + 1,
+                         objekt + 1};
+    const qint32 pred[] = {jina.oblast.Uzly.Pocet(), jina.oblast.Hrany.Pocet(),
+                           jina.oblast.Entity.Pocet()};
+    FAdmin->Zmeneno = false;
+    QGuiApplication::clipboard()->setText(radky[c.radek] + QStringLiteral("\ndruhý řádek"));
+    ObsluzOkna([&] { (FAdmin->*c.vlozit)->click(); },
+               [&](QDialog& okno) {
+                 if (c.potvrdit) Potvrd(okno, QStringLiteral("Bouda na Lomu"));
+               });
+    const qint32 po[] = {jina.oblast.Uzly.Pocet(), jina.oblast.Hrany.Pocet(),
+                         jina.oblast.Entity.Pocet()};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(po[k], pred[k] + (k == c.radek ? c.pribylo : 0)) << c.radek << " " << k;
+    EXPECT_EQ(FAdmin->Zmeneno, c.pribylo > 0);
+    if (c.pribylo == 0) continue;
+    switch (c.radek) {
+      case 0: {
+        TUzel* novy = jina.oblast.Uzly.Najdi(id[0]);
+        ASSERT_NE(novy, nullptr);
+        EXPECT_EQ(novy->Nazev(), QStringLiteral("Bouda na Lomu"));
+        break;
+      }
+      case 1: {
+        THrana* nova = jina.oblast.Hrany.Posledni();
+        EXPECT_EQ(nova->Id, id[1]);
+        EXPECT_EQ(nova->Uzel(1), a);
+        EXPECT_EQ(nova->Uzel(2), b);
+        break;
+      }
+      default:
+        EXPECT_EQ(jina.oblast.Entity.Posledni()->Id, id[2]);
+    }
+  }
+  FAdmin->Oblast = &vzor.oblast;
 }
