@@ -1,6 +1,7 @@
 #include "model/UkazateleNaUzly.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,16 @@
 
 namespace {
 
-// The user's locale orders the names, case-sensitively, as the system's own lists do.
-int PorovnejNazvy(const QString& a, const QString& b) { return RazeniTextu().compare(a, b); }
+// Czech orders the names, case-sensitively, whatever the user's locale: the area files keep
+// their places so, and a list sorted otherwise would rewrite the whole file at the next save.
+const QCollator& RazeniNazvu() {
+  thread_local const QCollator razeni = [] {
+    QCollator c{QLocale(QLocale::Czech, QLocale::Czechia)};
+    c.setCaseSensitivity(Qt::CaseSensitive);
+    return c;
+  }();
+  return razeni;
+}
 
 QString NazevUzlu(const TUzel* uzel) { return uzel ? uzel->Nazev() : QString(); }
 
@@ -27,6 +36,10 @@ double Souradnice(const TUzel* uzel, bool sirka) {
 }  // namespace
 
 template class TSeznamUkazatelu<TUzel>;
+
+int TUkazateleNaUzly::PorovnejNazvy(const QString& a, const QString& b) {
+  return RazeniNazvu().compare(a, b);
+}
 
 template <class Porovnej>
 void TUkazateleNaUzly::Vloz(TUzel* uzel, bool zaRovne, Porovnej porovnej) {
@@ -53,7 +66,7 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
     bool Zarazeny;       // listed before this call
     bool JakoPredchozi;  // named as the element before it, once in order
   };
-  const QCollator& razeni = RazeniTextu();
+  const QCollator& razeni = RazeniNazvu();
   std::vector<TPrvek> prvky;
   prvky.reserve(size_t(prvky_.size() + uzly.size()));
   for (TUzel* u : std::as_const(prvky_)) prvky.push_back({NazevUzlu(u), u, true, false});

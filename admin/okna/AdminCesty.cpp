@@ -25,7 +25,7 @@ void TFAdmin::PridejCestu(THrana* hrana) {
     Oblast->Hrany.OdeberPosledni();
     return;
   }
-  PridejRadekCesty(LVHrany, cesta.release(), Ikony);  // the area's list owns it now
+  LVHrany->addTopLevelItem(RadekCesty(cesta.release()->DoPolozkySeznamu(), Ikony));  // the area's list owns it now
   SeradCesty();
   OznacZmenu();
 }
@@ -68,10 +68,10 @@ void TFAdmin::BRozdelitClick() {
   // The area empties its cache of found legs at every split, whether the route uses the path
   // or only a cached leg does.
   THrana* nova = Oblast->RozdelHranu(hrana, uzel, FRozdeleni->Vzdalenost);
-  PridejRadekMista(LVUzly, uzel, Nazvy, Ikony);
+  LVUzly->addTopLevelItem(RadekMista(uzel->DoPolozkySeznamu(Nazvy), Ikony));
   SeradMista();
   VyplnRadekCesty(radek, Ikony);
-  PridejRadekCesty(LVHrany, nova, Ikony);
+  LVHrany->addTopLevelItem(RadekCesty(nova->DoPolozkySeznamu(), Ikony));
   SeradCesty();
   OznacZmenu();
 }

@@ -34,7 +34,7 @@ bool TFAdmin::NoveMisto(TUzel* uzel) {
 
 void TFAdmin::PridejMisto(TUzel* uzel) {
   if (!NoveMisto(uzel)) return;
-  PridejRadekMista(LVUzly, uzel, Nazvy, Ikony);
+  LVUzly->addTopLevelItem(RadekMista(uzel->DoPolozkySeznamu(Nazvy), Ikony));
   SeradMista();
   OznacZmenu();
 }

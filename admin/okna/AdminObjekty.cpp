@@ -21,7 +21,7 @@ void TFAdmin::PridejObjekt(TEntita* entita) {
     Oblast->Entity.OdeberPosledni();
     return;
   }
-  PridejRadekObjektu(LVEntity, objekt.release(), Nazvy);  // the area's list owns it now
+  LVEntity->addTopLevelItem(RadekObjektu(objekt.release()->VyplnPolozku(Nazvy)));  // the area's list owns it now
   SeradObjekty();
   OznacZmenu();
 }

@@ -18,7 +18,7 @@ void TFAdmin::BNovaOblastClick() {
   auto spoj = std::make_unique<TSpojOblast>();
   if (!FSpojenaOblast->Uprav(spoj.get(), Stat, Nazvy)) return;
   Oblast->Spoje.Pridej(spoj.get());
-  PridejRadekSpoje(LVOblasti, spoj.release(), Stat ? &Stat->Hlavicky : nullptr, Nazvy);
+  LVOblasti->addTopLevelItem(RadekSpoje(spoj.release(), Stat ? &Stat->Hlavicky : nullptr, Nazvy));
   SeradOblasti();
   OznacZmenu();
 }

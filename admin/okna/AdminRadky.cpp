@@ -22,18 +22,20 @@ namespace {
 TKlicRadku Text(const QTreeWidgetItem& radek, int sloupec) { return {true, radek.text(sloupec)}; }
 TKlicRadku Cislo(double cislo) { return {false, {}, cislo}; }
 
-void Zapis(QTreeWidgetItem* radek, void* vec, const QString& titulek, const QStringList& bunky) {
+void Zapis(QTreeWidgetItem* radek, const QString& titulek, const QStringList& bunky) {
   radek->setText(0, titulek);
   for (qsizetype i = 0; i < bunky.size(); ++i) radek->setText(int(i) + 1, bunky[i]);
-  radek->setData(0, Qt::UserRole, QVariant::fromValue(vec));
 }
 
-template <class Vypln>
-QTreeWidgetItem* Pridej(QTreeWidget* seznam, void* vec, Vypln vypln) {
+// No icon is stored where there is none to show, so the many rows of a large area stay light.
+void NastavIkonu(QTreeWidgetItem* radek, int sloupec, const TIkonyMist* ikony, int obrazek) {
+  if (ikony && obrazek >= 0) radek->setIcon(sloupec, IkonaSymbolu(ikony, obrazek));
+  else if (!radek->icon(sloupec).isNull()) radek->setIcon(sloupec, QIcon());
+}
+
+QTreeWidgetItem* Novy(void* vec) {
   auto* radek = new QTreeWidgetItem;
   radek->setData(0, Qt::UserRole, QVariant::fromValue(vec));
-  vypln(radek);
-  seznam->addTopLevelItem(radek);
   return radek;
 }
 
@@ -47,12 +49,14 @@ int PorovnejRadky(const QTreeWidgetItem* a, const QTreeWidgetItem* b, const TRaz
   return razeni.Vzestupne ? v : -v;
 }
 
-void SeradRadky(QTreeWidget* seznam, const TRazeni& razeni, const TKlicSloupce& klic) {
-  const QSignalBlocker ticho(seznam);
-  QTreeWidgetItem* aktualni = seznam->currentItem();
-  const QList<QTreeWidgetItem*> vybrane = seznam->selectedItems();
-  QList<QTreeWidgetItem*> radky = seznam->invisibleRootItem()->takeChildren();
-  // A key made once per row turns each of the n log n comparisons of texts into one of bytes.
+namespace {
+
+// Stable, by keys made once per row: each of the n log n comparisons of texts is one of bytes.
+void Serad(QList<QTreeWidgetItem*>& radky, const TRazeni& razeni, const TKlicSloupce& klic) {
+  // Rows that come in order, as the places of an area by their names, need no keys.
+  qsizetype k = 1;
+  while (k < radky.size() && PorovnejRadky(radky[k - 1], radky[k], razeni, klic) <= 0) ++k;
+  if (k >= radky.size()) return;
   using TKlic = std::variant<QCollatorSortKey, double>;
   std::vector<std::pair<TKlic, QTreeWidgetItem*>> klice;
   klice.reserve(size_t(radky.size()));
@@ -72,9 +76,26 @@ void SeradRadky(QTreeWidget* seznam, const TRazeni& razeni, const TKlicSloupce& 
     return razeni.Vzestupne ? v < 0 : v > 0;
   });
   for (qsizetype i = 0; i < radky.size(); ++i) radky[i] = klice[size_t(i)].second;
+}
+
+}  // namespace
+
+void SeradRadky(QTreeWidget* seznam, const TRazeni& razeni, const TKlicSloupce& klic) {
+  const QSignalBlocker ticho(seznam);
+  QTreeWidgetItem* aktualni = seznam->currentItem();
+  const QList<QTreeWidgetItem*> vybrane = seznam->selectedItems();
+  QList<QTreeWidgetItem*> radky = seznam->invisibleRootItem()->takeChildren();
+  Serad(radky, razeni, klic);
   seznam->addTopLevelItems(radky);
   if (aktualni) seznam->setCurrentItem(aktualni, 0, QItemSelectionModel::NoUpdate);
   for (QTreeWidgetItem* r : vybrane) r->setSelected(true);
+}
+
+void NaplnRadky(QTreeWidget* seznam, QList<QTreeWidgetItem*> radky, const TRazeni& razeni,
+                const TKlicSloupce& klic) {
+  seznam->clear();
+  Serad(radky, razeni, klic);
+  seznam->addTopLevelItems(radky);
 }
 
 TKlicRadku KlicMista(const QTreeWidgetItem& radek, int sloupec) {
@@ -117,52 +138,64 @@ TKlicRadku KlicObjektu(const QTreeWidgetItem& radek, int sloupec) {
 
 TKlicRadku KlicSpoje(const QTreeWidgetItem& radek, int sloupec) { return Text(radek, sloupec); }
 
+void ZapisRadek(QTreeWidgetItem* radek, const TRadekUzlu& r, const TIkonyMist* ikony) {
+  Zapis(radek, r.Titulek, r.Podpolozky);
+  NastavIkonu(radek, 0, ikony, r.Obrazek);
+}
+
+void ZapisRadek(QTreeWidgetItem* radek, const TRadekHrany& r, const TIkonyMist* ikony) {
+  Zapis(radek, r.Titulek, r.Podpolozky);
+  for (qsizetype i = 0; i < r.Obrazky.size(); ++i) NastavIkonu(radek, int(i) + 1, ikony, r.Obrazky[i]);
+}
+
+void ZapisRadek(QTreeWidgetItem* radek, const TRadekEntity& r) { Zapis(radek, r.Titulek, r.Podpolozky); }
+
 void VyplnRadekMista(QTreeWidgetItem* radek, const TNazvyKonstant& nazvy,
                      const TIkonyMist* ikony) {
-  const TRadekUzlu r = VecRadku<TUzel>(radek)->DoPolozkySeznamu(nazvy);
-  Zapis(radek, r.Uzel, r.Titulek, r.Podpolozky);
-  radek->setIcon(0, IkonaSymbolu(ikony, r.Obrazek));
+  ZapisRadek(radek, VecRadku<TUzel>(radek)->DoPolozkySeznamu(nazvy), ikony);
 }
 
 void VyplnRadekCesty(QTreeWidgetItem* radek, const TIkonyMist* ikony) {
-  const TRadekHrany r = VecRadku<THrana>(radek)->DoPolozkySeznamu();
-  Zapis(radek, r.Hrana, r.Titulek, r.Podpolozky);
-  for (qsizetype i = 0; i < r.Obrazky.size(); ++i)
-    radek->setIcon(int(i) + 1, IkonaSymbolu(ikony, r.Obrazky[i]));
+  ZapisRadek(radek, VecRadku<THrana>(radek)->DoPolozkySeznamu(), ikony);
 }
 
 void VyplnRadekObjektu(QTreeWidgetItem* radek, const TNazvyKonstant& nazvy) {
-  const TRadekEntity r = VecRadku<TEntita>(radek)->VyplnPolozku(nazvy);
-  Zapis(radek, r.Entita, r.Titulek, r.Podpolozky);
+  ZapisRadek(radek, VecRadku<TEntita>(radek)->VyplnPolozku(nazvy));
 }
 
 void VyplnRadekSpoje(QTreeWidgetItem* radek, const THlavicky* hlavicky,
                      const TNazvyKonstant& nazvy) {
-  TSpojOblast* s = VecRadku<TSpojOblast>(radek);
+  const TSpojOblast* s = VecRadku<TSpojOblast>(radek);
   // A neighbour that is not installed shows as its id.
   const THlavickaOblasti* soused = hlavicky ? hlavicky->NajdiHlavicku(s->Soused) : nullptr;
-  Zapis(radek, s, soused ? soused->Jmeno : QString::number(s->Soused),
+  Zapis(radek, soused ? soused->Jmeno : QString::number(s->Soused),
         {nazvy.Nazev(TTabulkaNazvu::NazevPolohySvu, s->Strana),
          s->Orezat ? QStringLiteral("Ano") : QStringLiteral("Ne")});
 }
 
-QTreeWidgetItem* PridejRadekMista(QTreeWidget* seznam, TUzel* uzel, const TNazvyKonstant& nazvy,
-                                  const TIkonyMist* ikony) {
-  return Pridej(seznam, uzel, [&](QTreeWidgetItem* r) { VyplnRadekMista(r, nazvy, ikony); });
+QTreeWidgetItem* RadekMista(const TRadekUzlu& r, const TIkonyMist* ikony) {
+  QTreeWidgetItem* radek = Novy(r.Uzel);
+  ZapisRadek(radek, r, ikony);
+  return radek;
 }
 
-QTreeWidgetItem* PridejRadekCesty(QTreeWidget* seznam, THrana* hrana, const TIkonyMist* ikony) {
-  return Pridej(seznam, hrana, [&](QTreeWidgetItem* r) { VyplnRadekCesty(r, ikony); });
+QTreeWidgetItem* RadekCesty(const TRadekHrany& r, const TIkonyMist* ikony) {
+  QTreeWidgetItem* radek = Novy(r.Hrana);
+  ZapisRadek(radek, r, ikony);
+  return radek;
 }
 
-QTreeWidgetItem* PridejRadekObjektu(QTreeWidget* seznam, TEntita* entita,
-                                    const TNazvyKonstant& nazvy) {
-  return Pridej(seznam, entita, [&](QTreeWidgetItem* r) { VyplnRadekObjektu(r, nazvy); });
+QTreeWidgetItem* RadekObjektu(const TRadekEntity& r) {
+  QTreeWidgetItem* radek = Novy(r.Entita);
+  ZapisRadek(radek, r);
+  return radek;
 }
 
-QTreeWidgetItem* PridejRadekSpoje(QTreeWidget* seznam, TSpojOblast* spoj,
-                                  const THlavicky* hlavicky, const TNazvyKonstant& nazvy) {
-  return Pridej(seznam, spoj, [&](QTreeWidgetItem* r) { VyplnRadekSpoje(r, hlavicky, nazvy); });
+QTreeWidgetItem* RadekSpoje(TSpojOblast* spoj, const THlavicky* hlavicky,
+                            const TNazvyKonstant& nazvy) {
+  QTreeWidgetItem* radek = Novy(spoj);
+  VyplnRadekSpoje(radek, hlavicky, nazvy);
+  return radek;
 }
 
 QTreeWidgetItem* VybranyRadek(const QTreeWidget* seznam) {

@@ -16,6 +16,9 @@ class THrana;
 class TNazvyKonstant;
 class TUzel;
 struct TIkonyMist;
+struct TRadekEntity;
+struct TRadekHrany;
+struct TRadekUzlu;
 struct TSpojOblast;
 
 // The sort key of a cell: a text in the user locale's order, or a number.
@@ -31,6 +34,9 @@ int PorovnejRadky(const QTreeWidgetItem* a, const QTreeWidgetItem* b, const TRaz
                   const TKlicSloupce& klic);
 // All rows in that order, equal keys keeping theirs; the selected rows and the current row stay.
 void SeradRadky(QTreeWidget* seznam, const TRazeni& razeni, const TKlicSloupce& klic);
+// The list emptied and given the new rows in that order, all at once.
+void NaplnRadky(QTreeWidget* seznam, QList<QTreeWidgetItem*> radky, const TRazeni& razeni,
+                const TKlicSloupce& klic);
 
 // The keys of the four lists' columns.
 TKlicRadku KlicMista(const QTreeWidgetItem& radek, int sloupec);
@@ -38,14 +44,12 @@ TKlicRadku KlicCesty(const QTreeWidgetItem& radek, int sloupec);
 TKlicRadku KlicObjektu(const QTreeWidgetItem& radek, int sloupec);
 TKlicRadku KlicSpoje(const QTreeWidgetItem& radek, int sloupec);
 
-// A new row at the end of the list, filled.
-QTreeWidgetItem* PridejRadekMista(QTreeWidget* seznam, TUzel* uzel, const TNazvyKonstant& nazvy,
-                                  const TIkonyMist* ikony);
-QTreeWidgetItem* PridejRadekCesty(QTreeWidget* seznam, THrana* hrana, const TIkonyMist* ikony);
-QTreeWidgetItem* PridejRadekObjektu(QTreeWidget* seznam, TEntita* entita,
-                                    const TNazvyKonstant& nazvy);
-QTreeWidgetItem* PridejRadekSpoje(QTreeWidget* seznam, TSpojOblast* spoj,
-                                  const THlavicky* hlavicky, const TNazvyKonstant& nazvy);
+// A new row of the list filler's row, in no list yet.
+QTreeWidgetItem* RadekMista(const TRadekUzlu& r, const TIkonyMist* ikony);
+QTreeWidgetItem* RadekCesty(const TRadekHrany& r, const TIkonyMist* ikony);
+QTreeWidgetItem* RadekObjektu(const TRadekEntity& r);
+QTreeWidgetItem* RadekSpoje(TSpojOblast* spoj, const THlavicky* hlavicky,
+                            const TNazvyKonstant& nazvy);
 // The row shows its thing again.
 void VyplnRadekMista(QTreeWidgetItem* radek, const TNazvyKonstant& nazvy,
                      const TIkonyMist* ikony);

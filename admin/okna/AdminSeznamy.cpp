@@ -37,36 +37,37 @@ bool Klavesa(Okno* okno, int klavesa, const QPushButton* uprav, void (Okno::*upr
 }  // namespace
 
 void TFAdmin::NaplnMista(const QString& filtr, TPrubeh* prubeh, int podil) {
-  LVUzly->clear();
-  if (!Oblast) return;
-  for (const TRadekUzlu& r : Oblast->NaplnSeznamUzlu(filtr, Nazvy, UplneSeznamy, prubeh, podil))
-    PridejRadekMista(LVUzly, r.Uzel, Nazvy, Ikony);
-  SeradMista();
+  QList<QTreeWidgetItem*> radky;
+  if (Oblast)
+    for (const TRadekUzlu& r : Oblast->NaplnSeznamUzlu(filtr, Nazvy, UplneSeznamy, prubeh, podil))
+      radky << RadekMista(r, Ikony);
+  NaplnRadky(LVUzly, radky, RazeniMist, KlicMista);
 }
 
 void TFAdmin::NaplnCesty(const QString& predponaA, const QString& predponaB, TPrubeh* prubeh,
                          int podil) {
-  LVHrany->clear();
-  if (!Oblast) return;
-  for (const TRadekHrany& r :
-       Oblast->NaplnSeznamHran(predponaA, predponaB, UplneSeznamy, prubeh, podil))
-    PridejRadekCesty(LVHrany, r.Hrana, Ikony);
-  SeradCesty();
+  QList<QTreeWidgetItem*> radky;
+  if (Oblast)
+    for (const TRadekHrany& r :
+         Oblast->NaplnSeznamHran(predponaA, predponaB, UplneSeznamy, prubeh, podil))
+      radky << RadekCesty(r, Ikony);
+  NaplnRadky(LVHrany, radky, RazeniCest, KlicCesty);
 }
 
 void TFAdmin::NaplnObjekty(const QString& filtr, TPrubeh* prubeh, int podil) {
-  LVEntity->clear();
-  if (!Oblast) return;
-  for (const TRadekEntity& r : Oblast->NaplnSeznamEntit(filtr, Nazvy, UplneSeznamy, prubeh, podil))
-    PridejRadekObjektu(LVEntity, r.Entita, Nazvy);
-  SeradObjekty();
+  QList<QTreeWidgetItem*> radky;
+  if (Oblast)
+    for (const TRadekEntity& r :
+         Oblast->NaplnSeznamEntit(filtr, Nazvy, UplneSeznamy, prubeh, podil))
+      radky << RadekObjektu(r);
+  NaplnRadky(LVEntity, radky, RazeniObjektu, KlicObjektu);
 }
 
 void TFAdmin::NaplnPripojitelneMapy(QTreeWidget* seznam, TNazvyKonstant nazvy) {
   seznam->clear();
   if (!Oblast) return;
   for (const auto& spoj : Oblast->Spoje)
-    PridejRadekSpoje(seznam, spoj.get(), Stat ? &Stat->Hlavicky : nullptr, nazvy);
+    seznam->addTopLevelItem(RadekSpoje(spoj.get(), Stat ? &Stat->Hlavicky : nullptr, nazvy));
 }
 
 void TFAdmin::SeradMista() { SeradRadky(LVUzly, RazeniMist, KlicMista); }

@@ -8,6 +8,7 @@
 #include "komponenty/PolozkyMist.h"
 #include "komponenty/Progress.h"
 #include "mapview/Mapa.h"
+#include "model/UkazateleNaUzly.h"
 #include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
 
@@ -60,7 +61,7 @@ void TForm1::VlozRadekMista(TUzel* uzel) {
   const QString nazev = uzel->Nazev();
   int i = 0;
   while (i < LVMista->topLevelItemCount() &&
-         QString::localeAwareCompare(LVMista->topLevelItem(i)->text(0), nazev) < 0)
+         TUkazateleNaUzly::PorovnejNazvy(LVMista->topLevelItem(i)->text(0), nazev) < 0)
     ++i;
   LVMista->insertTopLevelItem(i, PolozkaMista(ILItinerar, uzel));
 }
