@@ -147,6 +147,7 @@ bool TFAdmin::eventFilter(QObject* objekt, QEvent* udalost) {
 TVysledekAdministrace TFAdmin::Otevri(TNazvyKonstant nazvy) {
   Zmeneno = false;
   SmazanaMista.clear();
+  ZavritTrasu = false;
   Nazvy = std::move(nazvy);
   for (QLineEdit* filtr : {EUzel, EUzel1, EUzel2, EObjekt}) filtr->clear();
   PC->setCurrentWidget(TSMista);
@@ -156,7 +157,7 @@ TVysledekAdministrace TFAdmin::Otevri(TNazvyKonstant nazvy) {
   VystredNaHlavnimOkne(*this);
   exec();
   setWindowTitle(titulek);
-  return {Zmeneno, SmazanaMista};
+  return {Zmeneno, SmazanaMista, ZavritTrasu};
 }
 
 void TFAdmin::BitBtn2Click() {

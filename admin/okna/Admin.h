@@ -38,6 +38,9 @@ struct TIkonyMist;
 struct TVysledekAdministrace {
   bool Zmeneno = false;
   QList<const TUzel*> SmazanaMista;
+  // A maintenance tool deleted places and paths regardless of the route: the caller closes the
+  // current route with its key places.
+  bool ZavritTrasu = false;
 };
 
 class TFAdmin : public QDialog {
@@ -143,6 +146,8 @@ class TFAdmin : public QDialog {
   const TIkonyMist* Ikony = nullptr;
   // The places deleted since the panel opened.
   QList<const TUzel*> SmazanaMista;
+  // Set by the maintenance tools that delete what the route may hold.
+  bool ZavritTrasu = false;
   TTextyAdmin Texty;
   // The file chosen in the open dialog under the filter ("Text (*.x)|*.x|..."); empty when
   // cancelled. Tests put their own choice here.

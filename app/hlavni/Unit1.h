@@ -97,6 +97,13 @@ class TForm1 : public QMainWindow {
   // The language of the settings applied to every window in creation order, the names table
   // and the message texts (Unit1Jazyk.cpp).
   void NactiJazyk();
+  // The hidden command that writes a language template of every key into the file chosen in
+  // SDJazyk (Unit1JazykSablona.cpp); a file not written is reported with why. Tests answer in
+  // the dialog's place.
+  void MJazykClick();
+  std::function<QString()> VyberSouborJazyka;
+  QString SpustSDJazyk();
+  QFileDialog* SDJazyk = nullptr;
 
   // The settings dialog run, and what it confirmed applied at once (Unit1Nastaveni.cpp).
   void MNastaveniClick();

@@ -135,6 +135,7 @@ void TForm1::VytvorNabidky() {
   connect(MNastaveni, &QAction::triggered, this, &TForm1::MNastaveniClick);
   Oddelovac(MFunkce, QStringLiteral("N5"))->setVisible(false);
   MJazyk = Skryta(Polozka(MFunkce, QStringLiteral("MJazyk"), T(u"Vygeneruj jazykový soubor")));
+  connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
   // The maker's catalogue generators, never offered in this program.
   Vygenerujmapy1 = Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujmapy1"), T(u"Vygeneruj mapu")));
   Vygenerujinfoooblastech1 = Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujinfoooblastech1"),

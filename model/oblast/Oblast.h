@@ -172,6 +172,14 @@ class TOblast : public THlavickaOblasti {
   void OrizniZaSvem(const QList<TUzel*>& mista, TOblast& soused, const TSevOblasti& sev,
                     const TChranene& chranene);
 
+  // Merges the area file "110.obl" of the area folder, with its media file, into this linked
+  // area: its places, paths, map objects and media items, their ids and the places' media ids
+  // raised by 10000, the media bytes behind this area's; an item whose bytes the media file
+  // lacks is left out. The area is marked changed and the leg cache emptied. False, with the
+  // reason in chyba and nothing changed, for a file that does not read whole, a raised id that
+  // the area holds already, or media beyond 2 GB. The bar moves the share.
+  bool Prihrej(TPrubeh* prubeh, int podil, QString* chyba = nullptr);
+
   // The route search, built in library route: one leg from a to b (never the same place). A leg
   // kept in Useky is that very route, or its reversal when it runs from b to a over more than
   // one path; otherwise the paths that join a and b directly and pass the filter go into prime,
