@@ -42,7 +42,7 @@ void TFAdmin::BImportUzluClick() {
   const TVysledekImportuMist v = ImportujMista(*Oblast, soubor, Nazvy);
   if (!v.Chyba.isEmpty()) FZprava.Zobraz(v.Chyba, TFZprava::IkonaVarovani, TFZprava::TlacitkaOK);
   if (!v.Precteno) return;
-  for (const TRadekUzlu& r : v.Radky) PridejRadekMista(LVUzly, r.Uzel, Nazvy, Ikony);
+  for (const TRadekUzlu& r : v.Radky) LVUzly->addTopLevelItem(RadekMista(r, Ikony));
   SeradMista();
   OznacZmenu();
 }
