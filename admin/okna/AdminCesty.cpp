@@ -78,7 +78,10 @@ void TFAdmin::BRozdelitClick() {
 }
 
 void TFAdmin::BImportHranClick() {
-  if (!Oblast || !FImportCest || !FImportCest->Proved(Oblast, LVHrany, Nazvy)) return;
+  if (!Oblast || !FImportCest) return;
+  const quint64 revize = Oblast->RevizeSite();
+  // Files that all failed add nothing, and leave nothing to save.
+  if (!FImportCest->Proved(Oblast, LVHrany, Nazvy) || Oblast->RevizeSite() == revize) return;
   SeradCesty();
   OznacZmenu();
 }

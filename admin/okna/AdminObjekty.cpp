@@ -51,7 +51,10 @@ void TFAdmin::BSmazEntituClick() {
 }
 
 void TFAdmin::BImportEntitClick() {
-  if (!Oblast || !FImportObj || !FImportObj->Proved(Oblast, LVEntity, Nazvy)) return;
+  if (!Oblast || !FImportObj) return;
+  const quint64 revize = Oblast->RevizeSite();
+  // Files that all failed add nothing, and leave nothing to save.
+  if (!FImportObj->Proved(Oblast, LVEntity, Nazvy) || Oblast->RevizeSite() == revize) return;
   SeradObjekty();
   OznacZmenu();
 }

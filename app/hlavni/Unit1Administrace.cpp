@@ -33,6 +33,8 @@ void TForm1::MPanelAdministraceClick() {
   FAdmin->SeradOblasti();
   Progress->Nastav(0);
   const TVysledekAdministrace vysledek = FAdmin->Otevri(NazvyKonstant);
+  // A tool that deleted what the route may hold leaves no route to search again.
+  if (vysledek.ZavritTrasu) ZavriTrasu(true);
   if (vysledek.Zmeneno) ObnovPoAdministraci(vysledek.SmazanaMista);
 }
 

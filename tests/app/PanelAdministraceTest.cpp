@@ -202,3 +202,16 @@ TEST_F(PanelAdministrace, ClosedWithoutAChangeTheMainWindowStaysAsItWas) {
   EXPECT_EQ(KlicovaMista(), QStringList{QStringLiteral("Bouda na Lomu")});
   EXPECT_FALSE(Form1->OblastZmenena());
 }
+
+TEST_F(PanelAdministrace, DeletingEverythingClosesTheRouteAndItsKeyPlaces) {
+  Pridej("Bouda na Lomu");
+  Pridej("Dolní jez");
+  Form1->BNajdiTrasu->click();
+  ASSERT_NE(Form1->Trasa, nullptr);
+  VPanelu([] { FAdmin->Button1->click(); });
+  EXPECT_EQ(Form1->Trasa, nullptr);
+  EXPECT_EQ(Form1->LVPruchoziMista->topLevelItemCount(), 0);
+  EXPECT_EQ(Form1->LVMista->topLevelItemCount(), 0);
+  EXPECT_EQ(Form1->Oblast->Uzly.Pocet(), 0);
+  EXPECT_TRUE(Form1->Oblast->Zmenena);
+}

@@ -11,6 +11,9 @@
 #include <QTreeWidget>
 
 #include "admin/okna/Admin.h"
+#include "admin/okna/ImportCest.h"
+#include "admin/okna/ImportObj.h"
+#include "admin/okna/SouboryImportu.h"
 #include "komponenty/Otevrioblast.h"
 #include "model/Prvky.h"
 #include "model/ScenarZprav.h"
@@ -191,6 +194,43 @@ TEST_F(AdminImporty, AFailingImportSaysWhyAndChangesNothing) {
     EXPECT_FALSE(oblast->Zmenena) << c.popis;
   }
   EXPECT_EQ(Soubory(), soubory);
+}
+
+// The bulk imports of paths and objects run their dialog to the end, yet files that all fail
+// add nothing, so nothing is marked for saving.
+TEST_F(AdminImporty, BulkImportsWhoseFilesAllFailMarkNothing) {
+  FImportCest = new TFImportCest;
+  FImportObj = new TFImportObj;
+  QDir().mkdir(SlozkaOblasti() + "slozka.plt");
+  const QStringList vadne{SlozkaOblasti() + "slozka.plt"};
+  FImportCest->Soubory->OD = [vadne] { return vadne; };
+  FImportObj->Soubory->OD = [vadne] { return vadne; };
+  const QByteArray soubory = Soubory();
+  auto spust = [this](QDialog& okno, TSouboryImportu* seznam, QPushButton* start,
+                      void (TFAdmin::*obsluha)()) {
+    TScenarZprav zpravy(FZprava);
+    Spust(
+        okno,
+        [seznam, start] {
+          seznam->BProchazet1->click();
+          start->click();
+        },
+        [this, obsluha] { return (panel.*obsluha)(), 0; });
+    return zpravy.Dotazy().size();
+  };
+  EXPECT_GE(spust(*FImportCest, FImportCest->Soubory, FImportCest->BOK, &TFAdmin::BImportHranClick),
+            1);
+  EXPECT_FALSE(panel.Zmeneno);
+  EXPECT_FALSE(oblast->Zmenena);
+  EXPECT_GE(spust(*FImportObj, FImportObj->Soubory, FImportObj->BOK, &TFAdmin::BImportEntitClick),
+            1);
+  EXPECT_FALSE(panel.Zmeneno);
+  EXPECT_FALSE(oblast->Zmenena);
+  EXPECT_EQ(Soubory(), soubory);
+  delete FImportCest;
+  FImportCest = nullptr;
+  delete FImportObj;
+  FImportObj = nullptr;
 }
 
 TEST_F(AdminImporty, TheSeamsOf111ComeTheSameOnEveryRunAndAreCounted) {
