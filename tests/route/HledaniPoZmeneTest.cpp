@@ -101,12 +101,6 @@ const TZmena Zmeny[] = {
        h->NastavUzel(2, novy);
        h->IdUzluB = novy->Id;
      }},
-    {"a path removed",
-     [](TOblast& o, int k) {
-       THrana* h = KtaCesta(o, k);
-       for (qint32 konec : {1, 2}) h->Uzel(konec)->OdeberHranu(h);
-       o.Hrany.Smaz(h);
-     }},
     {"a path split at a new place",
      [](TOblast& o, int k) {
        THrana* h = KtaCesta(o, k);
@@ -117,20 +111,26 @@ const TZmena Zmeny[] = {
        o.Uzly.Pridej(u);
        o.RozdelHranu(h, u, h->Delka / 3);
      }},
+    {"a path removed",
+     [](TOblast& o, int k) {
+       THrana* h = KtaCesta(o, k);
+       for (qint32 konec : {1, 2}) h->Uzel(konec)->OdeberHranu(h);
+       o.Hrany.Smaz(h);
+     }},
 };
 
 TEST(HledaniPoZmene, EveryKindOfEditIsSearchedAsThePlainScanSearchesIt) {
-  const TDruhSite druh{30, 60, 0.4, 1, 0.1, 0.03};
+  const TDruhSite druh{12, 24, 0.4, 1, 0.15, 0.03};
   std::mt19937 g(35);
   for (const TZmena& zmena : Zmeny) {
-    for (int n = 0; n < 60; ++n) {
+    for (int n = 0; n < 100; ++n) {
       const TSit sit = NahodnaSit(g, druh);
       const TFiltrHledani filtr = NahodnyFiltr(g);
       auto rychla = Postav(sit);
       auto prosta = Postav(sit);
       std::uniform_int_distribution<qint32> misto(1, druh.Mist);
       const auto porovnej = [&](const char* kdy) {
-        for (int usek = 0; usek < 6; ++usek) {
+        for (int usek = 0; usek < 12; ++usek) {
           const qint32 a = misto(g);
           qint32 b = misto(g);
           while (b == a) b = misto(g);
