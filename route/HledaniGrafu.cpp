@@ -53,11 +53,16 @@ bool THledaniGrafu::VOkne(qint32 pozice) const {
   return x >= okno_.Zapad && x <= okno_.Vychod && y >= okno_.Jih && y <= okno_.Sever;
 }
 
-THledaniGrafu::TStav& THledaniGrafu::Stav(qint32 pozice) {
+inline THledaniGrafu::TStav& THledaniGrafu::Stav(qint32 pozice) {
   TStav& s = sit_.Stav[size_t(pozice)];
-  // A place outside the box takes distances but is never expanded.
-  if (s.Generace != generace_) s = {Nedosazeno, -1, -1, generace_, sOknem_ && !VOkne(pozice)};
+  if (s.Generace != generace_) [[unlikely]]
+    Poprve(pozice, s);
   return s;
+}
+
+void THledaniGrafu::Poprve(qint32 pozice, TStav& s) const {
+  // A place outside the box takes distances but is never expanded.
+  s = {Nedosazeno, -1, -1, generace_, sOknem_ && !VOkne(pozice)};
 }
 
 bool THledaniGrafu::Pruchod(qint32 a, qint32 b, bool vOkne) {

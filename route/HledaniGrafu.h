@@ -38,6 +38,7 @@ class THledaniGrafu {
   };
 
   TStav& Stav(qint32 pozice);
+  [[gnu::noinline]] void Poprve(qint32 pozice, TStav& s) const;
   bool Pruchod(qint32 a, qint32 b, bool vOkne);
   template <quint8 Preference>
   void Rozvin(qint32 pozice);
