@@ -48,6 +48,7 @@ class TUzel : public TRozsireneInfo {
   // The paths that end here, 1-based; null for an index out of range. Not owned.
   qint32 PocetHran() const { return qint32(hrany_.size()); }
   THrana* Hrana(qint32 index) const { return hrany_.value(index - 1, nullptr); }
+  const QList<THrana*>& Hrany() const { return hrany_; }
   void PridejHranu(THrana* hrana) {
     hrany_.append(hrana);
     ++zmenyHran_;

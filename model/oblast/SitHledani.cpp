@@ -6,6 +6,22 @@
 #include "model/Znaceni.h"
 #include "model/oblast/Oblast.h"
 
+namespace {
+
+const TUzel* DalsiKonec(const THrana& hrana, const TUzel* odkud) {
+  return hrana.Uzel(1) == odkud ? hrana.Uzel(2) : hrana.Uzel(1);
+}
+
+// Calls f with each path of the place at the position p, or with none beyond the list.
+template <class F>
+void ProCesty(const std::vector<TUzel*>& uzly, qint32 p, F f) {
+  if (const TUzel* u = size_t(p) < uzly.size() ? uzly[size_t(p)] : nullptr)
+    for (THrana* h : u->Hrany())
+      if (h) f(*u, *h);
+}
+
+}  // namespace
+
 TSitHledani::TSitHledani(TOblast& oblast) : klic_(KlicOblasti(oblast)) {
   const qint32 n = oblast.Uzly.Pocet();
   uzly_.reserve(size_t(n));
@@ -20,44 +36,45 @@ TSitHledani::TSitHledani(TOblast& oblast) : klic_(KlicOblasti(oblast)) {
   // place listed twice keeps the first; a place off the list holds whatever it held before.
   for (qint32 p = n; p-- > 0;)
     if (TUzel* u = uzly_[size_t(p)]) u->Cena = p;
-  const auto pozice = [this](const TUzel* u) {
-    const double cena = u ? u->Cena : -1;
-    if (!(cena >= 0 && cena < double(uzly_.size()))) return -1;
-    const auto p = qint32(cena);
-    return uzly_[size_t(p)] == u ? p : -1;
-  };
-  // The paths and their far ends lie all over memory: they are asked for two places ahead and
-  // one place ahead, so that the waits for them overlap.
-  const auto cesty = [this, n](qint32 p, auto&& f) {
-    const TUzel* u = p < n ? uzly_[size_t(p)] : nullptr;
-    if (!u) return;
-    for (qint32 i = 1; i <= u->PocetHran(); ++i)
-      if (const THrana* h = u->Hrana(i)) f(u, h);
-  };
   QHash<quint64, quint32> druhy;
   zacatky_.reserve(size_t(n) + 1);
   for (qint32 p = 0; p < n; ++p) {
-    cesty(p + 2, [](const TUzel*, const THrana* h) { __builtin_prefetch(h); });
-    cesty(p + 1, [](const TUzel* u, const THrana* h) {
-      if (const TUzel* konec = h->Uzel(1) == u ? h->Uzel(2) : h->Uzel(1))
-        __builtin_prefetch(&konec->Cena);
-    });
+    Nachystej(p);
     zacatky_.push_back(qint32(vstupy_.size()));
     const TUzel* u = uzly_[size_t(p)];
-    if (!u || pozice(u) != p) continue;
+    if (!u || PoziceBehemStavby(u) != p) continue;
     poradi_.push_back({u, p});
-    for (qint32 i = 1; i <= u->PocetHran(); ++i) {
-      THrana* h = u->Hrana(i);
-      if (!h) continue;
-      const TUzel* konec = h->Uzel(1) == u ? h->Uzel(2) : h->Uzel(1);
-      vstupy_.push_back({pozice(konec), DruhCesty(*h, druhy), h->Delka});
-      hrany_.push_back(h);
-      zaporna_ = zaporna_ || h->Delka < 0 || h->TypCesty < 0 || h->TypCesty > 11;
-    }
+    ProCesty(uzly_, p, [&](const TUzel& odkud, THrana& h) {
+      vstupy_.push_back({PoziceBehemStavby(DalsiKonec(h, &odkud)), DruhCesty(h, druhy), h.Delka});
+      hrany_.push_back(&h);
+      zaporna_ = zaporna_ || h.Delka < 0 || h.TypCesty < 0 || h.TypCesty > 11;
+    });
   }
   zacatky_.push_back(qint32(vstupy_.size()));
   std::sort(poradi_.begin(), poradi_.end());
   Stav.resize(size_t(n));
+}
+
+void TSitHledani::Nachystej(qint32 p) const {
+  // The places' lists of paths, the paths and their far ends lie all over memory: each is asked
+  // for some places before it is read, so that the waits for them overlap.
+  if (size_t(p) + 24 < uzly_.size() && uzly_[size_t(p) + 24])
+    __builtin_prefetch(uzly_[size_t(p) + 24]->Hrany().constData());
+  ProCesty(uzly_, p + 16, [](const TUzel&, const THrana& h) {
+    __builtin_prefetch(&h.Delka);
+    __builtin_prefetch(h.SeznamZnaceni(RodinaLyze));
+  });
+  ProCesty(uzly_, p + 8, [](const TUzel& odkud, const THrana& h) {
+    if (const TUzel* konec = DalsiKonec(h, &odkud)) __builtin_prefetch(&konec->Cena);
+    __builtin_prefetch(h.SeznamZnaceni(RodinaLyze)->constData());
+  });
+}
+
+qint32 TSitHledani::PoziceBehemStavby(const TUzel* uzel) const {
+  const double cena = uzel ? uzel->Cena : -1;
+  if (!(cena >= 0 && cena < double(uzly_.size()))) return -1;
+  const auto p = qint32(cena);
+  return uzly_[size_t(p)] == uzel ? p : -1;
 }
 
 qint32 TSitHledani::Pozice(const TUzel* uzel) const {

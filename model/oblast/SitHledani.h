@@ -78,6 +78,9 @@ class TSitHledani {
     bool operator==(const TKlic&) const = default;
   };
   static TKlic KlicOblasti(const TOblast& oblast);
+  void Nachystej(qint32 pozice) const;
+  // While the copy is made, the places' search costs hold their positions.
+  qint32 PoziceBehemStavby(const TUzel* uzel) const;
   quint32 DruhCesty(const THrana& hrana, QHash<quint64, quint32>& druhy);
 
   TKlic klic_;

@@ -46,8 +46,7 @@ void ZmenPole(TOblast& o, const std::function<void()>& zmena) {
 }
 
 const TZmena Zmeny[] = {
-    {"class",
-     [](TOblast& o, int k) { ZmenPole(o, [&] { KtaCesta(o, k)->TypCesty = k % 12; }); }},
+    {"class", [](TOblast& o, int k) { ZmenPole(o, [&] { KtaCesta(o, k)->TypCesty = k % 12; }); }},
     {"ski markings",
      [](TOblast& o, int k) {
        ZmenPole(o, [&] {
@@ -58,7 +57,8 @@ const TZmena Zmeny[] = {
            lyze.clear();
        });
      }},
-    {"length", [](TOblast& o, int k) { ZmenPole(o, [&] { KtaCesta(o, k)->Delka = k % 5 * 0.7; }); }},
+    {"length",
+     [](TOblast& o, int k) { ZmenPole(o, [&] { KtaCesta(o, k)->Delka = k % 5 * 0.7; }); }},
     {"profile",
      [](TOblast& o, int k) {
        ZmenPole(o, [&] {
@@ -140,7 +140,8 @@ TEST(HledaniPoZmene, EveryKindOfEditIsSearchedAsThePlainScanSearchesIt) {
           const TUsek w = Usek(*prosta, a, b, [&](TUzel* x, TUzel* y, TUkazateleNaHrany& p) {
             return NajdiTrasuLinearne(*prosta, x, y, filtr, p);
           });
-          ASSERT_EQ(v, w) << zmena.nazev << " " << kdy << ", area " << n << ": " << a << " -> " << b;
+          ASSERT_EQ(v, w) << zmena.nazev << " " << kdy << ", area " << n << ": " << a << " -> "
+                          << b;
         }
       };
       // The first legs build the copy that the edit then outdates.
