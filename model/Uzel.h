@@ -121,7 +121,8 @@ class TUzel : public TRozsireneInfo {
   QString WebOdkaz;
   TSvy Svy;
 
-  // Scratch of the route search.
+  // Scratch of the route search: a search leaves them set at its start and along the leg it
+  // found; anywhere else they mean nothing.
   bool Navstiveny = false;
   double Cena = 0;
   TUzel* PredchoziUzel = nullptr;
