@@ -116,6 +116,7 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
   prvky_.clear();
   prvky_.reserve(qsizetype(prvky.size()));
   for (const TPrvek& p : prvky) prvky_.append(p.Uzel);
+  ++zmeny_;
   index_.Zneplatni();
   kurzor_ = -1;
 }
@@ -161,5 +162,6 @@ TUkazateleNaUzly* TUkazateleNaUzly::Kopie() {
   kurzor_ = -1;
   auto* kopie = new TUkazateleNaUzly;
   kopie->prvky_ = prvky_;
+  ++kopie->zmeny_;
   return kopie;
 }
