@@ -3,7 +3,6 @@
 // their own, and adding its records a second time adds no place.
 
 #include <QByteArray>
-#include <QCollator>
 #include <QList>
 #include <QSet>
 
@@ -12,6 +11,7 @@
 #include "admin/ProdejniMista.h"
 #include "model/CteniGps.h"
 #include "model/Prvky.h"
+#include "model/UkazateleNaUzly.h"
 #include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
 
@@ -22,15 +22,13 @@ void Over(bool podminka) {
 }
 
 void OverMista(TOblast& oblast) {
-  QCollator razeni{QLocale()};
-  razeni.setCaseSensitivity(Qt::CaseSensitive);
   QSet<qint32> id;
   const QList<TUzel*> mista = Prvky(oblast.Uzly);
   for (qsizetype i = 0; i < mista.size(); ++i) {
     Over(!id.contains(mista[i]->Id));
     id.insert(mista[i]->Id);
     Over(mista[i]->Druh == DruhTuristickaZnamka && mista[i]->Vyznam == 6);
-    if (i > 0) Over(razeni.compare(mista[i - 1]->Nazev(), mista[i]->Nazev()) <= 0);
+    if (i > 0) Over(TUkazateleNaUzly::PorovnejNazvy(mista[i - 1]->Nazev(), mista[i]->Nazev()) <= 0);
   }
 }
 

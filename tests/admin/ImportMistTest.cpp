@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -32,11 +31,9 @@ QList<TUzel*> Precti(const QString& soubor, TUkazateleNaUzly& mista) {
 }
 
 bool VPoradiNazvu(TOblast& o) {
-  QCollator razeni{QLocale()};
-  razeni.setCaseSensitivity(Qt::CaseSensitive);
   const QList<TUzel*> mista = Prvky(o.Uzly);
   for (qsizetype i = 1; i < mista.size(); ++i)
-    if (razeni.compare(mista[i - 1]->Nazev(), mista[i]->Nazev()) > 0) return false;
+    if (TUkazateleNaUzly::PorovnejNazvy(mista[i - 1]->Nazev(), mista[i]->Nazev()) > 0) return false;
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCollator>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "model/Prvky.h"
+#include "model/UkazateleNaUzly.h"
 #include "tests/model/SousedniOblasti.h"
 #include "tests/model/TrasyPomucky.h"
 
@@ -197,9 +197,9 @@ TEST(TOblastPripoj, JoinRecordsTheJoinedAreasAndTakesOverLinksMediaAndBox) {
   QStringList jmena;
   for (const TUzel* u : Prvky(t.Uzly)) jmena.append(u->Nazev());
   QStringList serazena = jmena;
-  QCollator razeni{QLocale()};
-  razeni.setCaseSensitivity(Qt::CaseSensitive);
-  std::stable_sort(serazena.begin(), serazena.end(), razeni);
+  std::stable_sort(serazena.begin(), serazena.end(), [](const QString& a, const QString& b) {
+    return TUkazateleNaUzly::PorovnejNazvy(a, b) < 0;
+  });
   EXPECT_EQ(jmena, serazena);
 
   // 5 for each of places, paths, map objects and media, then 50 for linking.
