@@ -33,6 +33,19 @@ void ZapisCele(quint8 tag, qint32 x, quint8 ridici, QByteArray& soubor) {
   soubor.append(pole, konec - pole);
 }
 
+void ZapisSeznamCelych(quint8 tag, const QList<qint32>& hodnoty, quint8 ridici,
+                       QByteArray& soubor) {
+  if (hodnoty.isEmpty() && ridici == DalsiPolozka) return;
+  soubor.append(char(tag));
+  for (const qint32 x : hodnoty) {
+    char cislo[16];
+    char* konec = std::to_chars(cislo, cislo + sizeof cislo - 1, x).ptr;
+    *konec++ = ';';
+    soubor.append(cislo, konec - cislo);
+  }
+  soubor.append(char(ridici));
+}
+
 void ZapisDesetinne(quint8 tag, double x, quint8 ridici, QByteArray& soubor) {
   char pole[NejdelsiCislo + 2];
   pole[0] = char(tag);
@@ -130,7 +143,7 @@ bool TCtecPolozek::CtiPolozku(TPolozkaBajtu& polozka) {
   const qsizetype zacatek = pozice_;
   qsizetype konec = zacatek;
   while (konec < data_.size() && quint8(data_[konec]) > DalsiHodnota) ++konec;
-  polozka.Pozice = zacatek;
+  polozka.Pozice = od_ + zacatek;
   polozka.Hodnota = data_.sliced(zacatek, konec - zacatek);
   pozice_ = konec;
   if (!CtiBajt(polozka.Ridici)) return false;

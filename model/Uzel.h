@@ -49,6 +49,8 @@ class TUzel : public TRozsireneInfo {
   qint32 PocetHran() const { return qint32(hrany_.size()); }
   THrana* Hrana(qint32 index) const { return hrany_.value(index - 1, nullptr); }
   void PridejHranu(THrana* hrana) { hrany_.append(hrana); }
+  // Room for that many more paths, for linking, which knows how many each place gets.
+  void RezervujHrany(qint32 dalsich) { hrany_.reserve(hrany_.size() + dalsich); }
   void OdeberHranu(THrana* hrana) { hrany_.removeOne(hrana); }
   void OdeberHrany() { hrany_.clear(); }
   // A new id, given also to the ends of its paths that stand here, which the area file names by

@@ -24,24 +24,29 @@ struct TCislice {
 // double rounded to 15 digits, as "%.14e" rounds it: it lies within half a unit of x's last
 // place, far closer than the halfway point between two 15-digit numbers.
 
-// The fewest decimals after the point that read back as x, found by scaling: the digits as a
-// whole number divided by a power of ten, both exact, round to x. Most coordinates and lengths
-// have a few decimals and take this way; false for the others.
+// The fewest decimals after the point that read back as x, found by scaling: x scaled to just
+// below 10^15 rounds to the digits of the one decimal of at most 15 significant digits that reads
+// back as x, when there is one (the scaled value is off by less than a quarter, and two such
+// decimals never read back as the same double); the whole number divided by the power of ten,
+// both exact, tells whether it reads back. Most coordinates and lengths take this way; false for
+// the others.
 bool PoMistech(double x, TCislice& c) {
   static constexpr double Mocniny[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (!std::isnormal(x) || !(x < 1e15)) return false;
-  for (int k = 0; k < int(std::size(Mocniny)); ++k) {
-    const double m = std::nearbyint(x * Mocniny[k]);
-    if (!(m < 9007199254740992.0)) return false;
-    if (m == 0 || m / Mocniny[k] != x) continue;
-    c.Pocet = int(std::to_chars(c.Cislice, c.Cislice + sizeof c.Cislice, quint64(m)).ptr -
-                  c.Cislice);
-    c.Exponent = c.Pocet - 1 - k;
-    while (c.Pocet > 1 && c.Cislice[c.Pocet - 1] == '0') --c.Pocet;
-    return c.Pocet <= 15;
+  int celych = 0;
+  while (celych < 15 && x >= Mocniny[celych]) ++celych;
+  int mist = 15 - celych;
+  const double m = std::nearbyint(x * Mocniny[mist]);
+  if (m == 0 || m / Mocniny[mist] != x) return false;
+  quint64 cislo = quint64(m);
+  while (cislo % 10 == 0) {
+    cislo /= 10;
+    --mist;
   }
-  return false;
+  c.Pocet = int(std::to_chars(c.Cislice, c.Cislice + sizeof c.Cislice, cislo).ptr - c.Cislice);
+  c.Exponent = c.Pocet - 1 - mist;
+  return true;
 }
 
 // The shortest digits that read back, when there are at most 15 of them; else the digits rounded
