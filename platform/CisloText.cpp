@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -24,33 +25,52 @@ struct TCislice {
 // double rounded to 15 digits, as "%.14e" rounds it: it lies within half a unit of x's last
 // place, far closer than the halfway point between two 15-digit numbers.
 
-// The fewest decimals after the point that read back as x, found by scaling: x scaled to just
-// below 10^15 rounds to the digits of the one decimal of at most 15 significant digits that reads
-// back as x, when there is one (the scaled value is off by less than a quarter, and two such
-// decimals never read back as the same double); the whole number divided by the power of ten,
-// both exact, tells whether it reads back. Most coordinates and lengths take this way; false for
-// the others.
-bool PoMistech(double x, TCislice& c) {
-  static constexpr double Mocniny[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  if (!std::isnormal(x) || !(x < 1e15)) return false;
-  int celych = 0;
-  while (celych < 15 && x >= Mocniny[celych]) ++celych;
-  int mist = 15 - celych;
-  const double m = std::nearbyint(x * Mocniny[mist]);
-  if (m == 0 || m / Mocniny[mist] != x) return false;
-  quint64 cislo = quint64(m);
-  while (cislo % 10 == 0) {
-    cislo /= 10;
-    --mist;
+// x rounded to 15 significant digits by one scaling by a power of ten, both exact: fma gives the
+// exact error of the scaled value, which decides the halves that its own rounding hid, so the
+// whole number nearest to the exact product, halves to even, is "%.14e"'s rounding. Most numbers
+// take this way; false outside 1e-8 to 1e15, where the power would not be exact.
+bool Zaokrouhleno(double x, TCislice& c) {
+  static constexpr double Mocniny[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // Below 2^52, adding and taking away 2^52 rounds to the nearest whole number, halves to even.
+  constexpr double Zaokrouhli = 4503599627370496.0;
+  if (!std::isnormal(x) || !(x >= 1e-8) || !(x < 1e15)) return false;
+  // The exponent of the first digit, from powers that below 1 are not exact: a guess one off
+  // gives a whole number of 14 or 16 digits and is taken again.
+  int exponent = 0;
+  if (x >= 1)
+    while (exponent < 14 && x >= Mocniny[exponent + 1]) ++exponent;
+  else
+    while (exponent > -8 && x * Mocniny[-exponent] < 1) --exponent;
+  double cele = 0;
+  for (int pokus = 0; pokus < 3; ++pokus) {
+    const int mist = 14 - exponent;
+    if (mist < 0 || mist > 22) return false;
+    const double soucin = x * Mocniny[mist];
+    const double chyba = std::fma(x, Mocniny[mist], -soucin);
+    cele = soucin + Zaokrouhli - Zaokrouhli;
+    if (soucin - cele == 0.5 && chyba > 0) cele += 1;
+    if (soucin - cele == -0.5 && chyba < 0) cele -= 1;
+    if (cele >= 1e15)
+      ++exponent;
+    else if (cele < 1e14)
+      --exponent;
+    else
+      break;
   }
+  if (!(cele >= 1e14 && cele < 1e15)) return false;
+  // Up to 14 trailing zeros, taken off in halving steps.
+  quint64 cislo = quint64(cele);
+  for (const quint64 mocnina : {quint64(100000000), quint64(10000), quint64(100), quint64(10)})
+    if (cislo % mocnina == 0) cislo /= mocnina;
   c.Pocet = int(std::to_chars(c.Cislice, c.Cislice + sizeof c.Cislice, cislo).ptr - c.Cislice);
-  c.Exponent = c.Pocet - 1 - mist;
+  c.Exponent = exponent;
   return true;
 }
 
-// The shortest digits that read back, when there are at most 15 of them; else the digits rounded
-// to 15 in one go, which costs several times more.
+// The same for any double: the shortest digits that read back, when there are at most 15 of them;
+// else the digits rounded to 15 in one go, which costs several times more.
 void Vedecky(double x, TCislice& c) {
   char vedecky[32];
   const char* konec =
@@ -86,7 +106,7 @@ char* CisloDoBajtu(double x, char* text) {
 
   const bool zaporne = x < 0;
   TCislice c;
-  if (!PoMistech(std::fabs(x), c)) Vedecky(std::fabs(x), c);
+  if (!Zaokrouhleno(std::fabs(x), c)) Vedecky(std::fabs(x), c);
   const char* cislice = c.Cislice;
   const int pocet = c.Pocet;
   const int exponent = c.Exponent;

@@ -230,15 +230,25 @@ void TObsahSouboru::Posun() {
   posun_.Nastav(stovek * 100);
 }
 
+// Emptied lists give their memory back at once: linking comes next and needs its own.
+template <class T>
+void Uvolni(std::vector<std::unique_ptr<T>>& prvky) {
+  std::vector<std::unique_ptr<T>>().swap(prvky);
+}
+
 void TObsahSouboru::Predej(TOblast& oblast) {
   for (const auto& [tag, hodnota] : poleHlavicky_) oblast.NastavPolozku(tag, hodnota);
   QList<TUzel*> uzly;
   uzly.reserve(qsizetype(uzly_.size()));
   for (auto& u : uzly_) uzly.append(u.release());
+  Uvolni(uzly_);
   oblast.Uzly.VlozVsePodleNazvu(uzly);
   for (auto& h : hrany_) oblast.Hrany.Pridej(h.release());
+  Uvolni(hrany_);
   for (auto& d : data_) oblast.Media.Pridej(d.release());
+  Uvolni(data_);
   for (auto& e : entity_) oblast.Entity.Pridej(e.release());
+  Uvolni(entity_);
 }
 
 QString TObsahSouboru::Zprava(const QString& soubor) const {

@@ -27,6 +27,9 @@ void OdeberVsude(TUzel* uzel, THrana* hrana) {
     if (uzel->Hrana(i) == hrana) uzel->OdeberHranu(hrana);
 }
 
+// How many paths ahead linking asks for the places it will touch.
+constexpr qsizetype Predem = 8;
+
 void PripojKonec(THrana* hrana, qint32 konec, TUzel* uzel) {
   hrana->NastavUzel(konec, uzel);
   uzel->PridejHranu(hrana);
@@ -117,6 +120,15 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
   QSet<THrana*> zahozene;
   QSet<const TUzel*> mista;  // made when the first path is dropped
   for (qsizetype i = 0; i < hrany.size(); ++i) {
+    // The places lie scattered in memory in name order; asking for those of a later path ahead
+    // hides most of the wait for them.
+    if (i + Predem < hrany.size()) {
+      const auto [a, b] = konce[size_t(i + Predem)];
+      if (a >= 0 && b >= 0) {
+        __builtin_prefetch(uzly[a]);
+        __builtin_prefetch(uzly[b]);
+      }
+    }
     THrana* h = hrany[i];
     if (h && !zahozene.contains(h)) {
       const auto [a, b] = konce[size_t(i)];
