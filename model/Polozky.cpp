@@ -149,16 +149,33 @@ bool TCtecPolozek::CtiPolozku(TPolozkaBajtu& polozka) {
   if (!CtiBajt(polozka.Ridici)) return false;
   tagSeznamu_ = polozka.Ridici == DalsiHodnota ? polozka.Tag : -1;
   polozka.Hodnot = prvni ? 1 : 0;
-  if (prvni && polozka.Ridici == DalsiHodnota) {
-    // Every value after the first but the last ends with byte 3 as well.
-    polozka.Hodnot = 2;
-    for (qsizetype i = pozice_; i < data_.size(); ++i) {
-      const quint8 b = quint8(data_[i]);
-      if (b == DalsiHodnota)
-        ++polozka.Hodnot;
-      else if (b < DalsiHodnota)
-        break;
-    }
-  }
+  // Every value after the first but the last ends with byte 3 as well.
+  if (prvni && polozka.Ridici == DalsiHodnota) polozka.Hodnot = 2 + PocetDalsichHodnot(pozice_);
   return true;
+}
+
+qint32 TCtecPolozek::PocetDalsichHodnot(qsizetype od) const {
+  // Lists of coordinates make most of an area file; whole runs of 64 bytes without the list's
+  // end are counted in one go, which the compiler does many bytes at a time.
+  constexpr qsizetype Beh = 64;
+  qint32 pocet = 0;
+  qsizetype i = od;
+  for (; i + Beh <= data_.size(); i += Beh) {
+    int trojek = 0, konci = 0;
+    for (qsizetype k = 0; k < Beh; ++k) {
+      const quint8 b = quint8(data_[i + k]);
+      trojek += b == DalsiHodnota;
+      konci |= b < DalsiHodnota;
+    }
+    if (konci) break;
+    pocet += trojek;
+  }
+  for (; i < data_.size(); ++i) {
+    const quint8 b = quint8(data_[i]);
+    if (b == DalsiHodnota)
+      ++pocet;
+    else if (b < DalsiHodnota)
+      break;
+  }
+  return pocet;
 }

@@ -125,6 +125,9 @@ class TCtecPolozek {
   bool CtiPolozku(TPolozkaBajtu& polozka);
 
  private:
+  // The bytes 3 from od on up to the end of the list.
+  qint32 PocetDalsichHodnot(qsizetype od) const;
+
   QByteArrayView data_;
   qsizetype pozice_;
   qsizetype od_ = 0;
