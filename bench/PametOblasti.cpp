@@ -20,7 +20,8 @@ qint64 NejvicPameti() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& radek : status.readAll().split('\n'))
-    if (radek.startsWith("VmHWM:")) return radek.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    if (radek.startsWith("VmHWM:"))
+      return radek.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
   return -1;
 }
 

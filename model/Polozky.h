@@ -28,8 +28,7 @@ void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubo
 void ZapisCele(quint8 tag, qint32 x, quint8 ridici, QByteArray& soubor);
 void ZapisDesetinne(quint8 tag, double x, quint8 ridici, QByteArray& soubor);
 // A list of integers as one text with ";" after each, as ZapisPolozku writes that text.
-void ZapisSeznamCelych(quint8 tag, const QList<qint32>& hodnoty, quint8 ridici,
-                       QByteArray& soubor);
+void ZapisSeznamCelych(quint8 tag, const QList<qint32>& hodnoty, quint8 ridici, QByteArray& soubor);
 // A point list as one repeated tag of x and y in turn, as ZapisOpakovanyTag writes their texts.
 void ZapisSouradnice(quint8 tag, const TBody& body, QByteArray& soubor);
 

@@ -31,7 +31,8 @@ bool TZnaceni::ZTextu(const QString& text) {
 
 bool TZnaceni::ZTextu(const THodnotaPole& hodnota) {
   if (const QByteArrayView* bajty = hodnota.Bajty())
-    return Rozloz(*bajty, *this, [](QByteArrayView usek, qint32& h) { return BajtyNaCele(usek, h); });
+    return Rozloz(*bajty, *this,
+                  [](QByteArrayView usek, qint32& h) { return BajtyNaCele(usek, h); });
   return ZTextu(hodnota.Text());
 }
 

@@ -78,8 +78,8 @@ void Vedecky(double x, TCislice& c) {
   const char* e = std::find<const char*>(vedecky, konec, 'e');
   if (!std::isnormal(x) ||
       std::count_if<const char*>(vedecky, e, [](char z) { return z >= '0' && z <= '9'; }) > 15) {
-    konec = std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific, 14)
-                .ptr;
+    konec =
+        std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific, 14).ptr;
     e = std::find<const char*>(vedecky, konec, 'e');
   }
   c.Pocet = 0;

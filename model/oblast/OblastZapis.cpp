@@ -46,14 +46,12 @@ QByteArray TOblast::ObsahSouboru() {
   SpoctiHranice();
 
   QByteArray soubor;
-  soubor.reserve(4096 + MistoProZaznamy(mista, 256) +
-                 MistoProZaznamy<THrana>(hrany, 256,
-                                         [](const THrana& h) {
-                                           return h.Profil->Pocet() + h.Tvar->Pocet();
-                                         }) +
-                 MistoProZaznamy(media, 256) +
-                 MistoProZaznamy<TEntita>(entity, 256,
-                                          [](const TEntita& e) { return e.Body->Pocet(); }));
+  soubor.reserve(
+      4096 + MistoProZaznamy(mista, 256) +
+      MistoProZaznamy<THrana>(hrany, 256,
+                              [](const THrana& h) { return h.Profil->Pocet() + h.Tvar->Pocet(); }) +
+      MistoProZaznamy(media, 256) +
+      MistoProZaznamy<TEntita>(entity, 256, [](const TEntita& e) { return e.Body->Pocet(); }));
   soubor.append(char(TypHlavicka));
   Zapis(soubor);
   ZapisBlok(
