@@ -1,11 +1,15 @@
 // The peak memory of loading an area, which a process of its own measures untouched by what the
-// benchmarks made before: "bench_pamet_oblasti FOLDER" writes the generated area 120 into FOLDER,
-// "bench_pamet_oblasti FOLDER 120 [N]" loads it N times (once by default) and prints the peak
-// resident size before and after loading, the file's size and their ratio.
+// benchmarks made before. Without arguments (as scripts/bench.sh runs it) it writes the generated
+// area 120 into a folder of its own and measures its loading in a second run of itself;
+// "bench_pamet_oblasti FOLDER" only writes it, "bench_pamet_oblasti FOLDER 120 [N]" loads it N
+// times (once by default) and prints the peak resident size before and after loading, the file's
+// size and their ratio.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
@@ -61,9 +65,18 @@ int Cteni(const QString& slozka, const QString& nazev, int opakovani) {
 
 int main(int argc, char** argv) {
   QCoreApplication aplikace(argc, argv);
-  const QStringList a = aplikace.arguments();
+  QStringList a;
+  // The options scripts/bench.sh hands every benchmark are not for this one.
+  for (const QString& argument : aplikace.arguments())
+    if (!argument.startsWith(QStringLiteral("--"))) a.append(argument);
+  if (a.size() == 1) {
+    QTemporaryDir slozka;
+    if (const int chyba = Zapis(slozka.path())) return chyba;
+    return QProcess::execute(aplikace.applicationFilePath(),
+                             {slozka.path(), QStringLiteral("120"), QStringLiteral("3")});
+  }
   if (a.size() == 2) return Zapis(a[1]);
   if (a.size() == 3 || a.size() == 4) return Cteni(a[1], a[2], a.size() == 4 ? a[3].toInt() : 1);
-  std::fprintf(stderr, "usage: bench_pamet_oblasti FOLDER [AREA [REPEATS]]\n");
+  std::fprintf(stderr, "usage: bench_pamet_oblasti [FOLDER [AREA [REPEATS]]]\n");
   return 2;
 }
