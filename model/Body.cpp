@@ -1,6 +1,7 @@
 #include "model/Body.h"
 
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -53,8 +54,7 @@ void TBody::Pridej(TBod* bod) {
 
 TBod* TBody::PridejNovy(const TBod& hodnota) {
   if (!obecne_ && pocet_ < kapacita_) {
-    husty_[pocet_] = hodnota;
-    return &husty_[pocet_++];
+    return new (husty_.get() + pocet_++) TBod(hodnota);
   }
   if (!obecne_ && pocet_ == 0) {
     Rezervuj(2);
@@ -65,8 +65,7 @@ TBod* TBody::PridejNovy(const TBod& hodnota) {
   if (bloky.empty() || bloky.back().Pouzito == bloky.back().Velikost)
     Rezervuj(qint32(bloky.empty() ? 2 : bloky.back().Velikost * 2));
   TBlok& blok = obecne_->Bloky.back();
-  TBod* bod = &blok.Body[blok.Pouzito++];
-  *bod = hodnota;
+  TBod* bod = new (blok.Body.get() + blok.Pouzito++) TBod(hodnota);
   obecne_->Body.push_back(bod);
   return bod;
 }
@@ -76,7 +75,7 @@ void TBody::Rezervuj(qint32 pocet) {
     if (pocet <= kapacita_ - pocet_) return;
     // An empty block holds no point that must stay where it is.
     if (pocet_ == 0) {
-      husty_ = std::make_unique<TBod[]>(size_t(pocet));
+      husty_ = NoveMisto(pocet);
       kapacita_ = pocet;
       return;
     }
@@ -86,7 +85,7 @@ void TBody::Rezervuj(qint32 pocet) {
   const size_t volnych = bloky.empty() ? 0 : bloky.back().Velikost - bloky.back().Pouzito;
   if (pocet <= 0 || size_t(pocet) <= volnych) return;
   // What the last block still holds stays unused: its points must not move.
-  bloky.push_back({std::make_unique<TBod[]>(size_t(pocet)), size_t(pocet), 0});
+  bloky.push_back({NoveMisto(pocet), size_t(pocet), 0});
   obecne_->Body.reserve(obecne_->Body.size() + size_t(pocet));
 }
 

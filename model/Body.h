@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <memory>
+#include <new>
 #include <vector>
 
 // In shapes x is longitude and y latitude; in profiles x is km and y metres.
@@ -63,17 +64,27 @@ class TBody {
   // From one block to the general form, before a point from elsewhere or a second block comes.
   void Rozvin();
 
+  // A block's room, each point made in it when it is added: setting the room's points to zero
+  // first, to be written over at once, cost the readers a pass over every point.
+  struct TUvolniMisto {
+    void operator()(TBod* misto) const { ::operator delete(misto); }
+  };
+  using TMisto = std::unique_ptr<TBod[], TUvolniMisto>;
+  static TMisto NoveMisto(qint32 pocet) {
+    return TMisto(static_cast<TBod*>(::operator new(size_t(pocet) * sizeof(TBod))));
+  }
+
   // While every point was made by PridejNovy into a single block, in list order, that block is
   // the list: most shapes and profiles never leave this form, and need neither a pointer per
   // point nor a list of blocks.
-  std::unique_ptr<TBod[]> husty_;
+  TMisto husty_;
   qint32 pocet_ = 0;
   qint32 kapacita_ = 0;
   qint32 kurzor_ = -1;
   // The general form: the points made by PridejNovy fill the blocks in list order, each block
   // from its start; the blocks live as long as the list or until SmazVse.
   struct TBlok {
-    std::unique_ptr<TBod[]> Body;
+    TMisto Body;
     size_t Velikost = 0;
     size_t Pouzito = 0;
   };

@@ -161,11 +161,13 @@ qint32 TCtecPolozek::PocetDalsichHodnot(qsizetype od) const {
   qint32 pocet = 0;
   qsizetype i = od;
   for (; i + Beh <= data_.size(); i += Beh) {
-    int trojek = 0, konci = 0;
+    // Byte-wide sums, as many as a run has bytes, let the compiler take a run in a few steps.
+    const char* beh = data_.data() + i;
+    quint8 trojek = 0, konci = 0;
     for (qsizetype k = 0; k < Beh; ++k) {
-      const quint8 b = quint8(data_[i + k]);
-      trojek += b == DalsiHodnota;
-      konci |= b < DalsiHodnota;
+      const quint8 b = quint8(beh[k]);
+      trojek += quint8(b == DalsiHodnota);
+      konci |= quint8(b < DalsiHodnota);
     }
     if (konci) break;
     pocet += trojek;

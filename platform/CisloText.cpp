@@ -262,7 +262,38 @@ bool TextNaCele(QStringView text, qint32& x) {
   return true;
 }
 
+namespace {
+
+// The form the program writes for nearly every number, "-"? digits ("." digits)? with at most 19
+// digits below 2^53, read in one pass: what KratkeDesetinne gives it, without its generality.
+bool PrimeDesetinne(QByteArrayView bajty, double& x) {
+  static constexpr double Mocniny[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  const char* p = bajty.data();
+  const char* const konec = p + bajty.size();
+  const bool zaporne = p < konec && *p == '-';
+  p += zaporne;
+  quint64 mantisa = 0;
+  const char* const cela = p;
+  for (; p < konec && unsigned(*p - '0') < 10; ++p) mantisa = mantisa * 10 + unsigned(*p - '0');
+  const qsizetype celych = p - cela;
+  qsizetype mist = 0;
+  if (p < konec && *p == '.') {
+    const char* const desetinna = ++p;
+    for (; p < konec && unsigned(*p - '0') < 10; ++p) mantisa = mantisa * 10 + unsigned(*p - '0');
+    mist = p - desetinna;
+    if (mist == 0) return false;
+  }
+  if (p != konec || celych == 0 || celych + mist > 19 || mantisa > (quint64(1) << 53)) return false;
+  const double v = double(mantisa) / Mocniny[mist];
+  x = zaporne ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 bool BajtyNaCislo(QByteArrayView cp1250, double& x) {
+  if (PrimeDesetinne(cp1250, x)) return true;
   // Bytes below 128 are the same characters in Windows-1250 and in ASCII.
   const std::optional<double> rychle = KratkeDesetinne(cp1250.data(), size_t(cp1250.size()));
   if (!rychle) return TextNaCislo(ZCp1250(cp1250), x);
