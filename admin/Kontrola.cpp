@@ -256,4 +256,5 @@ QList<TNalez> KontrolujOblast(TOblast& oblast, const TMezeKontroly& meze, TPrube
 void ZaradMistoPodleNazvu(TOblast& oblast, TUzel* uzel) {
   oblast.Uzly.Odeber(uzel);
   oblast.Uzly.VlozPodleNazvu(uzel);
+  oblast.ZmenaSite();
 }

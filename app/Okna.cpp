@@ -25,7 +25,7 @@
 #include "app/nastaveni/RegistrProgramu.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
-#include "app/okna/ZastupciAdmin.h"
+#include "admin/okna/Admin.h"
 #include "app/okna/ZpravaOkno.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/NastDeniku.h"
@@ -93,6 +93,7 @@ void VytvorOkna(const QStringList& argumenty) {
   Vytvor(Form1, argumenty);
   Vytvor(FAbout);
   Vytvor(FAdmin);
+  FAdmin->Ikony = &Form1->ILItinerar;
   Vytvor(FProfilTvar);
   Vytvor(FMedia);
   Vytvor(FSev);

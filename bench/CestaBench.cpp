@@ -6,34 +6,20 @@
 #include <QComboBox>
 
 #include "admin/okna/SeznamMist.h"
+#include "bench/VelkaOblast.h"
 #include "model/Prvky.h"
 #include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
-#include "tools/Teren.h"
-#include "tools/VzorovaOblast.h"
 
 namespace {
 
-TOblast& Velka() {
-  static const TVzorovaOblast vzor = [] {
-    TZadaniOblasti z;
-    z.Id = 120;
-    z.Jmeno = QStringLiteral("Velká oblast");
-    z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
-    z.Media = false;
-    z.PocetTras = 0;
-    return GenerujOblast(z, TTeren(20140214));
-  }();
-  return *vzor.Oblast;
-}
-
 // A place halfway down the list, the end the editor selects.
-TUzel* Konec() { return Velka().Uzly.Najdi(Velka().Uzly.Pocet() / 2); }
+TUzel* Konec() { return VelkaOblast().Uzly.Najdi(VelkaOblast().Uzly.Pocet() / 2); }
 
 void MistaNaMiste(benchmark::State& stav) {
   QComboBox seznam;
-  SrovnejMista(&seznam, Velka().Uzly, Konec(), nullptr);
-  for (auto _ : stav) SrovnejMista(&seznam, Velka().Uzly, Konec(), nullptr);
+  SrovnejMista(&seznam, VelkaOblast().Uzly, Konec(), nullptr);
+  for (auto _ : stav) SrovnejMista(&seznam, VelkaOblast().Uzly, Konec(), nullptr);
   stav.counters["polozky"] = seznam.count();
 }
 
@@ -42,7 +28,7 @@ void MistaZnovu(benchmark::State& stav) {
   for (auto _ : stav) {
     seznam.clear();
     int i = 0;
-    for (TUzel* u : Prvky(Velka().Uzly)) {
+    for (TUzel* u : Prvky(VelkaOblast().Uzly)) {
       if (u->Druh == DruhTuristickaZnamka || u->Druh == DruhKes) continue;
       seznam.addItem(QString());
       NastavPolozku(&seznam, i++, u, nullptr);

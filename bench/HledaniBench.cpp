@@ -1,6 +1,6 @@
 // The route search on grid networks of 10,000 to 300,000 places beside Boost's Dijkstra on the
 // same graph with the same costs: a leg across the whole area, which the box of pass 1 cuts
-// off, and a short leg inside the box.
+// off, and a short leg inside the box; both also right after an edit of the network.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -133,8 +133,9 @@ double Sekundy(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
+// With poZmene the network changed before every search, which then reads its copy anew.
 template <class Usek>
-void Hledani(benchmark::State& stav, Usek usek) {
+void Hledani(benchmark::State& stav, Usek usek, bool poZmene = false) {
   static std::map<int, std::unique_ptr<TMrizka>> mrizky;
   auto& mrizka = mrizky[int(stav.range(0))];
   if (!mrizka) mrizka = std::make_unique<TMrizka>(int(stav.range(0)));
@@ -145,6 +146,7 @@ void Hledani(benchmark::State& stav, Usek usek) {
   double nase = 0, boost = 0;
   for (auto _ : stav) {
     TUkazateleNaHrany prime;
+    if (poZmene) mrizka->Oblast.ZmenaSite();
     const auto t0 = std::chrono::steady_clock::now();
     const TTrasa* trasa = mrizka->Oblast.NajdiTrasu(a, b, mrizka->Filtr, prime, nullptr, 0);
     const auto t1 = std::chrono::steady_clock::now();
@@ -176,6 +178,8 @@ void Hledani(benchmark::State& stav, Usek usek) {
 
 void CelaOblast(benchmark::State& stav) { Hledani(stav, &TMrizka::Pres); }
 void VOkne(benchmark::State& stav) { Hledani(stav, &TMrizka::Blizko); }
+void CelaOblastPoZmene(benchmark::State& stav) { Hledani(stav, &TMrizka::Pres, true); }
+void VOknePoZmene(benchmark::State& stav) { Hledani(stav, &TMrizka::Blizko, true); }
 
 }  // namespace
 
@@ -193,3 +197,7 @@ BENCHMARK(VOkne)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
+
+// What the first search after an edit costs, the copy of the network read again.
+BENCHMARK(CelaOblastPoZmene)->Arg(300000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(VOknePoZmene)->Arg(300000)->UseManualTime()->Unit(benchmark::kMillisecond);

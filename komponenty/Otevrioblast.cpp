@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "export/katalog/PrehledKatalogu.h"
 #include "komponenty/PrehledOblasti.h"
 #include "model/HlavickaOblasti.h"
 #include "model/Slozky.h"
@@ -57,6 +58,13 @@ QLabel* Popisek(QFormLayout* rozlozeni, const QString& titulek, const QString& j
   return popisek;
 }
 
+// The plain map the overview shows until the catalogue's frames are drawn onto it.
+QImage PrazdnyPrehled(QSize velikost) {
+  QImage obraz(velikost, QImage::Format_RGB32);
+  obraz.fill(QColor(236, 242, 226));
+  return obraz;
+}
+
 QLabel* Odkaz(const QString& text, const QString& jmeno) {
   auto* odkaz = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()));
   odkaz->setObjectName(jmeno);
@@ -70,6 +78,8 @@ QLabel* Odkaz(const QString& text, const QString& jmeno) {
 TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FOblast"));
   setWindowTitle(QStringLiteral("Otevřít mapu"));
+  IMapaCR = PrazdnyPrehled(VelikostMapyCR);
+  IMapaSR = PrazdnyPrehled(VelikostMapySR);
 
   PCOblasti = new QTabWidget;
   PCOblasti->setObjectName(QStringLiteral("PCOblasti"));
@@ -213,10 +223,10 @@ void TFOblast::NastavPrehled() {
   LMapa->hide();
   switch (PCOblasti->currentIndex()) {
     case TabCesko:
-      Prehled->NastavZemi(HraniceCeska);
+      Prehled->NastavZemi(HraniceCeska, &IMapaCR);
       break;
     case TabSlovensko:
-      Prehled->NastavZemi(HraniceSlovenska);
+      Prehled->NastavZemi(HraniceSlovenska, &IMapaSR);
       break;
     default:
       // Other countries have no overview; the frames would stand on nothing.

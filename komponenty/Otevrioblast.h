@@ -3,6 +3,7 @@
 // and an overview of the country with the frames of the area and its neighbours.
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -31,6 +32,10 @@ class TFOblast : public QDialog {
 
   bool Potvrzeno = false;
   QString KodOblasti;
+  // The plain overview pictures of Czechia and Slovakia that the catalogue's overview maps are
+  // drawn onto; what is drawn there stays for the rest of the run.
+  QImage IMapaCR;
+  QImage IMapaSR;
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* udalost) override;

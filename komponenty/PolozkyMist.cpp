@@ -1,5 +1,6 @@
 #include "komponenty/PolozkyMist.h"
 
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <utility>
 
@@ -12,6 +13,12 @@ TUzel* UzelPolozky(const QTreeWidgetItem* polozka) {
 
 void NastavUzelPolozky(QTreeWidgetItem* polozka, TUzel* uzel) {
   polozka->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(uzel)));
+}
+
+void OdeberPolozkyMista(QTreeWidget* seznam, const TUzel* uzel) {
+  // From the last row, so that the indices before stay.
+  for (int i = seznam->topLevelItemCount() - 1; i >= 0; --i)
+    if (UzelPolozky(seznam->topLevelItem(i)) == uzel) delete seznam->takeTopLevelItem(i);
 }
 
 QIcon IkonaSeznamu(const TIkonyMist& ikony, int index) {

@@ -4,7 +4,8 @@
 
 TPrehledOblasti::TPrehledOblasti(QWidget* parent) : QWidget(parent) { setFixedSize(260, 150); }
 
-void TPrehledOblasti::NastavZemi(const THraniceZeme& hranice) {
+void TPrehledOblasti::NastavZemi(const THraniceZeme& hranice, const QImage* podklad) {
+  podklad_ = podklad;
   meritkoX_ = width() / (hranice.Vychod - hranice.Zapad);
   meritkoY_ = height() / (hranice.Sever - hranice.Jih);
   zapad_ = hranice.Zapad;
@@ -27,7 +28,10 @@ void TPrehledOblasti::UmistiRamecek(int cislo, double zapad, double sever, doubl
 
 void TPrehledOblasti::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(236, 242, 226));
+  if (podklad_)
+    p.drawImage(rect(), *podklad_);
+  else
+    p.fillRect(rect(), QColor(236, 242, 226));
   p.setPen(QColor(90, 110, 90));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   // Neighbours first so that the area's own frame stays on top.

@@ -2,6 +2,7 @@
 // The overview of a country: its box drawn as a plain map with the frames of the selected area
 // (black cross hatch) and of up to ten neighbours (yellow cross hatch).
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 
@@ -18,8 +19,9 @@ class TPrehledOblasti : public QWidget {
 
   explicit TPrehledOblasti(QWidget* parent = nullptr);
 
-  // Sets the projection from the country box to the widget's size.
-  void NastavZemi(const THraniceZeme& hranice);
+  // Sets the projection from the country box to the widget's size; the country's picture, when
+  // given, is drawn scaled beneath the frames.
+  void NastavZemi(const THraniceZeme& hranice, const QImage* podklad = nullptr);
   void SkryjRamecky();
   // Frame 0 is the area's own, 1..PocetSousedu the neighbours'.
   void UmistiRamecek(int cislo, double zapad, double sever, double vychod, double jih);
@@ -31,5 +33,6 @@ class TPrehledOblasti : public QWidget {
  private:
   double meritkoX_ = 0, meritkoY_ = 0;
   double zapad_ = 0, sever_ = 0;
+  const QImage* podklad_ = nullptr;
   std::array<std::optional<QRect>, PocetSousedu + 1> ramecky_;
 };

@@ -53,6 +53,7 @@ TUzel* THrana::Uzel(qint32 konec) const {
 
 void THrana::NastavUzel(qint32 konec, TUzel* uzel) {
   if (konec == 1 || konec == 2) uzly_[konec - 1] = uzel;
+  TUzel::ZmenaHran();
 }
 
 qint32 THrana::Znaceni(qint32 rodina) const {
@@ -307,6 +308,7 @@ void THrana::Zkopiruj(const THrana& zdroj, THrana& cil) {
   cil.Tvar.reset(zdroj.Tvar->Kopie());
   cil.uzly_[0] = zdroj.uzly_[0];
   cil.uzly_[1] = zdroj.uzly_[1];
+  TUzel::ZmenaHran();
   cil.IdUzluA = zdroj.IdUzluA;
   cil.IdUzluB = zdroj.IdUzluB;
   cil.Delka = zdroj.Delka;

@@ -25,6 +25,8 @@ class TSeznamUkazatelu {
   T* Predchozi();
   T* Aktualni() const { return kurzor_ < 0 ? nullptr : prvky_[kurzor_]; }
   qint32 Pocet() const { return qint32(prvky_.size()); }
+  // Grows with every change of which elements the list holds or of their order.
+  quint64 Zmeny() const { return zmeny_; }
 
   // Appends; the cursor stays where it was.
   void Pridej(T* prvek) { VlozNa(prvky_.size(), prvek); }
@@ -46,4 +48,5 @@ class TSeznamUkazatelu {
   QList<T*> prvky_;
   qsizetype kurzor_ = -1;
   TIndexId<T> index_;
+  quint64 zmeny_ = 0;
 };

@@ -36,6 +36,7 @@ template <class T>
 void TSeznamUkazatelu<T>::VlozNa(qsizetype pozice, T* prvek) {
   const bool naKonec = pozice == prvky_.size();
   prvky_.insert(pozice, prvek);
+  ++zmeny_;
   if (naKonec)
     index_.Pripojen(prvky_);
   else
@@ -46,6 +47,7 @@ template <class T>
 void TSeznamUkazatelu<T>::OdeberPosledni() {
   if (prvky_.isEmpty()) return;
   prvky_.removeLast();
+  ++zmeny_;
   if (kurzor_ >= prvky_.size()) kurzor_ = -1;
   index_.Zneplatni();
 }
@@ -56,6 +58,7 @@ void TSeznamUkazatelu<T>::Odeber(T* prvek) {
   for (qsizetype i = 0; i < kurzor_; ++i) pred += prvky_[i] == prvek;
   kurzor_ = kurzor_ >= 0 && prvky_[kurzor_] != prvek ? kurzor_ - pred : -1;
   prvky_.removeAll(prvek);
+  ++zmeny_;
   index_.Zneplatni();
 }
 
@@ -75,6 +78,7 @@ void TSeznamUkazatelu<T>::SmazVse() {
     delete prvek;
   }
   prvky_.clear();
+  ++zmeny_;
   kurzor_ = -1;
   index_.Zneplatni();
 }

@@ -1,6 +1,7 @@
 #include "model/Texty.h"
 
 #include <QCollator>
+#include <QLocale>
 
 QString NahradPrvni(const QString& text, const QString& vzor, const QString& nahrada) {
   const qsizetype kde = text.indexOf(vzor);
@@ -44,10 +45,24 @@ QByteArray TextNaBity(const QString& text) {
   return bajty;
 }
 
+namespace {
+
+QCollator NoveRazeni() {
+  QCollator razeni{QLocale()};
+  razeni.setCaseSensitivity(Qt::CaseSensitive);
+  return razeni;
+}
+
+}  // namespace
+
+const QCollator& RazeniTextu() {
+  // Making a collator is slow, so it is kept until the locale changes.
+  thread_local QCollator razeni = NoveRazeni();
+  if (razeni.locale() != QLocale()) razeni = NoveRazeni();
+  return razeni;
+}
+
 int PorovnejTexty(const QString& a, const QString& b) {
-  // One collator for the run, released at the end; QString::localeAwareCompare keeps one per
-  // thread that is never released.
-  static const QCollator razeni;
-  const int v = razeni.compare(a, b);
+  const int v = RazeniTextu().compare(a, b);
   return v < 0 ? -1 : v > 0 ? 1 : 0;
 }

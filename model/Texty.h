@@ -2,6 +2,7 @@
 // Small text helpers shared by every subsystem.
 
 #include <QByteArray>
+#include <QCollator>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +25,10 @@ QByteArray TextNaBity(const QString& text);
 
 inline int Absolutne(int x) { return x < 0 ? -x : x; }
 
-// The user locale's case-sensitive order of two texts, as the lists sort them: -1, 0 or 1.
+// The user locale's case-sensitive order of texts, as the lists sort them; it follows a change
+// of the default locale.
+const QCollator& RazeniTextu();
+// In that order: -1, 0 or 1.
 int PorovnejTexty(const QString& a, const QString& b);
 inline int PorovnejCisla(double a, double b) { return a > b ? 1 : a < b ? -1 : 0; }
 inline int PorovnejCelaCisla(qint32 a, qint32 b) { return a > b ? 1 : a < b ? -1 : 0; }

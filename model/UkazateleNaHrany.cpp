@@ -17,5 +17,6 @@ TUkazateleNaHrany* TUkazateleNaHrany::Kopie() {
   kurzor_ = -1;
   auto* kopie = new TUkazateleNaHrany;
   kopie->prvky_ = prvky_;
+  ++kopie->zmeny_;
   return kopie;
 }

@@ -15,21 +15,16 @@
 
 namespace {
 
-QCollator RazeniNazvu() {
-  QCollator razeni{QLocale()};
-  razeni.setCaseSensitivity(Qt::CaseSensitive);
+// Czech orders the names, case-sensitively, whatever the user's locale: the area files keep
+// their places so, and a list sorted otherwise would rewrite the whole file at the next save.
+const QCollator& RazeniNazvu() {
+  thread_local const QCollator razeni = [] {
+    QCollator c{QLocale(QLocale::Czech, QLocale::Czechia)};
+    c.setCaseSensitivity(Qt::CaseSensitive);
+    return c;
+  }();
   return razeni;
 }
-
-// The user's locale orders the names, case-sensitively, as the system's own lists do. Making a
-// collator is slow, so it is kept until the locale changes.
-const QCollator& Razeni() {
-  thread_local QCollator razeni = RazeniNazvu();
-  if (razeni.locale() != QLocale()) razeni = RazeniNazvu();
-  return razeni;
-}
-
-int PorovnejNazvy(const QString& a, const QString& b) { return Razeni().compare(a, b); }
 
 QString NazevUzlu(const TUzel* uzel) { return uzel ? uzel->Nazev() : QString(); }
 
@@ -41,6 +36,10 @@ double Souradnice(const TUzel* uzel, bool sirka) {
 }  // namespace
 
 template class TSeznamUkazatelu<TUzel>;
+
+int TUkazateleNaUzly::PorovnejNazvy(const QString& a, const QString& b) {
+  return RazeniNazvu().compare(a, b);
+}
 
 template <class Porovnej>
 void TUkazateleNaUzly::Vloz(TUzel* uzel, bool zaRovne, Porovnej porovnej) {
@@ -67,7 +66,7 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
     bool Zarazeny;       // listed before this call
     bool JakoPredchozi;  // named as the element before it, once in order
   };
-  const QCollator& razeni = Razeni();
+  const QCollator& razeni = RazeniNazvu();
   std::vector<TPrvek> prvky;
   prvky.reserve(size_t(prvky_.size() + uzly.size()));
   for (TUzel* u : std::as_const(prvky_)) prvky.push_back({NazevUzlu(u), u, true, false});
@@ -117,6 +116,7 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
   prvky_.clear();
   prvky_.reserve(qsizetype(prvky.size()));
   for (const TPrvek& p : prvky) prvky_.append(p.Uzel);
+  ++zmeny_;
   index_.Zneplatni();
   kurzor_ = -1;
 }
@@ -162,5 +162,6 @@ TUkazateleNaUzly* TUkazateleNaUzly::Kopie() {
   kurzor_ = -1;
   auto* kopie = new TUkazateleNaUzly;
   kopie->prvky_ = prvky_;
+  ++kopie->zmeny_;
   return kopie;
 }

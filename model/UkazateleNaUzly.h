@@ -2,6 +2,8 @@
 // A list of places with one cursor: an area's master list in display-name order, the places of
 // a route, the places read from a GPS file.
 
+#include <QString>
+
 #include "model/SeznamUkazatelu.h"
 
 class TNazvyKonstant;
@@ -10,7 +12,8 @@ struct TRadekUzlu;
 
 class TUkazateleNaUzly : public TSeznamUkazatelu<TUzel> {
  public:
-  // Sorted inserts into a list already in order, walking back from its end. A new place goes
+  // Sorted inserts into a list already in order, walking back from its end; names compare in
+  // Czech, case-sensitively, in every locale. A new place goes
   // before an equal name it meets first from the end, but after an equal coordinate. The cursor
   // ends on the element after the new one, or cleared.
   void VlozPodleNazvu(TUzel* uzel);
@@ -18,6 +21,8 @@ class TUkazateleNaUzly : public TSeznamUkazatelu<TUzel> {
   // once: for the many thousands of places of an area file. The cursor ends cleared.
   void VlozVsePodleNazvu(const QList<TUzel*>& uzly);
   void VlozPodleSouradnice(TUzel* uzel, bool sirka);
+  // The order of the names in those inserts: below 0, 0 or above 0.
+  static int PorovnejNazvy(const QString& a, const QString& b);
 
   // These walk the whole list and leave the cursor cleared.
   // The highest id plus 1, or 0; when the highest id is the largest possible, the lowest

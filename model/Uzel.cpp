@@ -172,6 +172,7 @@ bool TUzel::ZRadku(const QString& radek) {
 
 void TUzel::Zkopiruj(const TUzel& zdroj, TUzel& cil, qint32 idOblasti) {
   cil.hrany_ = zdroj.hrany_;
+  ++zmenyHran_;
   cil.Media.reset(zdroj.Media->Kopie());
   cil.Vyska = zdroj.Vyska;
   cil.Druh = zdroj.Druh;

@@ -48,11 +48,26 @@ class TUzel : public TRozsireneInfo {
   // The paths that end here, 1-based; null for an index out of range. Not owned.
   qint32 PocetHran() const { return qint32(hrany_.size()); }
   THrana* Hrana(qint32 index) const { return hrany_.value(index - 1, nullptr); }
-  void PridejHranu(THrana* hrana) { hrany_.append(hrana); }
+  const QList<THrana*>& Hrany() const { return hrany_; }
+  void PridejHranu(THrana* hrana) {
+    hrany_.append(hrana);
+    ++zmenyHran_;
+  }
   // Room for that many more paths, for linking, which knows how many each place gets.
   void RezervujHrany(qint32 dalsich) { hrany_.reserve(hrany_.size() + dalsich); }
-  void OdeberHranu(THrana* hrana) { hrany_.removeOne(hrana); }
-  void OdeberHrany() { hrany_.clear(); }
+  void OdeberHranu(THrana* hrana) {
+    hrany_.removeOne(hrana);
+    ++zmenyHran_;
+  }
+  void OdeberHrany() {
+    hrany_.clear();
+    ++zmenyHran_;
+  }
+  // Grows with every change of any place's paths or of their order, in whatever list the place
+  // stands: what is built from the paths of many places keeps it to see that it is still right.
+  static quint64 ZmenyHran() { return zmenyHran_; }
+  // For a change of a path's end places.
+  static void ZmenaHran() { ++zmenyHran_; }
   // A new id, given also to the ends of its paths that stand here, which the area file names by
   // id: a saved area then reads back with the paths still linked.
   void ZmenId(qint32 id);
@@ -64,6 +79,7 @@ class TUzel : public TRozsireneInfo {
   // Held within 0 and the count.
   void VlozHranu(qint32 index, THrana* hrana) {
     hrany_.insert(qBound(qsizetype(0), qsizetype(index), hrany_.size()), hrana);
+    ++zmenyHran_;
   }
 
   // Field reader of the place record; false for a value it cannot take.
@@ -107,7 +123,8 @@ class TUzel : public TRozsireneInfo {
   QString WebOdkaz;
   TSvy Svy;
 
-  // Scratch of the route search.
+  // Scratch of the route search: a search leaves them set at its start and along the leg it
+  // found; anywhere else they mean nothing.
   bool Navstiveny = false;
   double Cena = 0;
   TUzel* PredchoziUzel = nullptr;
@@ -117,4 +134,6 @@ class TUzel : public TRozsireneInfo {
   static void Zkopiruj(const TUzel& zdroj, TUzel& cil, qint32 idOblasti);
 
   QList<THrana*> hrany_;
+  // Only the user-interface thread touches places.
+  inline static quint64 zmenyHran_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "model/Hrana.h"
 #include "model/Uzel.h"
+#include "model/oblast/SitHledani.h"
 
 namespace {
 
@@ -9,6 +10,9 @@ namespace {
 bool Povoleno(const std::array<quint8, 30>& tabulka, qint32 hodnota) {
   return hodnota >= 0 && hodnota < qint32(tabulka.size()) && tabulka[size_t(hodnota)] != 0;
 }
+
+// Every ski marking value that the settings can allow has its bit.
+static_assert(TSitHledani::BituLyze == std::tuple_size_v<decltype(TFiltrHledani::Znaceni)>);
 
 }  // namespace
 
@@ -20,9 +24,13 @@ TFiltrHledani TFiltrHledani::Vychozi() {
 }
 
 bool TFiltrHledani::Propousti(const THrana& hrana) const {
-  if (Povoleno(Typy, hrana.TypCesty) && (!PouzeZnacene || hrana.TypCesty == 10)) return true;
-  for (const qint32 znaceni : *hrana.SeznamZnaceni(RodinaLyze))
-    if (Povoleno(Znaceni, znaceni)) return true;
+  return PropoustiDruh(hrana.TypCesty, TSitHledani::BityLyze(hrana));
+}
+
+bool TFiltrHledani::PropoustiDruh(qint32 trida, quint32 lyze) const {
+  if (Povoleno(Typy, trida) && (!PouzeZnacene || trida == 10)) return true;
+  for (qint32 znaceni = 0; lyze != 0; ++znaceni, lyze >>= 1)
+    if ((lyze & 1) && Povoleno(Znaceni, znaceni)) return true;
   return false;
 }
 

@@ -23,6 +23,9 @@ struct TFiltrHledani {
   // A path passes with an allowed class (only class 10 while marked paths only are asked for),
   // or with any allowed ski marking. A class or marking outside the tables is not allowed.
   bool Propousti(const THrana& hrana) const;
+  // The same for a path of the class whose ski markings set the bits of lyze
+  // (TSitHledani::BityLyze).
+  bool PropoustiDruh(qint32 trida, quint32 lyze) const;
   // The cost of walking the path to its end k; another cost type counts as the length.
   double Cena(const THrana& hrana, const TUzel* k) const;
   // Whether the path costs less than nothing either way: file data may give it a negative

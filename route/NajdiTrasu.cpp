@@ -63,7 +63,7 @@ TTrasa* TOblast::NajdiTrasu(TUzel* a, TUzel* b, const TFiltrHledani& filtr,
     trasa->PridejHranu(prime.Prvni(), b);
     return trasa;
   }
-  if (!THledaniGrafu(Uzly, filtr, prubeh, podil).Najdi(a, b)) return nullptr;
+  if (!THledaniGrafu(SitHledani(), filtr, prubeh, podil).Najdi(a, b)) return nullptr;
   TTrasa* trasa = PodleOdkazu(a, b);
   Useky->Pridej(trasa);
   Dokonci(prubeh, start, podil);

@@ -124,6 +124,7 @@ bool ZmenCestyTrasy(TOblast& oblast, const TTrasa& trasa, const TVlastnostiCest&
                     TPrubeh* prubeh, int podil) {
   if (!NastavVlastnostiCest(trasa, vlastnosti, prubeh, podil)) return false;
   ZachovejUsekyTrasy(*oblast.Useky, trasa);
+  oblast.ZmenaSite();
   oblast.Zmenena = true;
   return true;
 }

@@ -18,6 +18,10 @@ packages=(
   poppler-utils
   # the diary's table is read back by Python's csv module
   python3
+  # the on-line diary's clients, and the database and FTP servers its tests start
+  libmariadb-dev libcurl4-openssl-dev mariadb-server python3-pyftpdlib
+  # the catalogue's include file is read back by PHP
+  php-cli
 )
 missing=()
 for p in "${packages[@]}"; do

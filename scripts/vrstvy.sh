@@ -20,6 +20,8 @@ route/profil 60
 mapview 70
 admin 85
 export 86
+export/online 86
+export/katalog 86
 diary 87
 komponenty 90
 route/okna 102

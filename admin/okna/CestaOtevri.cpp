@@ -79,8 +79,9 @@ bool TFCesta::Otevri(char rezim, TOblast* oblast, TStat* stat, THrana* hrana,
       hrana->Kopiruj(*kopie_, true);
       zaveseni_->Obnov(*hrana);
     }
-    oblast->ZmenaSite();
   }
+  // Its length, class, markings or profile changed, or were put back as they were.
+  if (rezim != EditorProhlizeni) oblast->ZmenaSite();
   // Cached legs may run over the path as it was: its ends, length or class.
   if (vysledek_ && rezim != EditorProhlizeni) oblast->Useky->SmazVse();
   UkonciVolani();

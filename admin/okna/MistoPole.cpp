@@ -71,6 +71,7 @@ void TFMisto::ENazevChange() {
 
 void TFMisto::EVyskaChange() {
   if (aktualizace_ || !CtiPole(EVyska, uzel_->Vyska)) return;
+  oblast_->ZmenaSite();
   RestartujNahled();
 }
 

@@ -75,7 +75,46 @@ class TPrekladac {
   const QString sekce_;
 };
 
+// A component's caption or hint by the rules the reader sets it by; none for Tag -1 or a class
+// without one.
+QString TextKomponenty(QObject* k) {
+  if (Tag(k) == TagBezPrekladu) return QString();
+  if (auto* tlacitko = qobject_cast<const QToolButton*>(k)) return tlacitko->toolTip();
+  if (auto* polozka = qobject_cast<const QAction*>(k)) return polozka->text();
+  if (auto* nabidka = qobject_cast<const QMenu*>(k)) return nabidka->title();
+  if (auto* popisek = qobject_cast<const QLabel*>(k)) return popisek->text();
+  if (auto* ramecek = qobject_cast<const QGroupBox*>(k)) return ramecek->title();
+  if (qobject_cast<const QPushButton*>(k) || qobject_cast<const QRadioButton*>(k) ||
+      qobject_cast<const QCheckBox*>(k))
+    return static_cast<const QAbstractButton*>(k)->text();
+  if (auto* stranka = qobject_cast<QWidget*>(k))
+    if (QTabWidget* zalozky = ZalozkaStranky(stranka))
+      return zalozky->tabText(zalozky->indexOf(stranka));
+  return QString();
+}
+
+void ZapisKomponentu(TIniSoubor& jazyk, const QString& sekce, QObject* k) {
+  const QString jmeno = k->objectName();
+  // Qt's own parts, such as a tab widget's bar, share their names across windows.
+  if (jmeno.isEmpty() || jmeno.startsWith(QLatin1String("qt_"))) return;
+  if (const QString text = TextKomponenty(k); text.size() >= 2) {
+    if (!jazyk.ObsahujeKlic(sekce, jmeno)) jazyk.ZapisText(sekce, jmeno, text);
+  } else if (auto* seznam = qobject_cast<const QTreeWidget*>(k)) {
+    for (int i = 0; i < seznam->columnCount(); ++i)
+      jazyk.ZapisText(sekce, jmeno + QString::number(i), seznam->headerItem()->text(i));
+  } else if (auto* zalozky = qobject_cast<const QTabBar*>(k)) {
+    for (int i = 0; i < zalozky->count(); ++i)
+      jazyk.ZapisText(sekce, jmeno + QString::number(i), zalozky->tabText(i));
+  }
+}
+
 }  // namespace
+
+void ZapisOkno(TIniSoubor& jazyk, const QWidget* okno, bool hlavni) {
+  const QString sekce = okno->objectName();
+  if (!hlavni) jazyk.ZapisText(sekce, sekce, okno->windowTitle());
+  for (QObject* k : okno->findChildren<QObject*>()) ZapisKomponentu(jazyk, sekce, k);
+}
 
 void PrelozOkno(const TIniSoubor& jazyk, QWidget* okno, bool hlavni) {
   const QString sekce = okno->objectName();

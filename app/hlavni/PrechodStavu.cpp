@@ -6,7 +6,7 @@
 #include <QSpinBox>
 #include <QWidget>
 
-#include "app/okna/Zastupce.h"
+#include "komponenty/Razeni.h"
 #include "model/kresba/BarvaQt.h"
 #include "platform/Registr.h"
 

@@ -49,7 +49,9 @@ TForm1::TForm1(const QStringList& argumenty, QWidget* parent)
   PropojPrikazyTras();
   PropojPanelProfilu();
   PropojExport();
+  PropojOnLine();
   PropojTisk();
+  PropojKatalog();
   PropojDenik();
   resize(1000, 700);
   TBublina = new QTimer(this);

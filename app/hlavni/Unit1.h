@@ -25,7 +25,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/jazyk/TextyAdmin.h"
+#include "admin/okna/TextyAdmin.h"
 #include "app/jazyk/TextyOken.h"
 #include "mapview/PredaniVyberu.h"
 #include "nazvy/NazvyKonstant.h"
@@ -97,6 +97,13 @@ class TForm1 : public QMainWindow {
   // The language of the settings applied to every window in creation order, the names table
   // and the message texts (Unit1Jazyk.cpp).
   void NactiJazyk();
+  // The hidden command that writes a language template of every key into the file chosen in
+  // SDJazyk (Unit1JazykSablona.cpp); a file not written is reported with why. Tests answer in
+  // the dialog's place.
+  void MJazykClick();
+  std::function<QString()> VyberSouborJazyka;
+  QString SpustSDJazyk();
+  QFileDialog* SDJazyk = nullptr;
 
   // The settings dialog run, and what it confirmed applied at once (Unit1Nastaveni.cpp).
   void MNastaveniClick();
@@ -110,7 +117,9 @@ class TForm1 : public QMainWindow {
 
   // Areas (Unit1Oblasti.cpp).
   bool OtevriOblasti(const QString& seznam);
-  void OtevriOblast(const QString& nazev);
+  // False, reported, when its file could not be read; what the reading passed over goes to
+  // vynechano. The area is open all the same.
+  bool OtevriOblast(const QString& nazev, QString* vynechano = nullptr);
   void ZavriOblast();
   bool DotazUlozitOblast();
   bool UlozOblast();
@@ -202,6 +211,11 @@ class TForm1 : public QMainWindow {
   void MVlozitClick();
   void MOdstranitClick();
   void MMediaClick();
+  // The administration panel (Unit1Administrace.cpp); after a change, the deleted places' rows
+  // dropped, the lists, map, route and area submenu made current and a pick on the map ended.
+  void MPanelAdministraceClick();
+  void ObnovPoAdministraci(const QList<const TUzel*>& smazana);
+  void UkonciVyberNaMape();
   // Key places and the route through them (Unit1Pruchozi.cpp, Unit1Hledani.cpp), the route
   // shown in the map, the profile and the route lists (Unit1ZobrazTrasy.cpp).
   //
@@ -320,6 +334,9 @@ class TForm1 : public QMainWindow {
   // The picture of the route's profile or map; the route as an XML document (hidden).
   void MExportObrazkuClick();
   void MExportXmlClick();
+  // The current route alone to the on-line diary (Unit1OnLine.cpp; hidden).
+  void PropojOnLine();
+  void MExportOnLineDenikClick();
   // The save dialog SD run with the title and filters given: the chosen file and the 1-based
   // index of the chosen filter, an empty file when cancelled; tests answer here in its place.
   struct TVolbaSouboru {
@@ -329,6 +346,23 @@ class TForm1 : public QMainWindow {
   std::function<TVolbaSouboru(const QString& titulek, const QStringList& filtry)>
       VyberSouborExportu;
   QFileDialog* SD = nullptr;
+
+  // The maker's catalogue generators (Unit1Katalog.cpp, Unit1KatalogTrasy.cpp), on hidden items
+  // of MFunkce. Their files and folders are the settings' section "Katalog"; those of the open
+  // area do nothing without one. A file not written is reported, naming it; nothing else is.
+  void Vygenerujmapy1Click();
+  void VygenerujCSV1Click();
+  void Vygenerujinfoooblastech1Click();
+  void Vygenerujseznammst1Click();
+  // Each stored route of the open area shown and offered to the web-page export; the route
+  // current before, offered for saving first, is current again afterwards.
+  void Vygenerujvechnytrasy1Click();
+  // The tourist stamps' points of sale imported into every installed area, each opened, saved
+  // and closed in turn; the area open before, offered for saving first, is opened again. A
+  // table that cannot be read is reported once and no area is saved.
+  void NatidovechoblastTZ1Click();
+  // The frames of all areas onto the area chooser's two overview pictures, which keep them.
+  void Vygenerujcelkovoumapu1Click();
 
   // Printing the current route (Unit1Tisk.cpp): each command runs the print dialog and prints
   // one document when it is confirmed; a printer that takes no document is reported.
@@ -486,6 +520,13 @@ class TForm1 : public QMainWindow {
   QAction* MFotogalerie;
   QAction* MNastaveni;
   QAction* MJazyk;
+  QAction* Vygenerujmapy1;
+  QAction* Vygenerujinfoooblastech1;
+  QAction* Vygenerujcelkovoumapu1;
+  QAction* Vygenerujseznammst1;
+  QAction* VygenerujCSV1;
+  QAction* Vygenerujvechnytrasy1;
+  QAction* NatidovechoblastTZ1;
   QMenu* MAdministrace;
   QAction* MPanelAdministrace;
   QAction* MMedia;
@@ -649,6 +690,7 @@ class TForm1 : public QMainWindow {
   void PropojPanelProfilu();
   void PropojExport();
   void PropojTisk();
+  void PropojKatalog();
   // The statistics list's rows: each caption with its value, when the row has one.
   QList<QStringList> RadkyStatistiky() const;
   // The diary's and the service log's commands (Unit1Denik.cpp).

@@ -15,7 +15,7 @@
 #include "app/jazyk/NactiJazyk.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/NastaveniOkno.h"
-#include "app/okna/ZastupciAdmin.h"
+#include "admin/okna/Admin.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
 #include "diary/okna/Vylet.h"

@@ -135,15 +135,20 @@ void TForm1::VytvorNabidky() {
   connect(MNastaveni, &QAction::triggered, this, &TForm1::MNastaveniClick);
   Oddelovac(MFunkce, QStringLiteral("N5"))->setVisible(false);
   MJazyk = Skryta(Polozka(MFunkce, QStringLiteral("MJazyk"), T(u"Vygeneruj jazykový soubor")));
-  // The maker's generators: hidden, without work in this program.
-  Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujmapy1"), T(u"Vygeneruj mapu")));
-  Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujinfoooblastech1"),
-                 T(u"Vygeneruj info o oblastech")));
-  Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujcelkovoumapu1"), T(u"Vygeneruj celkovou mapu")));
-  Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujseznammst1"), T(u"Vygeneruj seznam míst")));
-  Skryta(Polozka(MFunkce, QStringLiteral("VygenerujCSV1"), T(u"Vygeneruj CSV")));
-  Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujvechnytrasy1"), T(u"Vygeneruj všechny trasy")));
-  Skryta(Polozka(MFunkce, QStringLiteral("NatidovechoblastTZ1"), T(u"Načti do všech oblastí TZ")));
+  connect(MJazyk, &QAction::triggered, this, &TForm1::MJazykClick);
+  // The maker's catalogue generators, never offered in this program.
+  Vygenerujmapy1 = Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujmapy1"), T(u"Vygeneruj mapu")));
+  Vygenerujinfoooblastech1 = Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujinfoooblastech1"),
+                                            T(u"Vygeneruj info o oblastech")));
+  Vygenerujcelkovoumapu1 = Skryta(
+      Polozka(MFunkce, QStringLiteral("Vygenerujcelkovoumapu1"), T(u"Vygeneruj celkovou mapu")));
+  Vygenerujseznammst1 =
+      Skryta(Polozka(MFunkce, QStringLiteral("Vygenerujseznammst1"), T(u"Vygeneruj seznam míst")));
+  VygenerujCSV1 = Skryta(Polozka(MFunkce, QStringLiteral("VygenerujCSV1"), T(u"Vygeneruj CSV")));
+  Vygenerujvechnytrasy1 = Skryta(
+      Polozka(MFunkce, QStringLiteral("Vygenerujvechnytrasy1"), T(u"Vygeneruj všechny trasy")));
+  NatidovechoblastTZ1 = Skryta(
+      Polozka(MFunkce, QStringLiteral("NatidovechoblastTZ1"), T(u"Načti do všech oblastí TZ")));
 
   MAdministrace =
       HlavniNabidka(MainMenu1, QStringLiteral("MAdministrace"), QStringLiteral("Administrace"));

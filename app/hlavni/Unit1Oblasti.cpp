@@ -61,7 +61,7 @@ bool TForm1::OtevriOblasti(const QString& seznam) {
   return true;
 }
 
-void TForm1::OtevriOblast(const QString& nazev) {
+bool TForm1::OtevriOblast(const QString& nazev, QString* vynechano) {
   ZrusMereniPravitka();
   Oblast = new TOblast;
   Oblast->NastavSoubor(nazev);
@@ -95,6 +95,8 @@ void TForm1::OtevriOblast(const QString& nazev) {
   PridejStrankuOblasti(*Oblast);
   Progress->Nastav(0);
   NaplnPripojitOblast();
+  if (vynechano && nacteni.Precteno) *vynechano = nacteni.Zprava;
+  return nacteni.Precteno;
 }
 
 void TForm1::ZavriOblast() {

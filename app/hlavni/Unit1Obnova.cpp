@@ -8,18 +8,13 @@
 #include "komponenty/PolozkyMist.h"
 #include "komponenty/Progress.h"
 #include "mapview/Mapa.h"
+#include "model/UkazateleNaUzly.h"
 #include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
 
 namespace {
 
 constexpr int PodilSeznamu = 10;
-
-// Rows go from the last, so that the indices before stay.
-void OdeberRadkyMista(QTreeWidget* seznam, const TUzel* uzel) {
-  for (int i = seznam->topLevelItemCount() - 1; i >= 0; --i)
-    if (UzelPolozky(seznam->topLevelItem(i)) == uzel) delete seznam->takeTopLevelItem(i);
-}
 
 }  // namespace
 
@@ -44,8 +39,8 @@ void TForm1::ObnovPoUpraveMista(TUzel* uzel) {
 
 void TForm1::ObnovPoSmazaniMista(const TUzel* uzel) {
   // The place is gone: its pointer only finds the rows that still hold it, key places too.
-  OdeberRadkyMista(LVMista, uzel);
-  OdeberRadkyMista(LVPruchoziMista, uzel);
+  OdeberPolozkyMista(LVMista, uzel);
+  OdeberPolozkyMista(LVPruchoziMista, uzel);
   NastavZmenuOblasti(true);
   if (!Mapa) return;
   ZrusMereniPravitka();
@@ -66,7 +61,7 @@ void TForm1::VlozRadekMista(TUzel* uzel) {
   const QString nazev = uzel->Nazev();
   int i = 0;
   while (i < LVMista->topLevelItemCount() &&
-         QString::localeAwareCompare(LVMista->topLevelItem(i)->text(0), nazev) < 0)
+         TUkazateleNaUzly::PorovnejNazvy(LVMista->topLevelItem(i)->text(0), nazev) < 0)
     ++i;
   LVMista->insertTopLevelItem(i, PolozkaMista(ILItinerar, uzel));
 }

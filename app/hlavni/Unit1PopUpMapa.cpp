@@ -14,7 +14,7 @@
 #include "admin/okna/Objekt.h"
 #include "app/hlavni/PodnabidkyPopUpMapy.h"
 #include "app/hlavni/Unit1.h"
-#include "app/okna/ZastupciAdmin.h"
+#include "admin/okna/Admin.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/PlochaObrazu.h"
 #include "komponenty/PolozkyMist.h"

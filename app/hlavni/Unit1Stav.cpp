@@ -18,7 +18,7 @@
 #include "app/hlavni/Unit1.h"
 #include "admin/okna/ImportCest.h"
 #include "admin/okna/Kontrolor.h"
-#include "app/okna/ZastupciAdmin.h"
+#include "admin/okna/Admin.h"
 #include "diary/okna/Statistika.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"

@@ -124,6 +124,8 @@ void TForm1::PropojAdministraci() {
   connect(MVlozit, &QAction::triggered, this, &TForm1::MVlozitClick);
   connect(MOdstranit, &QAction::triggered, this, &TForm1::MOdstranitClick);
   connect(MMedia, &QAction::triggered, this, &TForm1::MMediaClick);
+  connect(MPanelAdministrace, &QAction::triggered, this, &TForm1::MPanelAdministraceClick);
+  connect(BAdministrace, &QToolButton::clicked, this, &TForm1::MPanelAdministraceClick);
 }
 
 void TForm1::VyberNaMape(quint8 rezim) {

@@ -153,6 +153,29 @@ constexpr TKlicTextu<TTextyRozdeleni> KliceRozdeleni[] = {
     {"NezadanaDelka", &TTextyRozdeleni::NezadanaDelka},
 };
 
+template <class T, std::size_t N>
+void ZapisTexty(TIniSoubor& jazyk, const QString& sekce, const TKlicTextu<T> (&klice)[N],
+                const T* zdroj, const char* krome = nullptr) {
+  const T vestavene{};
+  const T& texty = zdroj ? *zdroj : vestavene;
+  for (const auto& k : klice)
+    if (!krome || qstrcmp(k.Klic, krome) != 0)
+      jazyk.ZapisText(sekce, QString::fromLatin1(k.Klic), texty.*k.Text);
+}
+
+// The template's order of the tables, which is not the order they lie in.
+constexpr TTabulkaNazvu PoradiSablony[] = {
+    TTabulkaNazvu::NazevStatistiky,    TTabulkaNazvu::NazevTypuMista,
+    TTabulkaNazvu::NazevPolohySvu,     TTabulkaNazvu::NazevTypuCesty,
+    TTabulkaNazvu::NazevZnaceniPesi,   TTabulkaNazvu::NazevZnaceniCyklo,
+    TTabulkaNazvu::NazevZnaceniLyze,   TTabulkaNazvu::NazevSpecialniCesty,
+    TTabulkaNazvu::NazevTypuEntity,    TTabulkaNazvu::NazevPlosneEntity,
+    TTabulkaNazvu::NazevLinioveEntity, TTabulkaNazvu::NazevNarocnostiTrasy,
+    TTabulkaNazvu::NazevTypuTrasy,     TTabulkaNazvu::NazevPocasi,
+    TTabulkaNazvu::NazevVetru,
+};
+static_assert(std::size(PoradiSablony) == TabulkyNazvu.size());
+
 }  // namespace
 
 bool PlatnyJazyk(const QString& jazyk) {
@@ -245,4 +268,33 @@ void NactiTextyOkna(const TIniSoubor& jazyk, TTextyProfilTvar& texty) {
 
 void NactiTextyOkna(const TIniSoubor& jazyk, TTextyRozdeleni& texty) {
   NactiTexty(jazyk, QStringLiteral("FRozdeleni"), KliceRozdeleni, texty);
+}
+
+void ZapisZpravy(TIniSoubor& jazyk, const TZpravyOken& z) {
+  ZapisTexty(jazyk, QStringLiteral("Form1"), KliceForm1, z.Form1);
+  ZapisTexty(jazyk, QStringLiteral("FMisto"), KliceMisto, z.Misto);
+  ZapisTexty(jazyk, QStringLiteral("FAdmin"), KliceAdmin, z.Admin);
+  ZapisTexty(jazyk, QStringLiteral("FCesta"), KliceCesta, z.Cesta);
+  ZapisTexty(jazyk, QStringLiteral("FObjekt"), KliceObjekt, z.Objekt);
+  ZapisTexty(jazyk, QStringLiteral("FTrasa"), KliceTrasa, z.Trasa);
+  ZapisTexty(jazyk, QStringLiteral("FMedia"), KliceMedia, z.Media);
+  ZapisTexty(jazyk, QStringLiteral("FDenik"), KliceDenik, z.Denik, "FDenik");
+  ZapisTexty(jazyk, QStringLiteral("FServis"), KliceServis, z.Servis);
+  ZapisTexty(jazyk, QStringLiteral("FVylet"), KliceVylet, z.Vylet);
+  ZapisTexty(jazyk, QStringLiteral("FExportObr"), KliceExportObr, z.ExportObr);
+  ZapisTexty(jazyk, QStringLiteral("FExportHtml"), KliceExportHtml, z.ExportHtml);
+  ZapisTexty(jazyk, QStringLiteral("FExport"), KliceExport, z.Export);
+  ZapisTexty(jazyk, QStringLiteral("FNast"), KliceNast, z.Nast);
+  ZapisTexty(jazyk, QStringLiteral("FProfilTvar"), KliceProfilTvar, z.ProfilTvar);
+  ZapisTexty(jazyk, QStringLiteral("FZprava"), KliceTitulku, z.Zprava);
+  ZapisTexty(jazyk, QStringLiteral("FRozdeleni"), KliceRozdeleni, z.Rozdeleni);
+}
+
+void ZapisNazvy(TIniSoubor& jazyk, const TNazvyKonstant& nazvy) {
+  for (const TTabulkaNazvu t : PoradiSablony) {
+    const QString sekce = TNazvyKonstant::Sekce(t);
+    for (int v = 0; v < TNazvyKonstant::Pocet(t); ++v)
+      if (!jazyk.ObsahujeKlic(sekce, QString::number(v)))
+        jazyk.ZapisText(sekce, QString::number(v), nazvy.Nazev(t, v));
+  }
 }

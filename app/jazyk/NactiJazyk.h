@@ -1,12 +1,13 @@
 #pragma once
 // Reading a language file: its location, and one reader per window for the texts it replaces.
-// The readers fill plain data; the windows that own it apply it.
+// The readers fill plain data; the windows that own it apply it. The template writer writes the
+// same keys back.
 
 #include <QString>
 
 #include "admin/okna/TextyCesty.h"
 #include "admin/okna/TextyObjektu.h"
-#include "app/jazyk/TextyAdmin.h"
+#include "admin/okna/TextyAdmin.h"
 #include "app/jazyk/TextyOken.h"
 #include "model/Zprava.h"
 #include "nazvy/NazvyKonstant.h"
@@ -44,3 +45,32 @@ void NactiTextyOkna(const TIniSoubor& jazyk, TTextyExport& texty);
 void NactiTextyOkna(const TIniSoubor& jazyk, TTextyNast& texty);
 void NactiTextyOkna(const TIniSoubor& jazyk, TTextyProfilTvar& texty);
 void NactiTextyOkna(const TIniSoubor& jazyk, TTextyRozdeleni& texty);
+
+// The message texts of every window that has some, for the template writer; a window that is
+// missing counts with its built-in texts.
+struct TZpravyOken {
+  const TTextyForm1* Form1 = nullptr;
+  const TTextyMisto* Misto = nullptr;
+  const TTextyAdmin* Admin = nullptr;
+  const TTextyCesta* Cesta = nullptr;
+  const TTextyObjekt* Objekt = nullptr;
+  const TTextyTrasy* Trasa = nullptr;
+  const TTextyMedia* Media = nullptr;
+  const TTextyDenik* Denik = nullptr;
+  const TTextyServis* Servis = nullptr;
+  const TTextyVylet* Vylet = nullptr;
+  const TTextyExportObr* ExportObr = nullptr;
+  const TTextyExportHtml* ExportHtml = nullptr;
+  const TTextyExport* Export = nullptr;
+  const TTextyNast* Nast = nullptr;
+  const TTextyProfilTvar* ProfilTvar = nullptr;
+  const TFZprava* Zprava = nullptr;
+  const TTextyRozdeleni* Rozdeleni = nullptr;
+};
+
+// Every message key the readers read, section "Form1" first and "FRozdeleni" last, replacing
+// what the file holds; not "FDenik"/"FDenik", which the diary window's caption fills.
+void ZapisZpravy(TIniSoubor& jazyk, const TZpravyOken& zpravy);
+// The names of the 15 tables, each key only where the file lacks it, so that a translation
+// stays.
+void ZapisNazvy(TIniSoubor& jazyk, const TNazvyKonstant& nazvy);

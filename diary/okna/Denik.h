@@ -70,6 +70,8 @@ class TFDenik : public QDialog {
   void MExportCSVClick();
   void MImportClick();
   void MExportHtmlClick();
+  // Every trip of the list, as shown, with its route to the on-line diary (hidden).
+  void MExportOnLineClick();
   // The bottom panel's height, the splitter keeping it.
   void NastavVyskuPanelu(int vyska);
 

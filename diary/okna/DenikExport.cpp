@@ -36,6 +36,7 @@ void TFDenik::PropojExporty() {
   connect(MExportCSV, &QAction::triggered, this, &TFDenik::MExportCSVClick);
   connect(MImport, &QAction::triggered, this, &TFDenik::MImportClick);
   connect(MExportHtml, &QAction::triggered, this, &TFDenik::MExportHtmlClick);
+  connect(MExportOnLine, &QAction::triggered, this, &TFDenik::MExportOnLineClick);
 }
 
 void TFDenik::MStatistikaClick() {

@@ -91,7 +91,8 @@ TFExport::TFExport(QWidget* parent) : QDialog(parent) {
 
 bool TFExport::Proved(TTrasa* trasa, TOblast* oblast, TStat* stat, const TIkonyMist* ikony,
                       const QList<QStringList>& statistika, TNazvyKonstant nazvy, quint8 rezim,
-                      QWidget* denik, const TZobrazeniMapy& mapa, const TNastaveniProfilu& profil) {
+                      TDenikOnLine* denik, const TZobrazeniMapy& mapa,
+                      const TNastaveniProfilu& profil) {
   trasa_ = trasa;
   oblast_ = oblast;
   stat_ = stat;
@@ -111,11 +112,17 @@ bool TFExport::Proved(TTrasa* trasa, TOblast* oblast, TStat* stat, const TIkonyM
 }
 
 void TFExport::BExportClick() {
-  if (Rezim != RezimXml || !trasa_) return;
-  const QString soubor = SDXml();
-  if (soubor.isEmpty()) return;
   QString chyba;
-  if (!ExportujXml(soubor, chyba)) {
+  bool hotovo = false;
+  if (Rezim == RezimDenik) {
+    hotovo = NahrajDenik(chyba);
+  } else {
+    if (!trasa_) return;
+    const QString soubor = SDXml();
+    if (soubor.isEmpty()) return;
+    hotovo = ExportujXml(soubor, chyba);
+  }
+  if (!hotovo) {
     FZprava.Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
     return;
   }

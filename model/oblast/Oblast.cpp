@@ -7,6 +7,7 @@
 #include "model/NazevSouboruOblasti.h"
 #include "model/Prvky.h"
 #include "model/Slozky.h"
+#include "model/oblast/SitHledani.h"
 #include "model/trasa/Trasa.h"
 #include "model/trasa/UkazateleNaTrasy.h"
 

@@ -23,6 +23,7 @@ struct TFiltrHledani;
 class TNazvyKonstant;
 class TPrubeh;
 struct TSevOblasti;
+class TSitHledani;
 class TTrasa;
 class TUkazateleNaTrasy;
 
@@ -105,12 +106,17 @@ class TOblast : public THlavickaOblasti {
 
   // A number that changes with every change of where the area's things lie and of which
   // places, paths and map objects it holds, and that no other area ever has; map views keep
-  // boxes of paths, objects and places keyed by it. The area's own operations that change
-  // them (reading, linking, unlinking, deleting, splitting a path) call ZmenaSite. So must any
-  // other code that moves a place, changes a path's ends or shape or an object's points, or
-  // adds or removes a place, path or object, before the area is drawn again.
+  // boxes of paths, objects and places keyed by it, the route search its copy of the network.
+  // The area's own operations that change them (reading, linking, unlinking, deleting,
+  // splitting a path) call ZmenaSite. So must any other code that moves a place, changes a
+  // place's elevation or its place in the list (after a rename), changes a path's ends, shape,
+  // length, class, markings or profile or an object's points, or adds or removes a place, path
+  // or object, before the area is drawn or searched again.
   quint64 RevizeSite() const { return revize_; }
   void ZmenaSite();
+  // The route search's copy of the network, read anew when the network changed since the last
+  // call (defined with TSitHledani).
+  TSitHledani& SitHledani();
 
   // Links the paths to their end places, dropping and deleting the paths without both, and the
   // places to their media items. Linking twice lists every path twice: unlink first.
@@ -172,6 +178,14 @@ class TOblast : public THlavickaOblasti {
   void OrizniZaSvem(const QList<TUzel*>& mista, TOblast& soused, const TSevOblasti& sev,
                     const TChranene& chranene);
 
+  // Merges the area file "110.obl" of the area folder, with its media file, into this linked
+  // area: its places, paths, map objects and media items, their ids and the places' media ids
+  // raised by 10000, the media bytes behind this area's; an item whose bytes the media file
+  // lacks is left out. The area is marked changed and the leg cache emptied. False, with the
+  // reason in chyba and nothing changed, for a file that does not read whole, a raised id that
+  // the area holds already, or media beyond 2 GB. The bar moves the share.
+  bool Prihrej(TPrubeh* prubeh, int podil, QString* chyba = nullptr);
+
   // The route search, built in library route: one leg from a to b (never the same place). A leg
   // kept in Useky is that very route, or its reversal when it runs from b to a over more than
   // one path; otherwise the paths that join a and b directly and pass the filter go into prime,
@@ -205,6 +219,7 @@ class TOblast : public THlavickaOblasti {
   // The stored routes were read only in part.
   bool trasyNeuplne_ = false;
   quint64 revize_ = 0;
+  std::unique_ptr<TSitHledani> sitHledani_;
 };
 
 // The k-th name, from 1, under which a stored-routes file read only in part is kept beside

@@ -45,26 +45,31 @@ void MistaNaKoncich(TOblast& oblast, const THrana& h) {
 
 }  // namespace
 
+// A GPX file's routes become paths as its tracks do: tpo-sample3.gpx begins with a route.
+// expertgps.gpx begins with a route that closes on itself, which ending twice at one place adds
+// no path, so the places stand at the ends of its track.
 TEST(ImportujCesty, TracksOfEachReaderJoinTheirEndPlaces) {
   struct Case {
     QString soubor;
     bool delkaSeNatahuje;
+    qsizetype cesta = 0;  // the reader's path whose ends get the places
   };
   QList<Case> cases = {
-      {Kopie + "20070813_short.plt", false},
-      {Kopie + "tpo-sample3.gpx", true},
-      {Kopie + "souradnice.txt", true},
-      {Kopie + "trasa.gps", false},
+      {Kopie + "20070813_short.plt", false}, {Kopie + "tpo-sample3.gpx", true},
+      {Kopie + "souradnice.txt", true},      {Kopie + "trasa.gps", false},
+      {Kopie + "GPXv1.1-sample.gpx", true},  {Kopie + "expertgps.gpx", true, 1},
   };
-  for (const char* soubor : {"GPXv1.1-sample.gpx"})
-    if (QFile::exists(Sdilene + soubor)) cases.append({Sdilene + soubor, true});
+  for (const char* soubor : {"GPXv1.1-sample.gpx", "expertgps.gpx"})
+    if (QFile::exists(Sdilene + soubor))
+      cases.append({Sdilene + soubor, true, soubor[0] == 'e' ? 1 : 0});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.soubor.toStdString());
     TUkazateleNaHrany cteni;
-    const QList<THrana*> vzor = Precti(c.soubor, 1.1, cteni);
-    ASSERT_FALSE(vzor.isEmpty());
+    const QList<THrana*> cesty = Precti(c.soubor, 1.1, cteni);
+    ASSERT_GT(cesty.size(), c.cesta);
+    const THrana* vzor = cesty[c.cesta];
     TOblast oblast;
-    MistaNaKoncich(oblast, *vzor[0]);
+    MistaNaKoncich(oblast, *vzor);
     TVolbyImportuCest volby;
     volby.TypCesty = 3;
     volby.Poznamka = QStringLiteral("pozn");
@@ -77,15 +82,15 @@ TEST(ImportujCesty, TracksOfEachReaderJoinTheirEndPlaces) {
     EXPECT_TRUE(v.Chyby.isEmpty()) << v.Chyby.join('\n').toStdString();
     EXPECT_NE(oblast.RevizeSite(), revize);
     const THrana* h = v.Nove[0];
-    EXPECT_EQ(h->Id, 0);
+    EXPECT_EQ(h->Id, vzor->Id);
     EXPECT_EQ(h->Uzel(1), oblast.Uzly.Najdi(1));
     EXPECT_EQ(h->Uzel(2), oblast.Uzly.Najdi(2));
     EXPECT_EQ(h->IdUzluA, 1);
     EXPECT_EQ(h->IdUzluB, 2);
     EXPECT_TRUE(oblast.Uzly.Najdi(1)->IndexHrany(h) >= 0);
-    EXPECT_EQ(h->Tvar->Pocet(), vzor[0]->Tvar->Pocet() - 2);
-    EXPECT_EQ(h->Profil->Pocet(), std::max(0, vzor[0]->Profil->Pocet() - 2));
-    EXPECT_DOUBLE_EQ(h->Delka, c.delkaSeNatahuje ? vzor[0]->Delka : 1.0);
+    EXPECT_EQ(h->Tvar->Pocet(), vzor->Tvar->Pocet() - 2);
+    EXPECT_EQ(h->Profil->Pocet(), std::max(0, vzor->Profil->Pocet() - 2));
+    EXPECT_DOUBLE_EQ(h->Delka, c.delkaSeNatahuje ? vzor->Delka : 1.0);
     EXPECT_EQ(h->TypCesty, 3);
     EXPECT_EQ(h->Poznamka, QStringLiteral("pozn"));
     EXPECT_EQ(h->Oznaceni, QStringLiteral("12 13"));
@@ -175,7 +180,8 @@ TEST(ImportujCesty, AGpxTrackAndItsOziExplorerCopyByGpsbabelImportAlike) {
   // The GPX file's track of the same ends and points: its routes come in the GPX list too.
   const THrana* stejna = nullptr;
   for (const THrana* h : a.Nove)
-    if (h->Uzel(1)->Id == 1 && h->Uzel(2)->Id == 2 && h->Tvar->Pocet() == p.Tvar->Pocet()) stejna = h;
+    if (h->Uzel(1)->Id == 1 && h->Uzel(2)->Id == 2 && h->Tvar->Pocet() == p.Tvar->Pocet())
+      stejna = h;
   ASSERT_NE(stejna, nullptr);
   const THrana& g = *stejna;
   EXPECT_EQ(p.Uzel(1)->Id, g.Uzel(1)->Id);

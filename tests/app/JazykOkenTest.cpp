@@ -22,7 +22,7 @@
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
 #include "admin/okna/Kontrolor.h"
-#include "app/okna/ZastupciAdmin.h"
+#include "admin/okna/Admin.h"
 #include "diary/okna/Denik.h"
 #include "model/Zprava.h"
 #include "nazvy/Konstanty.h"

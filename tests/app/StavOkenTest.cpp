@@ -21,7 +21,7 @@
 #include "app/hlavni/PrechodStavu.h"
 #include "admin/okna/ImportCest.h"
 #include "admin/okna/Kontrolor.h"
-#include "app/okna/ZastupciAdmin.h"
+#include "admin/okna/Admin.h"
 #include "diary/okna/Denik.h"
 #include "diary/okna/Servis.h"
 #include "export/okna/ExportHtml.h"

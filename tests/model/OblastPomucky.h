@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -152,4 +154,28 @@ inline void ZapisSoubor(const QString& cesta, const QByteArray& obsah) {
 
 inline QString SouborOblasti(const char* pripona, const char* nazev = "110") {
   return SlozkaOblasti() + nazev + pripona;
+}
+
+// Each place's record by its id, as the area file stores it. Runs of equally named places are
+// stored in an order that every reading turns, so an area holding such runs is compared by
+// this and not by its file's bytes.
+inline QMap<qint32, QByteArray> ZaznamyMist(TOblast& o) {
+  QMap<qint32, QByteArray> zaznamy;
+  for (qint32 i = 0; i < o.Uzly.Pocet(); ++i) {
+    const TUzel* u = i == 0 ? o.Uzly.Prvni() : o.Uzly.Dalsi();
+    if (u && u->Druh != DruhKes) u->Uloz(zaznamy[u->Id], 1);
+  }
+  return zaznamy;
+}
+
+// Whether two places share a display name.
+inline bool MaStejnaJmena(TOblast& o) {
+  QSet<QString> jmena;
+  for (qint32 i = 0; i < o.Uzly.Pocet(); ++i) {
+    const TUzel* u = i == 0 ? o.Uzly.Prvni() : o.Uzly.Dalsi();
+    if (!u) continue;
+    if (jmena.contains(u->Nazev())) return true;
+    jmena.insert(u->Nazev());
+  }
+  return false;
 }

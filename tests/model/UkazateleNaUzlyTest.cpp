@@ -116,22 +116,22 @@ TEST(TUkazateleNaUzly, VlozPodleNazvuWalksBackFromTheEnd) {
   }
 }
 
-TEST(TUkazateleNaUzly, VlozPodleNazvuFollowsTheLocaleInForce) {
-  struct Case {
-    QLocale jazyk;
-    qint32 pozice;  // where "č" goes among "c" and "d"
-  };
-  const Case cases[] = {{QLocale::c(), 2}, {QLocale(QLocale::Czech, QLocale::Czechia), 1}};
+TEST(TUkazateleNaUzly, VlozPodleNazvuKeepsTheCzechOrderInEveryLocale) {
   const QLocale puvodni;
-  for (const auto& c : cases) {
-    QLocale::setDefault(c.jazyk);
+  for (const QLocale& jazyk : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::Czech, QLocale::Czechia)}) {
+    QLocale::setDefault(jazyk);
     Mista m;
     TUkazateleNaUzly seznam;
     seznam.Pridej(m.Nove("c", 0));
     seznam.Pridej(m.Nove("d", 1));
     seznam.VlozPodleNazvu(m.Nove(QString::fromUtf8("č"), 2));
-    std::vector<qint32> idy = Idy(seznam);
-    EXPECT_EQ(idy[size_t(c.pozice)], 2) << c.jazyk.name().toStdString();
+    EXPECT_EQ(Idy(seznam), (std::vector<qint32>{0, 2, 1})) << jazyk.name().toStdString();
+    // "í" sorts with "i", before "o", as the area files keep "Lípě" before "Lomu".
+    EXPECT_LT(TUkazateleNaUzly::PorovnejNazvy(QString::fromUtf8("Bouda na Lípě"),
+                                              QStringLiteral("Bouda na Lomu")),
+              0)
+        << jazyk.name().toStdString();
   }
   QLocale::setDefault(puvodni);
 }

@@ -305,8 +305,11 @@ TEST(VlastnostiCest, AreaIsMarkedChangedOnlyWhenAPathChanged) {
   for (const auto& c : cases) {
     const auto o = Rada();
     const auto trasa = Trasa(*o, CelaRada);
+    const quint64 revize = o->RevizeSite();
     EXPECT_EQ(ZmenCestyTrasy(*o, *trasa, c.vlastnosti, nullptr, 0), c.zmena) << c.nazev;
     EXPECT_EQ(o->Zmenena, c.zmena) << c.nazev;
+    // The route search's copy of the network must see the new class or markings.
+    EXPECT_EQ(o->RevizeSite() != revize, c.zmena) << c.nazev;
     EXPECT_EQ(o->Useky->Pocet(), c.zmena ? 3 : 0) << c.nazev;
   }
 }

@@ -140,12 +140,15 @@ TEST(TFCesta, ConfirmedEditEmptiesTheLegCacheAndViewOnlyKeepsIt) {
     for (TTrasa* t = o.Useky->Prvni(); t; t = o.Useky->Dalsi()) vCache = vCache || t == usek;
     if (!vCache) delete usek;
     const qint32 useky = o.Useky->Pocet();
+    const quint64 revize = o.RevizeSite();
     TFCesta okno;
     EXPECT_TRUE(Otevri(okno, rezim, o, h, [&] { okno.BOK->click(); }));
     if (rezim == EditorProhlizeni)
       EXPECT_EQ(o.Useky->Pocet(), useky);
     else
       EXPECT_EQ(o.Useky->Pocet(), 0);
+    // The route search's copy of the network must see the path's new length, class or markings.
+    EXPECT_EQ(o.RevizeSite() != revize, rezim != EditorProhlizeni);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLocale>
 
 #include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
@@ -56,6 +57,28 @@ TEST(VzoroveOblasti, SampleAreasLoadWholeAndSaveBackTheSameBytes) {
       EXPECT_EQ(CtiSoubor(SouborOblasti(pripona, c.nazev)), CtiSoubor(Vzor(c.nazev, pripona)))
           << c.nazev << pripona;
   }
+}
+
+// The area files keep their places in Czech order, so a user of another locale whose edit moves
+// a place among its neighbours ("Bouda na Lípě" before "Bouda na Lomu") saves the order read.
+TEST(VzoroveOblasti, AnotherLocaleReadsAndReinsertsInTheFilesOrder) {
+  const QLocale puvodni;
+  for (const QLocale& jazyk : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    QLocale::setDefault(jazyk);
+    TSlozkaTestu slozka;
+    const std::unique_ptr<TOblast> o = Otevri("110");
+    TUzel* lomu = nullptr;
+    for (TUzel* u = o->Uzly.Prvni(); u; u = o->Uzly.Dalsi())
+      if (u->Nazev() == QStringLiteral("Bouda na Lomu")) lomu = u;
+    ASSERT_NE(lomu, nullptr);
+    o->Uzly.Odeber(lomu);
+    o->Uzly.VlozPodleNazvu(lomu);
+    o->ZalohovatOblast = false;
+    ASSERT_TRUE(o->Uloz());
+    EXPECT_EQ(CtiSoubor(SouborOblasti(".obl", "110")), CtiSoubor(Vzor("110", ".obl")))
+        << jazyk.name().toStdString();
+  }
+  QLocale::setDefault(puvodni);
 }
 
 TEST(VzoroveOblasti, SampleAreasMeetAtSeamsBothWays) {

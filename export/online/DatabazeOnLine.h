@@ -1,0 +1,42 @@
+#pragma once
+// The on-line diary's database: one connection in Windows-1250, its rows sent as parameters of
+// prepared statements only, each route with its trip in a transaction that Potvrd ends.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "export/online/Pristup.h"
+#include "export/online/RadkyOnLine.h"
+
+struct st_mysql;
+
+class TDatabazeOnLine {
+ public:
+  TDatabazeOnLine() = default;
+  ~TDatabazeOnLine();
+  TDatabazeOnLine(const TDatabazeOnLine&) = delete;
+  TDatabazeOnLine& operator=(const TDatabazeOnLine&) = delete;
+
+  // Every method: false with the client's message, which names no account, password or host.
+  bool Pripoj(const TPristupOnLine& pristup, QString& chyba);
+  // Each table must exist in a transactional engine, or a rollback would keep its rows.
+  bool OverTabulky(const QStringList& tabulky, QString& chyba);
+  bool Potvrd(QString& chyba);
+  // Whatever the transaction sent is dropped; nothing to report when that fails too.
+  void Vrat();
+  bool VlozTrasu(const TRadekTrasyOnLine& radek, qint64& klic, QString& chyba);
+  // In as few statements as the protocol's 65535 parameters allow: one for any usual route.
+  bool VlozItinerar(qint64 trasa, const QList<TMistoOnLine>& radky, QString& chyba);
+  bool VlozVylet(const TVyletOnLine& radek, std::optional<qint64> trasa, QString& chyba);
+  void Zavri();
+
+ private:
+  class TPrikaz;
+  bool Chyba(const QString& zprava, QString& chyba) const;
+  bool Chyba(QString& chyba) const;
+
+  st_mysql* spojeni_ = nullptr;
+  TPristupOnLine pristup_;
+};
