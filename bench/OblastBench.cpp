@@ -111,15 +111,18 @@ void RazeniMist(benchmark::State& stav) {
   }
 }
 
-// Reading the file and counting its framing bytes: the floor any reader stands on.
+// Reading the file and counting its framing bytes: the floor any reader stands on. The file is
+// read into the same buffer each time, so that the floor is the copy and the pass alone: a new
+// buffer of this size costs its first touches, or not, as the allocator's history decides.
 void PrujezdSouboru(benchmark::State& stav) {
   const TVelkaOblast& vzor = Velka();
+  QByteArray data(vzor.Bajty().size(), Qt::Uninitialized);
   for (auto _ : stav) {
     QFile f(TVelkaOblast::Soubor());
     f.open(QIODevice::ReadOnly);
-    const QByteArray data = f.readAll();
+    const qint64 precteno = f.read(data.data(), data.size());
     int ridicich = 0;
-    for (const char b : data) ridicich += quint8(b) < 4;
+    for (const char b : QByteArrayView(data.constData(), precteno)) ridicich += quint8(b) < 4;
     benchmark::DoNotOptimize(ridicich);
   }
   stav.SetBytesProcessed(stav.iterations() * vzor.Bajty().size());

@@ -1,6 +1,7 @@
 #include "model/Body.h"
 
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -12,57 +13,92 @@ constexpr double CekaNaY = std::numeric_limits<float>::min();
 TBody::~TBody() { SmazVse(); }
 
 TBod* TBody::Prvni() {
-  if (body_.empty()) {
+  if (Pocet() == 0) {
     kurzor_ = -1;
     return nullptr;
   }
   kurzor_ = 0;
-  return body_.front();
+  return BodNa(0);
 }
 
 TBod* TBody::Posledni() {
-  if (body_.empty()) return nullptr;
-  kurzor_ = qsizetype(body_.size()) - 1;
-  return body_.back();
+  if (Pocet() == 0) return nullptr;
+  kurzor_ = Pocet() - 1;
+  return BodNa(kurzor_);
 }
 
 TBod* TBody::Dalsi() {
   if (kurzor_ < 0) return nullptr;
-  if (++kurzor_ >= qsizetype(body_.size())) {
+  if (++kurzor_ >= Pocet()) {
     kurzor_ = -1;
     return nullptr;
   }
-  return body_[size_t(kurzor_)];
+  return BodNa(kurzor_);
 }
 
-TBod* TBody::Aktualni() const { return kurzor_ < 0 ? nullptr : body_[size_t(kurzor_)]; }
+TBod* TBody::Aktualni() const { return kurzor_ < 0 ? nullptr : BodNa(kurzor_); }
 
-void TBody::Pridej(TBod* bod) { body_.push_back(bod); }
+void TBody::Rozvin() {
+  if (obecne_) return;
+  obecne_ = std::make_unique<TObecne>();
+  obecne_->Body.reserve(size_t(pocet_));
+  for (qint32 i = 0; i < pocet_; ++i) obecne_->Body.push_back(&husty_[i]);
+  if (husty_) obecne_->Bloky.push_back({std::move(husty_), size_t(kapacita_), size_t(pocet_)});
+  pocet_ = kapacita_ = 0;
+}
+
+void TBody::Pridej(TBod* bod) {
+  Rozvin();
+  obecne_->Body.push_back(bod);
+}
 
 TBod* TBody::PridejNovy(const TBod& hodnota) {
-  if (bloky_.empty() || bloky_.back().Pouzito == bloky_.back().Velikost)
-    Rezervuj(qint32(bloky_.empty() ? 2 : bloky_.back().Velikost * 2));
-  TBlok& blok = bloky_.back();
-  TBod* bod = &blok.Body[blok.Pouzito++];
-  *bod = hodnota;
-  body_.push_back(bod);
+  if (!obecne_ && pocet_ < kapacita_) {
+    return new (husty_.get() + pocet_++) TBod(hodnota);
+  }
+  if (!obecne_ && pocet_ == 0) {
+    Rezervuj(2);
+    return PridejNovy(hodnota);
+  }
+  Rozvin();
+  std::vector<TBlok>& bloky = obecne_->Bloky;
+  if (bloky.empty() || bloky.back().Pouzito == bloky.back().Velikost)
+    Rezervuj(qint32(bloky.empty() ? 2 : bloky.back().Velikost * 2));
+  TBlok& blok = obecne_->Bloky.back();
+  TBod* bod = new (blok.Body.get() + blok.Pouzito++) TBod(hodnota);
+  obecne_->Body.push_back(bod);
   return bod;
 }
 
 void TBody::Rezervuj(qint32 pocet) {
-  const size_t volnych = bloky_.empty() ? 0 : bloky_.back().Velikost - bloky_.back().Pouzito;
+  if (!obecne_) {
+    if (pocet <= kapacita_ - pocet_) return;
+    // An empty block holds no point that must stay where it is.
+    if (pocet_ == 0) {
+      husty_ = NoveMisto(pocet);
+      kapacita_ = pocet;
+      return;
+    }
+    Rozvin();
+  }
+  std::vector<TBlok>& bloky = obecne_->Bloky;
+  const size_t volnych = bloky.empty() ? 0 : bloky.back().Velikost - bloky.back().Pouzito;
   if (pocet <= 0 || size_t(pocet) <= volnych) return;
   // What the last block still holds stays unused: its points must not move.
-  bloky_.push_back({std::make_unique<TBod[]>(size_t(pocet)), size_t(pocet), 0});
-  body_.reserve(body_.size() + size_t(pocet));
+  bloky.push_back({NoveMisto(pocet), size_t(pocet), 0});
+  obecne_->Body.reserve(obecne_->Body.size() + size_t(pocet));
 }
 
 void TBody::UvolniPosledni() {
-  TBod* posledni = body_.back();
-  body_.pop_back();
+  if (!obecne_) {
+    --pocet_;
+    return;
+  }
+  TBod* posledni = obecne_->Body.back();
+  obecne_->Body.pop_back();
   // Own points leave only from the end, so the last one still in the list is the one made last:
   // the last taken place of the last block that has any. Emptied places are taken again.
-  for (auto blok = bloky_.rbegin(); blok != bloky_.rend(); ++blok) {
+  for (auto blok = obecne_->Bloky.rbegin(); blok != obecne_->Bloky.rend(); ++blok) {
     if (blok->Pouzito == 0) continue;
     if (posledni == &blok->Body[blok->Pouzito - 1]) {
       --blok->Pouzito;
@@ -74,26 +110,30 @@ void TBody::UvolniPosledni() {
 }
 
 void TBody::SmazPosledni() {
-  if (body_.empty()) return;
+  if (Pocet() == 0) return;
   UvolniPosledni();
-  if (kurzor_ >= qsizetype(body_.size())) kurzor_ = -1;
+  if (kurzor_ >= Pocet()) kurzor_ = -1;
 }
 
 void TBody::SmazVse() {
-  while (!body_.empty()) UvolniPosledni();
-  bloky_.clear();
+  if (obecne_)
+    while (Pocet() > 0) UvolniPosledni();
+  obecne_.reset();
+  husty_.reset();
+  pocet_ = kapacita_ = 0;
   kurzor_ = -1;
 }
 
 void TBody::SmazAktualni() {
   if (kurzor_ < 0) return;
-  for (size_t i = size_t(kurzor_); i + 1 < body_.size(); ++i) *body_[i] = *body_[i + 1];
+  for (qint32 i = kurzor_; i + 1 < Pocet(); ++i) *BodNa(i) = *BodNa(i + 1);
   UvolniPosledni();
   kurzor_ = -1;
 }
 
 TBody* TBody::Kopie() {
   auto* kopie = new TBody;
+  kopie->Rezervuj(Pocet());
   for (TBod* b = Prvni(); b; b = Dalsi()) kopie->PridejNovy(*b);
   return kopie;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <memory>
+#include <new>
 #include <vector>
 
 // In shapes x is longitude and y latitude; in profiles x is km and y metres.
@@ -26,7 +27,7 @@ class TBody {
   TBod* Posledni();
   TBod* Dalsi();
   TBod* Aktualni() const;
-  qint32 Pocet() const { return qint32(body_.size()); }
+  qint32 Pocet() const { return obecne_ ? qint32(obecne_->Body.size()) : pocet_; }
 
   // Takes over a point made with new.
   void Pridej(TBod* bod);
@@ -44,7 +45,9 @@ class TBody {
   // A copy owned by the caller; walks this list with its own cursor, which ends cleared.
   TBody* Kopie();
 
-  TBod* BodNa(qint32 index) const { return body_[size_t(index)]; }
+  TBod* BodNa(qint32 index) const {
+    return obecne_ ? obecne_->Body[size_t(index)] : &husty_[index];
+  }
 
   // Appends a point for every coordinate pair found anywhere in a text file, latitude first, in
   // file order: x the second number, y the first, as written. Without krajni the first and the
@@ -56,19 +59,40 @@ class TBody {
   bool NactiBodyZeSouboru2(const QString& soubor, bool krajni, QString& chyba);
 
  private:
-  // The last point's storage goes back to the blocks, or is deleted when it was made with new.
+  // The last point's storage goes back to its block, or is deleted when it was made with new.
   void UvolniPosledni();
+  // From one block to the general form, before a point from elsewhere or a second block comes.
+  void Rozvin();
 
-  std::vector<TBod*> body_;
-  qsizetype kurzor_ = -1;
-  // The points made by PridejNovy fill the blocks in list order, each block from its start; the
-  // blocks live as long as the list or until SmazVse.
+  // A block's room, each point made in it when it is added: setting the room's points to zero
+  // first, to be written over at once, cost the readers a pass over every point.
+  struct TUvolniMisto {
+    void operator()(TBod* misto) const { ::operator delete(misto); }
+  };
+  using TMisto = std::unique_ptr<TBod[], TUvolniMisto>;
+  static TMisto NoveMisto(qint32 pocet) {
+    return TMisto(static_cast<TBod*>(::operator new(size_t(pocet) * sizeof(TBod))));
+  }
+
+  // While every point was made by PridejNovy into a single block, in list order, that block is
+  // the list: most shapes and profiles never leave this form, and need neither a pointer per
+  // point nor a list of blocks.
+  TMisto husty_;
+  qint32 pocet_ = 0;
+  qint32 kapacita_ = 0;
+  qint32 kurzor_ = -1;
+  // The general form: the points made by PridejNovy fill the blocks in list order, each block
+  // from its start; the blocks live as long as the list or until SmazVse.
   struct TBlok {
-    std::unique_ptr<TBod[]> Body;
+    TMisto Body;
     size_t Velikost = 0;
     size_t Pouzito = 0;
   };
-  std::vector<TBlok> bloky_;
+  struct TObecne {
+    std::vector<TBod*> Body;
+    std::vector<TBlok> Bloky;
+  };
+  std::unique_ptr<TObecne> obecne_;
 };
 
 // Records hand a point list's coordinates over one value at a time, x and y in turn: a value

@@ -79,7 +79,7 @@ bool THrana::NastavPolozku(quint8 tag, const THodnotaPole& hodnota) {
   };
   const auto seznam = [&](qint32 rodina) {
     TZnaceni precteny;
-    const bool platny = precteny.ZTextu(hodnota.Text());
+    const bool platny = precteny.ZTextu(hodnota);
     // A text that holds no marking ("0;") leaves the list as the main value made it, as an
     // absent text does: the empty list would be saved as no text, and read back as the main
     // value.
@@ -175,10 +175,10 @@ void THrana::Uloz(QByteArray& soubor, quint8 ridici) const {
   ZapisPolozku(14, Oznaceni, DalsiPolozka, soubor);
   ZapisCele(15, Druh, DalsiPolozka, soubor);
   ZapisPolozku(16, Text16, DalsiPolozka, soubor);
-  ZapisPolozku(17, SeznamZnaceni(RodinaPesi)->NaText(), DalsiPolozka, soubor);
+  ZapisSeznamCelych(17, *SeznamZnaceni(RodinaPesi), DalsiPolozka, soubor);
   ZapisPolozku(18, Text18, DalsiPolozka, soubor);
-  ZapisPolozku(19, SeznamZnaceni(RodinaCyklo)->NaText(), DalsiPolozka, soubor);
-  ZapisPolozku(20, SeznamZnaceni(RodinaLyze)->NaText(), DalsiPolozka, soubor);
+  ZapisSeznamCelych(19, *SeznamZnaceni(RodinaCyklo), DalsiPolozka, soubor);
+  ZapisSeznamCelych(20, *SeznamZnaceni(RodinaLyze), DalsiPolozka, soubor);
   ZapisSouradnice(PoleProfil, *Profil, soubor);
   ZapisCele(4, TypCesty, DalsiPolozka, soubor);
   ZapisSouradnice(PoleTvar, *Tvar, soubor);

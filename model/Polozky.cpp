@@ -33,6 +33,19 @@ void ZapisCele(quint8 tag, qint32 x, quint8 ridici, QByteArray& soubor) {
   soubor.append(pole, konec - pole);
 }
 
+void ZapisSeznamCelych(quint8 tag, const QList<qint32>& hodnoty, quint8 ridici,
+                       QByteArray& soubor) {
+  if (hodnoty.isEmpty() && ridici == DalsiPolozka) return;
+  soubor.append(char(tag));
+  for (const qint32 x : hodnoty) {
+    char cislo[16];
+    char* konec = std::to_chars(cislo, cislo + sizeof cislo - 1, x).ptr;
+    *konec++ = ';';
+    soubor.append(cislo, konec - cislo);
+  }
+  soubor.append(char(ridici));
+}
+
 void ZapisDesetinne(quint8 tag, double x, quint8 ridici, QByteArray& soubor) {
   char pole[NejdelsiCislo + 2];
   pole[0] = char(tag);
@@ -130,22 +143,41 @@ bool TCtecPolozek::CtiPolozku(TPolozkaBajtu& polozka) {
   const qsizetype zacatek = pozice_;
   qsizetype konec = zacatek;
   while (konec < data_.size() && quint8(data_[konec]) > DalsiHodnota) ++konec;
-  polozka.Pozice = zacatek;
+  polozka.Pozice = od_ + zacatek;
   polozka.Hodnota = data_.sliced(zacatek, konec - zacatek);
   pozice_ = konec;
   if (!CtiBajt(polozka.Ridici)) return false;
   tagSeznamu_ = polozka.Ridici == DalsiHodnota ? polozka.Tag : -1;
   polozka.Hodnot = prvni ? 1 : 0;
-  if (prvni && polozka.Ridici == DalsiHodnota) {
-    // Every value after the first but the last ends with byte 3 as well.
-    polozka.Hodnot = 2;
-    for (qsizetype i = pozice_; i < data_.size(); ++i) {
-      const quint8 b = quint8(data_[i]);
-      if (b == DalsiHodnota)
-        ++polozka.Hodnot;
-      else if (b < DalsiHodnota)
-        break;
-    }
-  }
+  // Every value after the first but the last ends with byte 3 as well.
+  if (prvni && polozka.Ridici == DalsiHodnota) polozka.Hodnot = 2 + PocetDalsichHodnot(pozice_);
   return true;
+}
+
+qint32 TCtecPolozek::PocetDalsichHodnot(qsizetype od) const {
+  // Lists of coordinates make most of an area file; whole runs of 64 bytes without the list's
+  // end are counted in one go, which the compiler does many bytes at a time.
+  constexpr qsizetype Beh = 64;
+  qint32 pocet = 0;
+  qsizetype i = od;
+  for (; i + Beh <= data_.size(); i += Beh) {
+    // Byte-wide sums, as many as a run has bytes, let the compiler take a run in a few steps.
+    const char* beh = data_.data() + i;
+    quint8 trojek = 0, konci = 0;
+    for (qsizetype k = 0; k < Beh; ++k) {
+      const quint8 b = quint8(beh[k]);
+      trojek += quint8(b == DalsiHodnota);
+      konci |= quint8(b < DalsiHodnota);
+    }
+    if (konci) break;
+    pocet += trojek;
+  }
+  for (; i < data_.size(); ++i) {
+    const quint8 b = quint8(data_[i]);
+    if (b == DalsiHodnota)
+      ++pocet;
+    else if (b < DalsiHodnota)
+      break;
+  }
+  return pocet;
 }

@@ -27,6 +27,8 @@ void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubo
 // DesetinneNaText of them.
 void ZapisCele(quint8 tag, qint32 x, quint8 ridici, QByteArray& soubor);
 void ZapisDesetinne(quint8 tag, double x, quint8 ridici, QByteArray& soubor);
+// A list of integers as one text with ";" after each, as ZapisPolozku writes that text.
+void ZapisSeznamCelych(quint8 tag, const QList<qint32>& hodnoty, quint8 ridici, QByteArray& soubor);
 // A point list as one repeated tag of x and y in turn, as ZapisOpakovanyTag writes their texts.
 void ZapisSouradnice(quint8 tag, const TBody& body, QByteArray& soubor);
 
@@ -50,6 +52,8 @@ class THodnotaPole {
 
   QString Text() const;
   bool JeText(QStringView text) const;
+  // The bytes of a file's field; null for a text.
+  const QByteArrayView* Bajty() const { return text_ ? nullptr : &bajty_; }
   // The number conversions above, with the same results for the same characters.
   bool Cele(qint32& cil) const;
   bool Desetinne(double& cil) const;
@@ -100,9 +104,12 @@ class TCtecPolozek {
  public:
   explicit TCtecPolozek(QByteArrayView data, qsizetype zacatek = 0)
       : data_(data), pozice_(zacatek) {}
+  // Over a piece of a file whose first byte stands at od in the file; positions are the file's.
+  TCtecPolozek(QByteArrayView kus, qsizetype zacatek, qsizetype od)
+      : data_(kus), pozice_(zacatek - od), od_(od) {}
 
   bool Konec() const { return pozice_ >= data_.size(); }
-  qsizetype Pozice() const { return pozice_; }
+  qsizetype Pozice() const { return od_ + pozice_; }
 
   // A byte outside any field, such as a record-type byte.
   bool CtiBajt(quint8& bajt) {
@@ -117,8 +124,12 @@ class TCtecPolozek {
   bool CtiPolozku(TPolozkaBajtu& polozka);
 
  private:
+  // The bytes 3 from od on up to the end of the list.
+  qint32 PocetDalsichHodnot(qsizetype od) const;
+
   QByteArrayView data_;
   qsizetype pozice_;
+  qsizetype od_ = 0;
   int tagSeznamu_ = -1;
 };
 

@@ -53,6 +53,8 @@ class TUzel : public TRozsireneInfo {
     hrany_.append(hrana);
     ++zmenyHran_;
   }
+  // Room for that many more paths, for linking, which knows how many each place gets.
+  void RezervujHrany(qint32 dalsich) { hrany_.reserve(hrany_.size() + dalsich); }
   void OdeberHranu(THrana* hrana) {
     hrany_.removeOne(hrana);
     ++zmenyHran_;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -24,28 +25,52 @@ struct TCislice {
 // double rounded to 15 digits, as "%.14e" rounds it: it lies within half a unit of x's last
 // place, far closer than the halfway point between two 15-digit numbers.
 
-// The fewest decimals after the point that read back as x, found by scaling: the digits as a
-// whole number divided by a power of ten, both exact, round to x. Most coordinates and lengths
-// have a few decimals and take this way; false for the others.
-bool PoMistech(double x, TCislice& c) {
-  static constexpr double Mocniny[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  if (!std::isnormal(x) || !(x < 1e15)) return false;
-  for (int k = 0; k < int(std::size(Mocniny)); ++k) {
-    const double m = std::nearbyint(x * Mocniny[k]);
-    if (!(m < 9007199254740992.0)) return false;
-    if (m == 0 || m / Mocniny[k] != x) continue;
-    c.Pocet = int(std::to_chars(c.Cislice, c.Cislice + sizeof c.Cislice, quint64(m)).ptr -
-                  c.Cislice);
-    c.Exponent = c.Pocet - 1 - k;
-    while (c.Pocet > 1 && c.Cislice[c.Pocet - 1] == '0') --c.Pocet;
-    return c.Pocet <= 15;
+// x rounded to 15 significant digits by one scaling by a power of ten, both exact: fma gives the
+// exact error of the scaled value, which decides the halves that its own rounding hid, so the
+// whole number nearest to the exact product, halves to even, is "%.14e"'s rounding. Most numbers
+// take this way; false outside 1e-8 to 1e15, where the power would not be exact.
+bool Zaokrouhleno(double x, TCislice& c) {
+  static constexpr double Mocniny[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // Below 2^52, adding and taking away 2^52 rounds to the nearest whole number, halves to even.
+  constexpr double Zaokrouhli = 4503599627370496.0;
+  if (!std::isnormal(x) || !(x >= 1e-8) || !(x < 1e15)) return false;
+  // The exponent of the first digit, from powers that below 1 are not exact: a guess one off
+  // gives a whole number of 14 or 16 digits and is taken again.
+  int exponent = 0;
+  if (x >= 1)
+    while (exponent < 14 && x >= Mocniny[exponent + 1]) ++exponent;
+  else
+    while (exponent > -8 && x * Mocniny[-exponent] < 1) --exponent;
+  double cele = 0;
+  for (int pokus = 0; pokus < 3; ++pokus) {
+    const int mist = 14 - exponent;
+    if (mist < 0 || mist > 22) return false;
+    const double soucin = x * Mocniny[mist];
+    const double chyba = std::fma(x, Mocniny[mist], -soucin);
+    cele = soucin + Zaokrouhli - Zaokrouhli;
+    if (soucin - cele == 0.5 && chyba > 0) cele += 1;
+    if (soucin - cele == -0.5 && chyba < 0) cele -= 1;
+    if (cele >= 1e15)
+      ++exponent;
+    else if (cele < 1e14)
+      --exponent;
+    else
+      break;
   }
-  return false;
+  if (!(cele >= 1e14 && cele < 1e15)) return false;
+  // Up to 14 trailing zeros, taken off in halving steps.
+  quint64 cislo = quint64(cele);
+  for (const quint64 mocnina : {quint64(100000000), quint64(10000), quint64(100), quint64(10)})
+    if (cislo % mocnina == 0) cislo /= mocnina;
+  c.Pocet = int(std::to_chars(c.Cislice, c.Cislice + sizeof c.Cislice, cislo).ptr - c.Cislice);
+  c.Exponent = exponent;
+  return true;
 }
 
-// The shortest digits that read back, when there are at most 15 of them; else the digits rounded
-// to 15 in one go, which costs several times more.
+// The same for any double: the shortest digits that read back, when there are at most 15 of them;
+// else the digits rounded to 15 in one go, which costs several times more.
 void Vedecky(double x, TCislice& c) {
   char vedecky[32];
   const char* konec =
@@ -53,8 +78,8 @@ void Vedecky(double x, TCislice& c) {
   const char* e = std::find<const char*>(vedecky, konec, 'e');
   if (!std::isnormal(x) ||
       std::count_if<const char*>(vedecky, e, [](char z) { return z >= '0' && z <= '9'; }) > 15) {
-    konec = std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific, 14)
-                .ptr;
+    konec =
+        std::to_chars(vedecky, vedecky + sizeof vedecky, x, std::chars_format::scientific, 14).ptr;
     e = std::find<const char*>(vedecky, konec, 'e');
   }
   c.Pocet = 0;
@@ -81,7 +106,7 @@ char* CisloDoBajtu(double x, char* text) {
 
   const bool zaporne = x < 0;
   TCislice c;
-  if (!PoMistech(std::fabs(x), c)) Vedecky(std::fabs(x), c);
+  if (!Zaokrouhleno(std::fabs(x), c)) Vedecky(std::fabs(x), c);
   const char* cislice = c.Cislice;
   const int pocet = c.Pocet;
   const int exponent = c.Exponent;
@@ -237,7 +262,38 @@ bool TextNaCele(QStringView text, qint32& x) {
   return true;
 }
 
+namespace {
+
+// The form the program writes for nearly every number, "-"? digits ("." digits)? with at most 19
+// digits below 2^53, read in one pass: what KratkeDesetinne gives it, without its generality.
+bool PrimeDesetinne(QByteArrayView bajty, double& x) {
+  static constexpr double Mocniny[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  const char* p = bajty.data();
+  const char* const konec = p + bajty.size();
+  const bool zaporne = p < konec && *p == '-';
+  p += zaporne;
+  quint64 mantisa = 0;
+  const char* const cela = p;
+  for (; p < konec && unsigned(*p - '0') < 10; ++p) mantisa = mantisa * 10 + unsigned(*p - '0');
+  const qsizetype celych = p - cela;
+  qsizetype mist = 0;
+  if (p < konec && *p == '.') {
+    const char* const desetinna = ++p;
+    for (; p < konec && unsigned(*p - '0') < 10; ++p) mantisa = mantisa * 10 + unsigned(*p - '0');
+    mist = p - desetinna;
+    if (mist == 0) return false;
+  }
+  if (p != konec || celych == 0 || celych + mist > 19 || mantisa > (quint64(1) << 53)) return false;
+  const double v = double(mantisa) / Mocniny[mist];
+  x = zaporne ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 bool BajtyNaCislo(QByteArrayView cp1250, double& x) {
+  if (PrimeDesetinne(cp1250, x)) return true;
   // Bytes below 128 are the same characters in Windows-1250 and in ASCII.
   const std::optional<double> rychle = KratkeDesetinne(cp1250.data(), size_t(cp1250.size()));
   if (!rychle) return TextNaCislo(ZCp1250(cp1250), x);

@@ -20,21 +20,59 @@ int NactiPolozky(T& zaznam, TCtecPolozek& ctec, TChybaCteni& chyba) {
       chyba);
 }
 
+// An area file read a piece at a time: no more of it is held than the record being read needs.
+class TKusSouboru {
+ public:
+  explicit TKusSouboru(QFile& soubor) : soubor_(soubor) {}
+
+  // The bytes from pozice on (not before the piece held so far), at least kolik of them or all
+  // that the file still holds.
+  void Nacti(qsizetype pozice, qsizetype kolik);
+  TCtecPolozek Ctec(qsizetype pozice) const { return TCtecPolozek(bajty_, pozice, od_); }
+  // Whether the piece reaches the end of the file, or the file could not be read further.
+  bool DoKonce() const { return doKonce_; }
+  bool Chyba() const { return chyba_; }
+  qsizetype Konec() const { return od_ + bajty_.size(); }
+
+ private:
+  QFile& soubor_;
+  QByteArray bajty_;
+  qsizetype od_ = 0;
+  bool doKonce_ = false;
+  bool chyba_ = false;
+};
+
+void TKusSouboru::Nacti(qsizetype pozice, qsizetype kolik) {
+  bajty_.remove(0, pozice - od_);
+  od_ = pozice;
+  while (!doKonce_ && bajty_.size() < kolik) {
+    const qsizetype predtim = bajty_.size();
+    bajty_.resize(kolik);
+    const qint64 precteno = soubor_.read(bajty_.data() + predtim, kolik - predtim);
+    bajty_.resize(predtim + qMax<qint64>(precteno, 0));
+    chyba_ = precteno < 0;
+    doKonce_ = precteno <= 0;
+  }
+}
+
 // What one area file holds, collected so that nothing reaches the area before the whole file
 // has been read.
 class TObsahSouboru {
  public:
-  TObsahSouboru(QByteArrayView bajty, bool sit, bool hlavicka, TPrubeh* prubeh, int podil)
-      : bajty_(bajty),
-        ctec_(bajty),
+  TObsahSouboru(QFile& soubor, bool sit, bool hlavicka, TPrubeh* prubeh, int podil)
+      : kus_(soubor),
         sit_(sit),
         hlavicka_(hlavicka),
         // The bar moves with each whole hundred bytes; a file below a hundred never moves it.
-        posun_(prubeh, podil, bajty.size() / 100 * 100) {}
+        posun_(prubeh, podil, soubor.size() / 100 * 100) {}
 
   // Reads to the end of the file or to a route record. False when the file is broken; a file
   // that ends inside a record loses just that record.
   bool Cti();
+  // The file could not be read to its end.
+  bool Neprecteno() const { return kus_.Chyba(); }
+  // The route record after the record type 5, read whole.
+  TCtecPolozek Trasa();
   // Hands what was read to the area: the header's fields, the places in order of their names,
   // the paths, media items and map objects after those the area holds.
   void Predej(TOblast& oblast);
@@ -45,6 +83,12 @@ class TObsahSouboru {
   qsizetype ZacatekTrasy = -1;
 
  private:
+  // Pieces of a megabyte keep the reads few and the memory small.
+  static constexpr qsizetype Kus = qsizetype(1) << 20;
+
+  void Nacti(qsizetype pozice, qsizetype kolik);
+  bool Zbyva();
+  int CtiCelyZaznam(quint8 typ);
   int CtiZaznam(quint8 typ);
   int CtiHlavicku();
   int Preskoc();
@@ -52,8 +96,8 @@ class TObsahSouboru {
   int Cti(std::vector<std::unique_ptr<T>>& cil, FNacti nacti);
   void Posun();
 
-  QByteArrayView bajty_;
-  TCtecPolozek ctec_;
+  TKusSouboru kus_;
+  TCtecPolozek ctec_{QByteArrayView()};
   bool sit_;
   bool hlavicka_;
   TPosunPrubehu posun_;
@@ -72,13 +116,48 @@ class TObsahSouboru {
   std::vector<std::unique_ptr<TEntita>> entity_;
 };
 
+void TObsahSouboru::Nacti(qsizetype pozice, qsizetype kolik) {
+  kus_.Nacti(pozice, kolik);
+  ctec_ = kus_.Ctec(pozice);
+}
+
+// Whether a byte is left, the next piece read when the one held is used up.
+bool TObsahSouboru::Zbyva() {
+  if (ctec_.Konec() && !kus_.DoKonce()) Nacti(ctec_.Pozice(), Kus);
+  return !ctec_.Konec();
+}
+
+// A record that goes on beyond the piece held is read again from its start with more of the
+// file, until it ends or the file does.
+int TObsahSouboru::CtiCelyZaznam(quint8 typ) {
+  const qsizetype zacatek = ctec_.Pozice();
+  const size_t poliHlavicky = poleHlavicky_.size();
+  for (;;) {
+    const int ridici = CtiZaznam(typ);
+    if (ridici >= 0 || chyba_.Druh != TChybaCteni::Zkraceno || kus_.DoKonce()) return ridici;
+    chyba_ = {};
+    poleHlavicky_.resize(poliHlavicky);
+    Nacti(zacatek, 2 * (kus_.Konec() - zacatek) + Kus);
+  }
+}
+
+TCtecPolozek TObsahSouboru::Trasa() {
+  do {
+    Nacti(ZacatekTrasy, kus_.Konec() - ZacatekTrasy + Kus);
+  } while (!kus_.DoKonce());
+  return ctec_;
+}
+
 bool TObsahSouboru::Cti() {
-  if (bajty_.isEmpty() || bajty_[0] != char(TypHlavicka)) {
-    neniOblast_ = true;
+  Nacti(0, Kus);
+  TCtecPolozek zacatek = ctec_;
+  quint8 prvni;
+  if (!zacatek.CtiBajt(prvni) || prvni != TypHlavicka) {
+    neniOblast_ = !kus_.Chyba();
     return false;
   }
   quint8 typ;
-  while (ctec_.CtiBajt(typ)) {
+  while (Zbyva() && ctec_.CtiBajt(typ)) {
     if (typ == TypTrasa) {
       ZacatekTrasy = ctec_.Pozice();
       return true;
@@ -89,13 +168,13 @@ bool TObsahSouboru::Cti() {
     }
     // A file that ends where a record would begin has lost nothing.
     int ridici = KonecZaznamu;
-    while (ridici == KonecZaznamu && !ctec_.Konec()) {
-      ridici = CtiZaznam(typ);
+    while (ridici == KonecZaznamu && Zbyva()) {
+      ridici = CtiCelyZaznam(typ);
       Posun();
     }
-    if (ridici < 0) return chyba_.Druh == TChybaCteni::Zkraceno;
+    if (ridici < 0) return chyba_.Druh == TChybaCteni::Zkraceno && !kus_.Chyba();
   }
-  return true;
+  return !kus_.Chyba();
 }
 
 int TObsahSouboru::CtiZaznam(quint8 typ) {
@@ -151,15 +230,25 @@ void TObsahSouboru::Posun() {
   posun_.Nastav(stovek * 100);
 }
 
+// Emptied lists give their memory back at once: linking comes next and needs its own.
+template <class T>
+void Uvolni(std::vector<std::unique_ptr<T>>& prvky) {
+  std::vector<std::unique_ptr<T>>().swap(prvky);
+}
+
 void TObsahSouboru::Predej(TOblast& oblast) {
   for (const auto& [tag, hodnota] : poleHlavicky_) oblast.NastavPolozku(tag, hodnota);
   QList<TUzel*> uzly;
   uzly.reserve(qsizetype(uzly_.size()));
   for (auto& u : uzly_) uzly.append(u.release());
+  Uvolni(uzly_);
   oblast.Uzly.VlozVsePodleNazvu(uzly);
   for (auto& h : hrany_) oblast.Hrany.Pridej(h.release());
+  Uvolni(hrany_);
   for (auto& d : data_) oblast.Media.Pridej(d.release());
+  Uvolni(data_);
   for (auto& e : entity_) oblast.Entity.Pridej(e.release());
+  Uvolni(entity_);
 }
 
 QString TObsahSouboru::Zprava(const QString& soubor) const {
@@ -188,18 +277,19 @@ TNacteniOblasti TOblast::Nacti(bool propojit, bool sit, const QString& soubor, T
   const QString cesta = vlastni ? Cesta(QStringLiteral(".obl")) : soubor;
   QFile f(cesta);
   if (!f.open(QIODevice::ReadOnly)) return {false, ZpravaNelzeOtevrit(cesta)};
-  const QByteArray bajty = f.readAll();
-  if (f.error() != QFileDevice::NoError) return {false, ZpravaNelzeOtevrit(cesta)};
-  f.close();
 
   // Reading and linking take half the share each.
   const int polovina = podil * 3 / 6;
-  TObsahSouboru obsah(bajty, sit, vlastni, prubeh, polovina);
-  if (!obsah.Cti()) return {false, obsah.Zprava(cesta)};
+  TObsahSouboru obsah(f, sit, vlastni, prubeh, polovina);
+  const bool precteno = obsah.Cti();
+  if (obsah.Neprecteno()) return {false, ZpravaNelzeOtevrit(cesta)};
+  if (!precteno) return {false, obsah.Zprava(cesta)};
   const bool trasa = obsah.ZacatekTrasy >= 0;
+  const TCtecPolozek ctecTrasy = trasa ? obsah.Trasa() : TCtecPolozek(QByteArrayView());
+  if (obsah.Neprecteno()) return {false, ZpravaNelzeOtevrit(cesta)};
   if (trasa) {
     // Tried first against an empty area, so that a broken route leaves this one as it was.
-    TCtecPolozek zkouska(bajty, obsah.ZacatekTrasy);
+    TCtecPolozek zkouska = ctecTrasy;
     const TNacteniOblasti cteni = TOblast().NactiTrasy(cesta, &zkouska, nullptr, 0);
     const std::unique_ptr<TTrasa> zkusena(cteni.Trasa);
     if (!cteni.Precteno) return cteni;
@@ -218,7 +308,7 @@ TNacteniOblasti TOblast::Nacti(bool propojit, bool sit, const QString& soubor, T
   if (!trasa) return {true, obsah.Zprava(cesta), nullptr};
   // The route's ids are resolved in the area as it now is: its own places and paths, or with
   // sit the route's copies just read and linked.
-  TCtecPolozek ctec(bajty, obsah.ZacatekTrasy);
+  TCtecPolozek ctec = ctecTrasy;
   TNacteniOblasti cteni = NactiTrasy(cesta, &ctec, prubeh, 0);
   if (cteni.Precteno) cteni.Zprava = obsah.Zprava(cesta);
   return cteni;

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/Cisla.h"
 #include "model/Data.h"
+#include "model/PolohyId.h"
 #include "model/PosunPrubehu.h"
 #include "model/Prvky.h"
 #include "model/Texty.h"
@@ -23,6 +26,9 @@ void OdeberVsude(TUzel* uzel, THrana* hrana) {
   for (qint32 i = uzel->PocetHran(); i >= 1; --i)
     if (uzel->Hrana(i) == hrana) uzel->OdeberHranu(hrana);
 }
+
+// How many paths ahead linking asks for the places it will touch.
+constexpr qsizetype Predem = 8;
 
 void PripojKonec(THrana* hrana, qint32 konec, TUzel* uzel) {
   hrana->NastavUzel(konec, uzel);
@@ -90,22 +96,45 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
 
   // The first place of each id, as a walk of the list from its start would meet it.
   const QList<TUzel*> uzly = Prvky(Uzly);
-  QHash<qint32, TUzel*> podleId;
-  podleId.reserve(uzly.size());
-  for (TUzel* u : uzly)
-    if (u && !podleId.contains(u->Id)) podleId.insert(u->Id, u);
-
+  const TPolohyId<TUzel> podleId(uzly);
   const QList<THrana*> hrany = Prvky(Hrany);
+  // Both ends of each path, looked up once; each place then makes room for all its new paths
+  // at once instead of growing its list path by path.
+  std::vector<std::pair<qint32, qint32>> konce(size_t(hrany.size()), {-1, -1});
+  std::vector<qint32> novychHran(size_t(uzly.size()), 0);
+  for (qsizetype i = 0; i < hrany.size(); ++i) {
+    const THrana* h = hrany[i];
+    if (!h) continue;
+    const qint32 a = podleId.Najdi(h->IdUzluA);
+    // A path from a place back to itself never finds a second end.
+    const qint32 b = h->IdUzluA == h->IdUzluB ? -1 : podleId.Najdi(h->IdUzluB);
+    konce[size_t(i)] = {a, b};
+    if (a >= 0 && b >= 0) {
+      ++novychHran[size_t(a)];
+      ++novychHran[size_t(b)];
+    }
+  }
+  for (qsizetype i = 0; i < uzly.size(); ++i)
+    if (novychHran[size_t(i)] > 0) uzly[i]->RezervujHrany(novychHran[size_t(i)]);
+
   QSet<THrana*> zahozene;
   QSet<const TUzel*> mista;  // made when the first path is dropped
-  for (THrana* h : hrany) {
+  for (qsizetype i = 0; i < hrany.size(); ++i) {
+    // The places lie scattered in memory in name order; asking for those of a later path ahead
+    // hides most of the wait for them.
+    if (i + Predem < hrany.size()) {
+      const auto [a, b] = konce[size_t(i + Predem)];
+      if (a >= 0 && b >= 0) {
+        __builtin_prefetch(uzly[a]);
+        __builtin_prefetch(uzly[b]);
+      }
+    }
+    THrana* h = hrany[i];
     if (h && !zahozene.contains(h)) {
-      TUzel* a = podleId.value(h->IdUzluA);
-      // A path from a place back to itself never finds a second end.
-      TUzel* b = h->IdUzluA == h->IdUzluB ? nullptr : podleId.value(h->IdUzluB);
-      if (a && b) {
-        PripojKonec(h, 1, a);
-        PripojKonec(h, 2, b);
+      const auto [a, b] = konce[size_t(i)];
+      if (a >= 0 && b >= 0) {
+        PripojKonec(h, 1, uzly[a]);
+        PripojKonec(h, 2, uzly[b]);
       } else {
         // Linked before, it is still listed at the places it ended at then, if they are still
         // places of the area.

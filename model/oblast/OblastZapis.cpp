@@ -7,6 +7,18 @@
 
 namespace {
 
+// Enough room for nearly any area's file, made at once: growing the file as it is written copied
+// it several times over. A few hundred bytes cover a record's fields, a coordinate pair's two
+// numbers mostly stay below 32.
+template <class T>
+qsizetype MistoProZaznamy(const QList<T*>& zaznamy, qsizetype naZaznam,
+                          qint32 (*bodu)(const T&) = nullptr) {
+  qsizetype misto = zaznamy.size() * naZaznam;
+  if (bodu)
+    for (const T* z : zaznamy) misto += 32 * qsizetype(bodu(*z));
+  return misto;
+}
+
 template <class T>
 QList<T*> BezPrazdnych(QList<T*> prvky) {
   prvky.removeAll(nullptr);
@@ -34,6 +46,12 @@ QByteArray TOblast::ObsahSouboru() {
   SpoctiHranice();
 
   QByteArray soubor;
+  soubor.reserve(
+      4096 + MistoProZaznamy(mista, 256) +
+      MistoProZaznamy<THrana>(hrany, 256,
+                              [](const THrana& h) { return h.Profil->Pocet() + h.Tvar->Pocet(); }) +
+      MistoProZaznamy(media, 256) +
+      MistoProZaznamy<TEntita>(entity, 256, [](const TEntita& e) { return e.Body->Pocet(); }));
   soubor.append(char(TypHlavicka));
   Zapis(soubor);
   ZapisBlok(

@@ -194,3 +194,34 @@ TEST(TBody, RoomMadeAheadKeepsEveryPointWhereItIs) {
   body.Rezervuj(-4);
   EXPECT_EQ(body.Pocet(), 9);
 }
+
+// A list made whole in one block, as the readers make shapes, keeps its points where they are when
+// it outgrows the block or takes a point from outside, and moves values forward inside it as in
+// any list.
+TEST(TBody, PointsOfOneBlockStayWhereTheyAreWhenTheListGrowsBeyondIt) {
+  struct Case {
+    const char* nazev;
+    bool cizi;  // the point after the block is handed over with new
+  };
+  for (const Case c : {Case{"own point", false}, Case{"handed point", true}}) {
+    TBody body;
+    body.Rezervuj(4);
+    std::vector<TBod*> adresy;
+    for (int i = 0; i < 4; ++i) adresy.push_back(body.PridejNovy({double(i), 0, false}));
+    body.Prvni();
+    body.Dalsi();
+    body.SmazAktualni();
+    EXPECT_EQ(Xs(body), (std::vector<double>{0, 2, 3})) << c.nazev;
+    adresy.pop_back();
+    adresy.push_back(body.PridejNovy({4, 0, false}));
+    if (c.cizi)
+      body.Pridej(new TBod{5, 0, false});
+    else
+      body.PridejNovy({5, 0, false});
+    body.PridejNovy({6, 0, false});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(body.BodNa(i), adresy[size_t(i)]) << c.nazev;
+    EXPECT_EQ(Xs(body), (std::vector<double>{0, 2, 3, 4, 5, 6})) << c.nazev;
+    EXPECT_EQ(body.Posledni()->x, 6) << c.nazev;
+    EXPECT_EQ(body.Dalsi(), nullptr) << c.nazev;
+  }
+}

@@ -79,6 +79,25 @@ TEST(TOblastGraf, LinkingKeepsThePathsWithBothEndsAndDropsTheRest) {
   }
 }
 
+// Places of one id are found as a walk of the list meets them, first in list order, whether the
+// ids lie close together or far apart, as after joining areas.
+TEST(TOblastGraf, LinkingTakesTheFirstPlaceInTheListOfEachIdWhereverTheIdsLie) {
+  for (const qint32 daleko : {3, 1900000, -5}) {
+    TOblast o;
+    // The list keeps names in order, so "A" stands before "B" of the same id.
+    TUzel* druhy = PridejMisto(o, 1, "B");
+    TUzel* prvni = PridejMisto(o, 1, "A");
+    TUzel* vzdaleny = PridejMisto(o, daleko, "C");
+    PridejCestu(o, 5, 1, daleko);
+    PridejCestu(o, 6, daleko, 7);
+    o.Propoj(nullptr, 0);
+    EXPECT_EQ(Idy(o.Hrany), std::vector<qint32>{5}) << daleko;
+    EXPECT_EQ(IdyHran(prvni), std::vector<qint32>{5}) << daleko;
+    EXPECT_EQ(druhy->PocetHran(), 0) << daleko;
+    EXPECT_EQ(IdyHran(vzdaleny), std::vector<qint32>{5}) << daleko;
+  }
+}
+
 TEST(TOblastGraf, RelinkingAfterAPlaceWentLeavesNoPathBehindAtTheOtherEnd) {
   TOblast o;
   Sit(o);

@@ -221,6 +221,51 @@ TEST(TOblastSoubor, BrokenFilesAreRefusedNamingTheFileAndTheByte) {
   }
 }
 
+// The reader holds a piece of the file at a time: records longer than a piece, and records that
+// cross from one piece into the next, read whole, and what breaks far into the file is named by
+// its position in the whole file.
+TEST(TOblastSoubor, RecordsBeyondAndAcrossThePiecesReadWholeAndKeepTheirPositions) {
+  const QByteArray dlouhy(3 << 20, 'a');
+  const QByteArray hlavicka = Blok(0, Pole(0, "110") + Pole(5, dlouhy.constData(), KonecTypu));
+  QByteArray objekty;
+  for (int i = 0; i < 40000; ++i)
+    objekty += Pole(0, QByteArray::number(i).constData()) + Pole(1, "Les", KonecZaznamu);
+  const QByteArray posledni = Pole(0, "40000") + Pole(5, dlouhy.constData(), KonecTypu);
+  const QByteArray soubor = hlavicka + Blok(4, objekty + posledni);
+  {
+    TSlozkaTestu slozka;
+    TOblast o;
+    const TNacteniOblasti vysledek = Precti(o, soubor);
+    ASSERT_TRUE(vysledek.Precteno) << vysledek.Zprava.toStdString();
+    EXPECT_TRUE(vysledek.Zprava.isEmpty()) << vysledek.Zprava.toStdString();
+    EXPECT_EQ(o.Text.size(), dlouhy.size());
+    ASSERT_EQ(o.Entity.Pocet(), 40001);
+    EXPECT_EQ(o.Entity.Posledni()->Text.size(), dlouhy.size());
+    EXPECT_EQ(o.Entity.Prvni()->Id, 0);
+  }
+  struct Case {
+    const char* nazev;
+    QByteArray soubor;
+    bool precteno;
+    qsizetype pozice;  // named in the message
+  };
+  const qsizetype zacatekPosledniho = hlavicka.size() + 1 + objekty.size();
+  QByteArray spatny = soubor;
+  spatny.replace(zacatekPosledniho + 1, 5, "4000x");
+  const Case cases[] = {
+      {"cut inside the last record", soubor.left(soubor.size() - 10), true, soubor.size() - 10},
+      {"a bad id in the last record", spatny, false, zacatekPosledniho + 1},
+  };
+  for (const auto& c : cases) {
+    TSlozkaTestu slozka;
+    TOblast o;
+    const TNacteniOblasti vysledek = Precti(o, c.soubor);
+    EXPECT_EQ(vysledek.Precteno, c.precteno) << c.nazev;
+    EXPECT_TRUE(vysledek.Zprava.contains(QString::number(c.pozice)))
+        << c.nazev << " " << vysledek.Zprava.toStdString();
+  }
+}
+
 TEST(TOblastSoubor, UnknownRecordTypesArePassedOverWithAWord) {
   TSlozkaTestu slozka;
   TOblast o;
