@@ -1,19 +1,12 @@
 #include "export/katalog/SeznamyMist.h"
 
 #include "export/katalog/SouborKatalogu.h"
+#include "export/soubory/BunkaCsv.h"
 #include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
 #include "platform/CisloText.h"
 
 namespace {
-
-QString Bunka(const QString& text) {
-  static const QString Zvlastni = QStringLiteral(";\"\r\n");
-  for (const QChar z : text)
-    if (Zvlastni.contains(z))
-      return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
-  return text;
-}
 
 // The places with a name, in list order.
 template <class F>
@@ -27,7 +20,7 @@ void ProKazdeMisto(TOblast& oblast, F udelej) {
 bool PridejMistaDoTabulky(TOblast& oblast, const QString& soubor, QString& chyba) {
   QStringList radky;
   ProKazdeMisto(oblast, [&](const TUzel& u) {
-    radky << QStringList{QString::number(u.Id), Bunka(u.Jmeno), CisloNaText(u.Sirka),
+    radky << QStringList{QString::number(u.Id), BunkaCsv(u.Jmeno), CisloNaText(u.Sirka),
                          CisloNaText(u.Delka), CisloNaText(u.Vyska)}
                  .join(u';');
   });

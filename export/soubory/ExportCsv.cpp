@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "export/soubory/BunkaCsv.h"
 #include "export/soubory/Pripona.h"
 #include "model/Hrana.h"
 #include "model/Uzel.h"
@@ -23,14 +24,6 @@ enum : int {
 
 bool Zapisovany(const QList<bool>& viditelne, int k) {
   return k != SloupecFoto && k != SloupecTextu && viditelne.value(k);
-}
-
-QString Bunka(const QString& text) {
-  static const QString Zvlastni = QStringLiteral(";\"\r\n");
-  for (const QChar z : text)
-    if (Zvlastni.contains(z))
-      return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
-  return text;
 }
 
 // Columns 9 to 11 show icons of the path that leaves the row's place.
@@ -61,7 +54,7 @@ QString Radek(const TRadekTabulky& r, const QList<bool>& viditelne, const TNazvy
   if (!r.Uzel) return radek;
   for (int k = 0; k < r.Texty.size(); ++k) {
     if (!Zapisovany(viditelne, k)) continue;
-    radek += Bunka(Text(r, k, nazvy)) + u';';
+    radek += BunkaCsv(Text(r, k, nazvy)) + u';';
   }
   return radek;
 }
@@ -86,7 +79,7 @@ bool ExportujTabulku(const QString& soubor, const QStringList& zahlavi,
                      const TNazvyKonstant& nazvy, QString& chyba) {
   QString text;
   for (int k = 0; k < zahlavi.size(); ++k)
-    if (Zapisovany(viditelne, k)) text += Bunka(zahlavi[k].toUpper()) + u';';
+    if (Zapisovany(viditelne, k)) text += BunkaCsv(zahlavi[k].toUpper()) + u';';
   text += QStringLiteral("\r\n");
   for (const TRadekTabulky& r : radky) text += Radek(r, viditelne, nazvy) + QStringLiteral("\r\n");
   return UlozCele(SPriponou(soubor, u".csv"), DoCp1250(text), chyba);
