@@ -61,6 +61,8 @@ QToolButton* Rychle(const char16_t* napoveda, const char* jmeno, const char* zna
 QLineEdit* Filtr(const char* jmeno) {
   auto* pole = Pojmenuj(new QLineEdit, QString::fromLatin1(jmeno));
   pole->setClearButtonEnabled(false);
+  // The places' strip of buttons is long: without a floor the filter shrinks to a sliver.
+  pole->setMinimumWidth(80);
   return pole;
 }
 
