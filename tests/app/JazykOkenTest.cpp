@@ -179,7 +179,7 @@ TEST_F(JazykOken, LanguageFileRetextsTheWindowsByTheirRules) {
        {"[FDenik]", "FDenik=Diary"},
        [] { return FDenik->Texty.FDenik; },
        QStringLiteral("Diary")},
-      {"a stand-in's spin edit is no caption",
+      {"a spin edit is no caption",
        {"[FKontrolor]", "SEMaxSklon=5"},
        [] { return QString::number(FKontrolor->SEMaxSklon->value()); },
        QStringLiteral("30")},
