@@ -2,7 +2,6 @@
 // the list filled, shown and sorted, beside the bare list filler that only picks the rows.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -81,13 +80,3 @@ BENCHMARK(KlavesaMist)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlnicMist)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(KlavesaCest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlnicCest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplikace(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

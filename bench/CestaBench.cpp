@@ -2,7 +2,6 @@
 // item, as every reopening of the editor does, beside emptying and filling it again.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 
 #include "admin/okna/SeznamMist.h"
@@ -41,13 +40,3 @@ void MistaZnovu(benchmark::State& stav) {
 
 BENCHMARK(MistaNaMiste)->Unit(benchmark::kMillisecond);
 BENCHMARK(MistaZnovu)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplikace(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
