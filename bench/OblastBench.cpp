@@ -85,6 +85,26 @@ void UlozeniOblasti(benchmark::State& stav) {
   stav.SetBytesProcessed(stav.iterations() * vzor.Bajty().size());
 }
 
+// The same area as read back from its file, its places, paths and points laid out in the file's
+// order, as a user saves what was opened.
+void UlozeniNacteneOblasti(benchmark::State& stav) {
+  const TVelkaOblast& vzor = Velka();
+  auto o = std::make_unique<TOblast>();
+  o->NastavSoubor(Nazev);
+  o->ZalohovatOblast = false;
+  if (!o->Nacti(true, true, QString(), nullptr, 85).Precteno || !vzor.Stejna(*o)) {
+    stav.SkipWithError("the area did not read back whole");
+    return;
+  }
+  for (auto _ : stav) {
+    if (!o->Uloz()) {
+      stav.SkipWithError("the area was not saved");
+      break;
+    }
+  }
+  stav.SetBytesProcessed(stav.iterations() * vzor.Bajty().size());
+}
+
 // The bytes the area writer gives, written the way it writes them: the floor of any save.
 void ZapisBajtu(benchmark::State& stav) {
   const TVelkaOblast& vzor = Velka();
@@ -152,6 +172,7 @@ void PrujezdPolozek(benchmark::State& stav) {
 
 BENCHMARK(CteniOblasti)->Unit(benchmark::kMillisecond);
 BENCHMARK(UlozeniOblasti)->Unit(benchmark::kMillisecond);
+BENCHMARK(UlozeniNacteneOblasti)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZapisBajtu)->Unit(benchmark::kMillisecond);
 BENCHMARK(RazeniMist)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrujezdPolozek)->Unit(benchmark::kMillisecond);
