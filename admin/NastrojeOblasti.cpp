@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <utility>
 
 #include "admin/SpravaMedii.h"
 #include "model/Cisla.h"
@@ -138,13 +139,14 @@ void PoznamkuNaCislo(TOblast& oblast, const QString& maska) {
   if (predpona.isEmpty()) return;
   for (THrana* h : Prvky(oblast.Hrany)) {
     if (!h) continue;
-    const qsizetype pozice = h->Text.indexOf(predpona);
+    QString text = h->Text;
+    const qsizetype pozice = text.indexOf(predpona);
     if (pozice < 0) continue;
-    QString& cisla = h->Text13;
+    QString cisla = h->Text13;
     if (!cisla.isEmpty()) cisla += u' ';
-    h->Text.remove(pozice, predpona.size());
-    while (pozice < h->Text.size()) {
-      const QChar z = h->Text[pozice];
+    text.remove(pozice, predpona.size());
+    while (pozice < text.size()) {
+      const QChar z = text[pozice];
       if (JeCislice(z)) {
         cisla += z;
       } else if (z == u' ' || z == u',' || z == u';') {
@@ -152,9 +154,11 @@ void PoznamkuNaCislo(TOblast& oblast, const QString& maska) {
       } else {
         break;
       }
-      h->Text.remove(pozice, 1);
+      text.remove(pozice, 1);
     }
     if (cisla.endsWith(u' ')) cisla.chop(1);
+    h->Text = std::move(text);
+    h->Text13 = std::move(cisla);
   }
   oblast.Zmenena = true;
 }

@@ -114,12 +114,12 @@ class THrana : public TZakladniInfo {
   // A copy owned by the caller.
   THrana* Klon() const;
 
-  QString Oznaceni;  // the route number or designation shown with the path
-  QString Poznamka;
+  TRidkyText Oznaceni;  // the route number or designation shown with the path
+  TRidkyText Poznamka;
   // Further texts, kept, copied and stored under their tags.
-  QString Text13;
-  QString Text16;
-  QString Text18;
+  TRidkyText Text13;
+  TRidkyText Text16;
+  TRidkyText Text18;
   // Both ordered from end A to end B. The profile holds km from end A in x and metres in y, its
   // ends at the elevations of the end places; the shape holds the longitude and latitude of the
   // drawn line between the ends. Owned, never null.

@@ -110,8 +110,8 @@ class TUzel : public TRozsireneInfo {
 
   // The place owns the list, the area its items; linking the area fills it from IdMedii.
   std::unique_ptr<TUkazateleNaData> Media = std::make_unique<TUkazateleNaData>();
-  QString KratkaPoznamka;
-  QString DalsiText;
+  TRidkyText KratkaPoznamka;
+  TRidkyText DalsiText;
   qint32 Vyznam = 5;  // 1 is the most important for labelling
   double Vyska = 0;
   qint32 Druh = 0;  // an index into the place-kind names
@@ -119,8 +119,8 @@ class TUzel : public TRozsireneInfo {
   double Sirka = 0;
   bool NazevNadPiktogramem = false;
   bool ZobrazitVysku = false;
-  QString CyklisteVitani;  // certification of a place that welcomes cyclists
-  QString WebOdkaz;
+  TRidkyText CyklisteVitani;  // certification of a place that welcomes cyclists
+  TRidkyText WebOdkaz;
   TSvy Svy;
 
   // Scratch of the route search: a search leaves them set at its start and along the leg it

@@ -4,8 +4,10 @@
 #include <QList>
 #include <QString>
 
+#include "model/RidkyText.h"
+
 struct TZakladniInfo {
-  QString Text;
+  TRidkyText Text;
   qint32 Id = -1;
 };
 

@@ -22,9 +22,9 @@ QString BezRidicichZnaku(const QString& text) {
   return cisty;
 }
 
-bool PripojText(QString& cil, const QString& text) {
+bool PripojText(TRidkyText& cil, const QString& text) {
   if (text.isEmpty()) return false;
-  cil = cil.isEmpty() ? text : cil + QLatin1Char(' ') + text;
+  cil = cil.isEmpty() ? text : cil.Hodnota() + QLatin1Char(' ') + text;
   return true;
 }
 

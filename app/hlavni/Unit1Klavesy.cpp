@@ -210,7 +210,7 @@ void TForm1::PBMapaDblClick() {
   if (FPravitko && FPravitko->Rezim() != RezimMereni && FPravitko->VyberZahajen()) return;
   TUzel* uzel = Mapa->NajdiUzel(MysX, MysY, PolomerDvojkliku, true, false, true);
   if (uzel && uzel->Druh == DruhKes && !uzel->WebOdkaz.isEmpty()) {
-    const QUrl adresa(uzel->WebOdkaz.trimmed());
+    const QUrl adresa(uzel->WebOdkaz.Hodnota().trimmed());
     OtevriWebovouStranku(adresa);
     return;
   }

@@ -87,7 +87,7 @@ void TVylet::Zapis(QByteArray& soubor) const {
   pole(18, Kolo);
   pole(19, CisloNaText(PrumernyTep));
   pole(20, CisloNaText(MaxTep));
-  ZapisPoleZaznamu(7, Text, KonecZaznamuDeniku, soubor);
+  ZapisPoleZaznamu(7, Text.Hodnota(), KonecZaznamuDeniku, soubor);
 }
 
 int TVylet::ObrazekPocasi(qint32 pocasi) {

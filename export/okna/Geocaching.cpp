@@ -158,7 +158,8 @@ void TFGeocaching::BNovyClick() {
 
 void TFGeocaching::BWebClick() {
   const TUzel* kes = Vybrana();
-  if (kes && !kes->WebOdkaz.isEmpty()) OtevriWebovouStranku(QUrl(kes->WebOdkaz.trimmed()));
+  if (kes && !kes->WebOdkaz.isEmpty())
+    OtevriWebovouStranku(QUrl(kes->WebOdkaz.Hodnota().trimmed()));
 }
 
 void TFGeocaching::LVKeseColumnClick(int sloupec) { SeradPoKliku(LVKese, RazeniKesi, sloupec); }

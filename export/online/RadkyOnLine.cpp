@@ -20,7 +20,7 @@ QString SouborProfilu(const QString& identifikator) {
 }
 
 TRadekTrasyOnLine RadekTrasy(const TTrasa& trasa, const QString& identifikator) {
-  return {trasa.Jmeno.left(50),           trasa.Text.left(250),
+  return {trasa.Jmeno.left(50),           trasa.Text.Hodnota().left(250),
           Zaokrouhli(trasa.Delka, 3),     Zaokrouhli(trasa.Stoupani(), 0),
           Zaokrouhli(trasa.Klesani(), 0), SouborMapy(identifikator),
           SouborProfilu(identifikator)};
@@ -46,7 +46,7 @@ QList<TMistoOnLine> RadkyItinerare(const TTrasa& trasa) {
       r.PoznamkaMista = u->Poznamka().left(250);
       if (h)
         r.Cesta = TCestaOnLine{h->TypCesty, h->Znaceni(RodinaCyklo), h->Znaceni(RodinaPesi),
-                               h->Text13.left(50), h->Poznamka.left(250)};
+                               h->Text13.Hodnota().left(50), h->Poznamka.Hodnota().left(250)};
       radky << r;
     }
     if (h) vzdalenost += h->Delka;

@@ -35,7 +35,8 @@ void PrintTo(const TZnacena& z, std::ostream* os) {
 std::vector<TZnacena> Znacene(TUkazateleNaTrasy& knihovna) {
   std::vector<TZnacena> trasy;
   for (TTrasa* t : Prvky(knihovna))
-    trasy.push_back({t->Jmeno.toStdString(), t->Text.toStdString(), IdyMist(t), IdyCest(t)});
+    trasy.push_back(
+        {t->Jmeno.toStdString(), t->Text.Hodnota().toStdString(), IdyMist(t), IdyCest(t)});
   return trasy;
 }
 

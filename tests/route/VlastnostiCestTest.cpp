@@ -360,7 +360,7 @@ TEST(VlastnostiCest, SampleRoutesKeepTheirPathsAndSearchAgainTheSame) {
        [](const THrana& h) { return MaZnaceni(h, RodinaLyze, 2); }},
       {"designation and note, opened", Vlastnost(-1, "99", "upraveno"), false,
        [](const THrana& h) {
-         return h.Oznaceni.endsWith("99") && h.Poznamka.endsWith("upraveno");
+         return h.Oznaceni.Hodnota().endsWith("99") && h.Poznamka.Hodnota().endsWith("upraveno");
        }},
   };
   // Unmarked paths pass, motorways do not.

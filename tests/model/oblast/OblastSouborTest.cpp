@@ -238,9 +238,9 @@ TEST(TOblastSoubor, RecordsBeyondAndAcrossThePiecesReadWholeAndKeepTheirPosition
     const TNacteniOblasti vysledek = Precti(o, soubor);
     ASSERT_TRUE(vysledek.Precteno) << vysledek.Zprava.toStdString();
     EXPECT_TRUE(vysledek.Zprava.isEmpty()) << vysledek.Zprava.toStdString();
-    EXPECT_EQ(o.Text.size(), dlouhy.size());
+    EXPECT_EQ(o.Text.Hodnota().size(), dlouhy.size());
     ASSERT_EQ(o.Entity.Pocet(), 40001);
-    EXPECT_EQ(o.Entity.Posledni()->Text.size(), dlouhy.size());
+    EXPECT_EQ(o.Entity.Posledni()->Text.Hodnota().size(), dlouhy.size());
     EXPECT_EQ(o.Entity.Prvni()->Id, 0);
   }
   struct Case {
