@@ -2,19 +2,24 @@
 
 #include "model/Polozky.h"
 
-void TSvy::Pridej(TSev* sev) { svy_.emplace_back(sev); }
+void TSvy::Pridej(TSev* sev) { svy_.Zmen().emplace_back(sev); }
 
 void TSvy::Smaz(const TSev* sev) {
-  std::erase_if(svy_, [sev](const std::unique_ptr<TSev>& s) { return s.get() == sev; });
+  if (JePrazdny()) return;
+  std::erase_if(svy_.Zmen(), [sev](const std::unique_ptr<TSev>& s) { return s.get() == sev; });
+  if (JePrazdny()) svy_.reset();
 }
 
 void TSvy::SmazVse() {
-  while (!svy_.empty()) svy_.pop_back();
+  if (JePrazdny()) return;
+  TSeznam& svy = svy_.Zmen();
+  while (!svy.empty()) svy.pop_back();
+  svy_.reset();
 }
 
 QString TSvy::NaText() const {
   QString text;
-  for (const auto& sev : svy_)
+  for (const auto& sev : *svy_)
     text +=
         CeleNaText(sev->IdOblasti) + QLatin1Char('-') + CeleNaText(sev->IdUzlu) + QLatin1Char(';');
   return text;
@@ -35,7 +40,7 @@ bool TSvy::ZTextu(const QString& text) {
     if (pomlcka < 0 || !CtiCele(kus.left(pomlcka), sev->IdOblasti) ||
         !CtiCele(kus.mid(pomlcka + 1), sev->IdUzlu))
       return false;
-    svy_.push_back(std::move(sev));
+    svy_.Zmen().push_back(std::move(sev));
     zacatek = konec + 1;
   }
   return true;
@@ -43,7 +48,7 @@ bool TSvy::ZTextu(const QString& text) {
 
 TSvy TSvy::Kopie(qint32 idOblasti) const {
   TSvy kopie;
-  for (const auto& sev : svy_)
+  for (const auto& sev : *svy_)
     kopie.Pridej(new TSev{sev->IdOblasti, sev->IdUzlu,
                           sev->IdVlastnika >= 0 ? sev->IdVlastnika : idOblasti});
   return kopie;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/NaPozadani.h"
+
 struct TSev {
   qint32 IdOblasti = 0;     // the neighbouring area
   qint32 IdUzlu = 0;        // the place there
@@ -20,10 +22,10 @@ class TSvy {
   TSvy(TSvy&&) = default;
   TSvy& operator=(TSvy&&) = default;
 
-  bool JePrazdny() const { return svy_.empty(); }
-  qsizetype Pocet() const { return qsizetype(svy_.size()); }
-  TSeznam::const_iterator begin() const { return svy_.begin(); }
-  TSeznam::const_iterator end() const { return svy_.end(); }
+  bool JePrazdny() const { return svy_->empty(); }
+  qsizetype Pocet() const { return qsizetype(svy_->size()); }
+  TSeznam::const_iterator begin() const { return svy_->begin(); }
+  TSeznam::const_iterator end() const { return svy_->end(); }
 
   // The list takes ownership.
   void Pridej(TSev* sev);
@@ -41,5 +43,6 @@ class TSvy {
   TSvy Kopie(qint32 idOblasti) const;
 
  private:
-  TSeznam svy_;
+  // Most places have no seam.
+  TNaPozadani<TSeznam> svy_;
 };

@@ -173,7 +173,7 @@ bool TUzel::ZRadku(const QString& radek) {
 void TUzel::Zkopiruj(const TUzel& zdroj, TUzel& cil, qint32 idOblasti) {
   cil.hrany_ = zdroj.hrany_;
   ++zmenyHran_;
-  cil.Media.reset(zdroj.Media->Kopie());
+  cil.Media.reset(zdroj.Media->Pocet() > 0 ? zdroj.Media->Kopie() : nullptr);
   cil.Vyska = zdroj.Vyska;
   cil.Druh = zdroj.Druh;
   cil.Vyznam = zdroj.Vyznam;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "model/NaPozadani.h"
 #include "model/Polozky.h"
 #include "model/Svy.h"
 #include "model/UkazateleNaData.h"
@@ -108,13 +109,14 @@ class TUzel : public TRozsireneInfo {
   // A copy owned by the caller.
   TUzel* Klon(qint32 idOblasti) const;
 
-  // The place owns the list, the area its items; linking the area fills it from IdMedii.
-  std::unique_ptr<TUkazateleNaData> Media = std::make_unique<TUkazateleNaData>();
+  // The place owns the list, the area its items; linking the area fills it from IdMedii. Most
+  // places have no media: the list is made for the first item (Media.Zmen()).
+  TNaPozadani<TUkazateleNaData> Media;
   TRidkyText KratkaPoznamka;
   TRidkyText DalsiText;
   qint32 Vyznam = 5;  // 1 is the most important for labelling
+  qint32 Druh = 0;    // an index into the place-kind names
   double Vyska = 0;
-  qint32 Druh = 0;  // an index into the place-kind names
   double Delka = 0;
   double Sirka = 0;
   bool NazevNadPiktogramem = false;

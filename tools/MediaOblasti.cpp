@@ -67,7 +67,7 @@ bool PridejMedia(TOblast& oblast, TUzel& misto, QString& chyba) {
   oblast.Data = std::move(blob);
   oblast.Media.Pridej(foto);
   oblast.Media.Pridej(popis);
-  misto.Media->Pridej(foto);
-  misto.Media->Pridej(popis);
+  misto.Media.Zmen().Pridej(foto);
+  misto.Media.Zmen().Pridej(popis);
   return true;
 }

@@ -57,7 +57,7 @@ void TFMisto::PridejMedia(bool fotky) {
     const bool fotka = d->Typ == TypZimniFoto;
     const bool text = d->Typ == TypText || d->Typ == TypRtf;
     if (fotky ? !fotka : !text) continue;
-    uzel_->Media->Pridej(d);
+    uzel_->Media.Zmen().Pridej(d);
     if (fotky)
       fotka_ = uzel_->Media->PocetFotek() - 1;
     else
@@ -73,9 +73,9 @@ void TFMisto::BPridejTextClick() { PridejMedia(false); }
 void TFMisto::Smaz(bool fotky) {
   int& index = fotky ? fotka_ : text_;
   if (fotky)
-    uzel_->Media->OdeberFoto(index);
+    uzel_->Media.Zmen().OdeberFoto(index);
   else
-    uzel_->Media->OdeberText(index);
+    uzel_->Media.Zmen().OdeberText(index);
   if (index == (fotky ? uzel_->Media->PocetFotek() : uzel_->Media->PocetTextu())) --index;
   Listuj(fotky, 0);
 }

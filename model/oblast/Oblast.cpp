@@ -80,12 +80,13 @@ void TOblast::PosunData(const TData& odebrana) {
 
 void TOblast::OdeberDataZUzlu(const TData* data) {
   for (TUzel* u : Prvky(Uzly)) {
-    if (!u) continue;
+    if (!u || u->Media->Pocet() == 0) continue;
+    TUkazateleNaData& media = u->Media.Zmen();
     // Listed twice when its id stood twice in the place's media ids.
     qint32 pred;
     do {
-      pred = u->Media->Pocet();
-      u->Media->Odeber(data);
-    } while (u->Media->Pocet() < pred);
+      pred = media.Pocet();
+      media.Odeber(data);
+    } while (media.Pocet() < pred);
   }
 }

@@ -163,7 +163,7 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
   for (TUzel* u : uzly) {
     if (u)
       for (const qint32 id : std::as_const(u->IdMedii))
-        if (TData* d = media.value(id)) u->Media->Pridej(d);
+        if (TData* d = media.value(id)) u->Media.Zmen().Pridej(d);
     posun.Nastav(++hotovo);
   }
 }
@@ -178,7 +178,7 @@ void TOblast::Rozpoj() {
   for (TUzel* u : Prvky(Uzly)) {
     if (!u) continue;
     u->OdeberHrany();
-    u->Media->Vyprazdni();
+    u->Media.reset();
   }
 }
 

@@ -95,7 +95,7 @@ TEST(KontrolujOblast, OnePlantedFaultGivesItsRowOnly) {
   o.MistoNa(85, std::numeric_limits<double>::quiet_NaN(), 49.0);
   o.MistoNa(86, std::numeric_limits<double>::quiet_NaN(), 49.0);
   PridejMedium(o.oblast, 5, 0, 0, 0, "volne.jpg");
-  o.oblast.Uzly.Najdi(70)->Media->Pridej(PridejMedium(o.oblast, 6, 0, 0, 0, "drzene.jpg"));
+  o.oblast.Uzly.Najdi(70)->Media.Zmen().Pridej(PridejMedium(o.oblast, 6, 0, 0, 0, "drzene.jpg"));
   o.oblast.Propoj(nullptr, 0);
   o.oblast.Trasy = std::make_unique<TUkazateleNaTrasy>();
   auto* neuplna = new TTrasa;

@@ -37,9 +37,9 @@ struct TMisto {
     uzel.Vyska = 512.7;
     uzel.Sirka = 50.7;
     uzel.Delka = 15.0;
-    for (TData* d : media) uzel.Media->Pridej(d);
+    for (TData* d : media) uzel.Media.Zmen().Pridej(d);
   }
-  ~TMisto() { uzel.Media->Vyprazdni(); }
+  ~TMisto() { uzel.Media.reset(); }
   TUzel uzel;
 };
 

@@ -53,7 +53,7 @@ class TTrasaExportu {
     d->Offset = qint32(Blob.size());
     d->Velikost = qint32(bajty.size());
     Blob += bajty;
-    u->Media->Pridej(d.get());
+    u->Media.Zmen().Pridej(d.get());
     return d.get();
   }
 

@@ -33,7 +33,7 @@ TData* Medium(qint32 id) {
 }
 
 void PripojMedia(TUzel& u, std::initializer_list<qint32> ids) {
-  for (const qint32 id : ids) u.Media->Pridej(Medium(id));
+  for (const qint32 id : ids) u.Media.Zmen().Pridej(Medium(id));
 }
 
 void Jmenuj(TUzel& u, const char* jmeno) { u.Jmeno = QString::fromUtf8(jmeno); }
@@ -184,7 +184,7 @@ TEST(TUzel, RecordReadsBackByteIdentical) {
     TUzel precteny;
     ASSERT_TRUE(Precti(bajty, precteny));
     // The record carries media ids; the area's linking turns them into items.
-    for (const qint32 id : precteny.IdMedii) precteny.Media->Pridej(Medium(id));
+    for (const qint32 id : precteny.IdMedii) precteny.Media.Zmen().Pridej(Medium(id));
     EXPECT_EQ(Zaznam(precteny), bajty);
   }
 }
@@ -265,7 +265,7 @@ TEST(TUzel, ZRadkuSetsTheFieldsOfTheLine) {
        [](TUzel& u) {
          VyplnVse(u);
          u.Id = -1;
-         u.Media->Vyprazdni();
+         u.Media.reset();
        }},
       {"UZEL|7|A|", true,
        [](TUzel& u) {
@@ -304,7 +304,7 @@ TEST(TUzel, ClipboardLineCarriesEveryFieldButIdAndMedia) {
   TUzel cil;
   ASSERT_TRUE(cil.ZRadku(zdroj.NaRadek()));
   zdroj.Id = -1;
-  zdroj.Media->Vyprazdni();
+  zdroj.Media.reset();
   EXPECT_EQ(Zaznam(cil), Zaznam(zdroj));
 }
 
@@ -360,7 +360,7 @@ TEST(TUzel, KopirujCopiesAllButMediaIdsAndSearchScratch) {
     EXPECT_EQ(cil.Hrana(1), hrana);
     ASSERT_EQ(cil.Media->Pocet(), 3);
     EXPECT_EQ(cil.Media->Dej(2), Medium(1));
-    EXPECT_NE(cil.Media.get(), zdroj.Media.get());
+    EXPECT_NE(&*cil.Media, &*zdroj.Media);
     EXPECT_FALSE(cil.Navstiveny);
     EXPECT_EQ(cil.Cena, 0);
     EXPECT_EQ(cil.PredchoziUzel, nullptr);

@@ -154,8 +154,8 @@ TEST(Itinerar, ImagesMarkPlaceKindMediaPathClassAndMarkings) {
   TData foto, text;
   foto.Typ = TypZimniFoto;
   text.Typ = TypRtf;
-  alfa->Media->Pridej(&foto);
-  alfa->Media->Pridej(&text);
+  alfa->Media.Zmen().Pridej(&foto);
+  alfa->Media.Zmen().Pridej(&text);
   sit.Uzel(3)->Druh = 56;  // a kind that gets no image
   const auto trasa = sit.Trasa(1, {{10, 57}, {11, 3}});
   const TItinerar it = Vypis(*trasa, true);
@@ -174,7 +174,7 @@ TEST(Itinerar, ImagesMarkPlaceKindMediaPathClassAndMarkings) {
   EXPECT_EQ(it.Radky[2].Obrazky, zadne.mid(0, 7));
   EXPECT_EQ(it.Radky[0].Uzel, alfa);
   EXPECT_EQ(it.Radky[2].Uzel, sit.Uzel(3));
-  alfa->Media->Vyprazdni();
+  alfa->Media.reset();
 }
 
 TEST(Itinerar, MissingPlacesAndPathsShowErrorsAndNoStatistics) {

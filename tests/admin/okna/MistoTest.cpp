@@ -358,7 +358,7 @@ TEST_F(EditorMista, SeamsAreEditedOnAWorkingCopyUntilOk) {
 
 TEST_F(EditorMista, StepsAttachesAndDetachesPictures) {
   TUzel* uzel = Misto();
-  uzel->Media->Vyprazdni();
+  uzel->Media.reset();
   QString chyba;
   QList<TData*> fotky;
   for (const char* n : {"f1.jpg", "f2.jpg", "f3.jpg"})
@@ -380,8 +380,8 @@ TEST_F(EditorMista, StepsAttachesAndDetachesPictures) {
         [&] { return okno.BPridejFotkuClick(), 0; });
     EXPECT_EQ(uzel->Media->PocetFotek(), 2);
     EXPECT_EQ(okno.ENazevFotky->text(), "f2.jpg");
-    uzel->Media->Pridej(fotky[2]);
-    uzel->Media->Pridej(text);
+    uzel->Media.Zmen().Pridej(fotky[2]);
+    uzel->Media.Zmen().Pridej(text);
     okno.BFotkaPredClick();
     EXPECT_EQ(okno.ENazevFotky->text(), "f1.jpg");
     EXPECT_FALSE(okno.BFotkaPred->isEnabled());

@@ -102,13 +102,13 @@ TEST_F(ExportXmlOkna, MediaOfThePlacesAreCopiedBesideTheDocumentAndOddNamesRepor
   dobry.Soubor = QStringLiteral("foto.jpg");
   zly.Soubor = QStringLiteral("../uniknout.jpg");
   dobry.Velikost = zly.Velikost = qint32(std::min<qsizetype>(10, oblast->Data->size()));
-  misto->Media->Pridej(&dobry);
-  misto->Media->Pridej(&zly);
+  misto->Media.Zmen().Pridej(&dobry);
+  misto->Media.Zmen().Pridej(&zly);
   TFExport okno;
   TScenarZprav scenar(FZprava, {TFZprava::OK});
   EXPECT_FALSE(Exportuj(okno, slozka.filePath(QStringLiteral("m.xml"))));
-  misto->Media->Odeber(&dobry);
-  misto->Media->Odeber(&zly);
+  misto->Media.Zmen().Odeber(&dobry);
+  misto->Media.Zmen().Odeber(&zly);
   EXPECT_EQ(QFileInfo(slozka.filePath(QStringLiteral("foto.jpg"))).size(), dobry.Velikost);
   EXPECT_FALSE(QFile::exists(QDir(slozka.path()).absoluteFilePath("../uniknout.jpg")));
   ASSERT_EQ(scenar.Dotazy().size(), 1);
