@@ -39,12 +39,14 @@ TBod* TBody::Dalsi() {
 TBod* TBody::Aktualni() const { return kurzor_ < 0 ? nullptr : BodNa(kurzor_); }
 
 void TBody::Rozvin() {
-  if (obecne_) return;
-  obecne_ = std::make_unique<TObecne>();
-  obecne_->Body.reserve(size_t(pocet_));
-  for (qint32 i = 0; i < pocet_; ++i) obecne_->Body.push_back(&husty_[i]);
-  if (husty_) obecne_->Bloky.push_back({std::move(husty_), size_t(kapacita_), size_t(pocet_)});
-  pocet_ = kapacita_ = 0;
+  if (JeObecna()) return;
+  auto obecne = std::make_unique<TObecne>();
+  obecne->Body.reserve(size_t(pocet_));
+  for (qint32 i = 0; i < pocet_; ++i) obecne->Body.push_back(&husty_[i]);
+  if (husty_) obecne->Bloky.push_back({TMisto(husty_), size_t(kapacita_), size_t(pocet_)});
+  obecne_ = obecne.release();
+  pocet_ = 0;
+  kapacita_ = Obecna;
 }
 
 void TBody::Pridej(TBod* bod) {
@@ -53,10 +55,10 @@ void TBody::Pridej(TBod* bod) {
 }
 
 TBod* TBody::PridejNovy(const TBod& hodnota) {
-  if (!obecne_ && pocet_ < kapacita_) {
-    return new (husty_.get() + pocet_++) TBod(hodnota);
+  if (!JeObecna() && pocet_ < kapacita_) {
+    return new (husty_ + pocet_++) TBod(hodnota);
   }
-  if (!obecne_ && pocet_ == 0) {
+  if (!JeObecna() && pocet_ == 0) {
     Rezervuj(2);
     return PridejNovy(hodnota);
   }
@@ -71,11 +73,12 @@ TBod* TBody::PridejNovy(const TBod& hodnota) {
 }
 
 void TBody::Rezervuj(qint32 pocet) {
-  if (!obecne_) {
+  if (!JeObecna()) {
     if (pocet <= kapacita_ - pocet_) return;
     // An empty block holds no point that must stay where it is.
     if (pocet_ == 0) {
-      husty_ = NoveMisto(pocet);
+      TUvolniMisto()(husty_);
+      husty_ = NoveMisto(pocet).release();
       kapacita_ = pocet;
       return;
     }
@@ -90,7 +93,7 @@ void TBody::Rezervuj(qint32 pocet) {
 }
 
 void TBody::UvolniPosledni() {
-  if (!obecne_) {
+  if (!JeObecna()) {
     --pocet_;
     return;
   }
@@ -116,10 +119,13 @@ void TBody::SmazPosledni() {
 }
 
 void TBody::SmazVse() {
-  if (obecne_)
+  if (JeObecna()) {
     while (Pocet() > 0) UvolniPosledni();
-  obecne_.reset();
-  husty_.reset();
+    delete obecne_;
+  } else {
+    TUvolniMisto()(husty_);
+  }
+  husty_ = nullptr;
   pocet_ = kapacita_ = 0;
   kurzor_ = -1;
 }

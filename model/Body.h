@@ -27,7 +27,7 @@ class TBody {
   TBod* Posledni();
   TBod* Dalsi();
   TBod* Aktualni() const;
-  qint32 Pocet() const { return obecne_ ? qint32(obecne_->Body.size()) : pocet_; }
+  qint32 Pocet() const { return JeObecna() ? qint32(obecne_->Body.size()) : pocet_; }
 
   // Takes over a point made with new.
   void Pridej(TBod* bod);
@@ -46,7 +46,7 @@ class TBody {
   TBody* Kopie();
 
   TBod* BodNa(qint32 index) const {
-    return obecne_ ? obecne_->Body[size_t(index)] : &husty_[index];
+    return JeObecna() ? obecne_->Body[size_t(index)] : &husty_[index];
   }
 
   // Appends a point for every coordinate pair found anywhere in a text file, latitude first, in
@@ -74,13 +74,6 @@ class TBody {
     return TMisto(static_cast<TBod*>(::operator new(size_t(pocet) * sizeof(TBod))));
   }
 
-  // While every point was made by PridejNovy into a single block, in list order, that block is
-  // the list: most shapes and profiles never leave this form, and need neither a pointer per
-  // point nor a list of blocks.
-  TMisto husty_;
-  qint32 pocet_ = 0;
-  qint32 kapacita_ = 0;
-  qint32 kurzor_ = -1;
   // The general form: the points made by PridejNovy fill the blocks in list order, each block
   // from its start; the blocks live as long as the list or until SmazVse.
   struct TBlok {
@@ -92,7 +85,22 @@ class TBody {
     std::vector<TBod*> Body;
     std::vector<TBlok> Bloky;
   };
-  std::unique_ptr<TObecne> obecne_;
+  // kapacita_ in the general form.
+  static constexpr qint32 Obecna = -1;
+  bool JeObecna() const { return kapacita_ == Obecna; }
+
+  // While every point was made by PridejNovy into a single block, in list order, that block
+  // (husty_, of pocet_ points in kapacita_ places) is the list: most shapes and profiles never
+  // leave this form, and need neither a pointer per point nor a list of blocks. The list owns
+  // whichever of the two forms it is in; holding them in one place keeps every path's two lists
+  // at 24 bytes each.
+  union {
+    TBod* husty_ = nullptr;
+    TObecne* obecne_;
+  };
+  qint32 pocet_ = 0;
+  qint32 kapacita_ = 0;
+  qint32 kurzor_ = -1;
 };
 
 // Records hand a point list's coordinates over one value at a time, x and y in turn: a value
