@@ -85,7 +85,7 @@ class TBody {
     std::vector<TBod*> Body;
     std::vector<TBlok> Bloky;
   };
-  // kapacita_ in the general form.
+  // The capacity that marks the general form.
   static constexpr qint32 Obecna = -1;
   bool JeObecna() const { return kapacita_ == Obecna; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A text that most records leave empty, held in one pointer that stays null while the text is
 // empty: an empty QString costs 24 bytes, in each of hundreds of thousands of places and paths.
-// It reads as a const QString& and takes any QString.
+// It reads as a const QString& and takes any QString; a reference read from it lasts until the
+// text is next set.
 
 #include <QString>
 #include <memory>
