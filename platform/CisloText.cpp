@@ -92,6 +92,39 @@ void Vedecky(double x, TCislice& c) {
   while (c.Pocet > 1 && c.Cislice[c.Pocet - 1] == '0') --c.Pocet;
 }
 
+// Nearly every number the program writes, coordinates, heights and lengths, is a decimal of at
+// most six places between 0.00001 and 1e9, which the double stands for within 2^-53 of its size.
+// Fifteen significant digits then reach its sixth place, and the decimal, a number of that grid,
+// lies far closer to the double than half a step of it: it is the 15-digit rounding, written at
+// once as the whole part and up to six places. The double is taken as such a decimal while it
+// lies within 4e-16 of its size of it, below half the step at any magnitude. Writes the text of
+// the positive x and gives its end, or null for any other number.
+char* ZapisKratke(double x, char* text) {
+  constexpr double Milion = 1e6;
+  constexpr double Zaokrouhli = 4503599627370496.0;
+  if (!(x >= 1e-5 && x < 1e9)) return nullptr;
+  const double soucin = x * Milion;
+  const double cele = soucin + Zaokrouhli - Zaokrouhli;
+  // The product's own rounding error, exact, and its distance from the whole number, exact too.
+  const double odchylka = (soucin - cele) + std::fma(x, Milion, -soucin);
+  if (!(std::fabs(odchylka) <= 4e-16 * soucin)) return nullptr;
+  const quint64 milionty = quint64(cele);
+  char* p = std::to_chars(text, text + 10, milionty / 1000000).ptr;
+  quint32 mista = quint32(milionty % 1000000);
+  if (mista == 0) return p;
+  int pocet = 6;
+  while (mista % 10 == 0) {
+    mista /= 10;
+    --pocet;
+  }
+  *p++ = '.';
+  for (int i = pocet - 1; i >= 0; --i) {
+    p[i] = char('0' + mista % 10);
+    mista /= 10;
+  }
+  return p + pocet;
+}
+
 }  // namespace
 
 char* CisloDoBajtu(double x, char* text) {
@@ -105,6 +138,10 @@ char* CisloDoBajtu(double x, char* text) {
   if (x == 0) return hotovo("0");
 
   const bool zaporne = x < 0;
+  if (char* konec = ZapisKratke(std::fabs(x), text + zaporne)) {
+    if (zaporne) text[0] = '-';
+    return konec;
+  }
   TCislice c;
   if (!Zaokrouhleno(std::fabs(x), c)) Vedecky(std::fabs(x), c);
   const char* cislice = c.Cislice;
