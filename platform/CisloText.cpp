@@ -93,36 +93,49 @@ void Vedecky(double x, TCislice& c) {
 }
 
 // Nearly every number the program writes, coordinates, heights and lengths, is a decimal of at
-// most six places between 0.00001 and 1e9, which the double stands for within 2^-53 of its size.
-// Fifteen significant digits then reach its sixth place, and the decimal, a number of that grid,
-// lies far closer to the double than half a step of it: it is the 15-digit rounding, written at
-// once as the whole part and up to six places. The double is taken as such a decimal while it
-// lies within 4e-16 of its size of it, below half the step at any magnitude. Writes the text of
-// the positive x and gives its end, or null for any other number.
+// most six places between 0.00001 and 1e9, and the double is the one nearest to it, within 2^-53
+// of its size. Fifteen significant digits then reach the sixth place, and the decimal, a number
+// of that grid, lies far closer to the double than half a step of it: it is the 15-digit
+// rounding, written at once as the whole part and up to six places. Writes the text of the
+// positive x and gives its end, or null for any other number.
 char* ZapisKratke(double x, char* text) {
   constexpr double Milion = 1e6;
+  // Below 2^52, adding and taking away 2^52 rounds to the nearest whole number.
   constexpr double Zaokrouhli = 4503599627370496.0;
   if (!(x >= 1e-5 && x < 1e9)) return nullptr;
-  const double soucin = x * Milion;
-  const double cele = soucin + Zaokrouhli - Zaokrouhli;
-  // The product's own rounding error, exact, and its distance from the whole number, exact too.
-  const double odchylka = (soucin - cele) + std::fma(x, Milion, -soucin);
-  if (!(std::fabs(odchylka) <= 4e-16 * soucin)) return nullptr;
-  const quint64 milionty = quint64(cele);
-  char* p = std::to_chars(text, text + 10, milionty / 1000000).ptr;
-  quint32 mista = quint32(milionty % 1000000);
+  const double milionty = x * Milion + Zaokrouhli - Zaokrouhli;
+  // The whole number and the million are exact, so the quotient is the double nearest to the
+  // decimal.
+  if (milionty / Milion != x) return nullptr;
+  static constexpr auto Dvojice = [] {
+    std::array<char, 200> dvojice{};
+    for (int i = 0; i < 100; ++i) {
+      dvojice[size_t(2 * i)] = char('0' + i / 10);
+      dvojice[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return dvojice;
+  }();
+  const auto dvojice = [](char* cil, quint32 dve) { std::memcpy(cil, &Dvojice[2 * dve], 2); };
+  const quint64 cislo = quint64(milionty);
+  const quint32 cele = quint32(cislo / 1000000);
+  char* p = text;
+  if (cele < 10) {
+    *p++ = char('0' + cele);
+  } else if (cele < 100) {
+    dvojice(p, cele);
+    p += 2;
+  } else {
+    p = std::to_chars(p, p + 9, cele).ptr;
+  }
+  const quint32 mista = quint32(cislo % 1000000);
   if (mista == 0) return p;
-  int pocet = 6;
-  while (mista % 10 == 0) {
-    mista /= 10;
-    --pocet;
-  }
   *p++ = '.';
-  for (int i = pocet - 1; i >= 0; --i) {
-    p[i] = char('0' + mista % 10);
-    mista /= 10;
-  }
-  return p + pocet;
+  dvojice(p, mista / 10000);
+  dvojice(p + 2, mista / 100 % 100);
+  dvojice(p + 4, mista % 100);
+  p += 6;
+  while (p[-1] == '0') --p;
+  return p;
 }
 
 }  // namespace
