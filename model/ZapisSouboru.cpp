@@ -34,12 +34,21 @@ bool UlozCele(const QString& cesta, const QByteArray& obsah, QString& chyba) {
 }
 
 bool UlozCele(const QString& cesta, const QList<QByteArray>& kusy, QString& chyba) {
+  return UlozCele(
+      cesta,
+      [&kusy](const FKusSouboru& zapis) {
+        for (const QByteArray& kus : kusy) zapis(kus);
+      },
+      chyba);
+}
+
+bool UlozCele(const QString& cesta, const std::function<void(const FKusSouboru&)>& obsah,
+              QString& chyba) {
   // Unbuffered, because a full disk takes only part of a write, and a buffered write would
   // report that part as the whole and let the short file replace the old one.
   QSaveFile soubor(cesta);
   bool zapsano = soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-  for (qsizetype i = 0; zapsano && i < kusy.size(); ++i)
-    zapsano = soubor.write(kusy[i]) == kusy[i].size();
+  obsah([&](const QByteArray& kus) { zapsano = zapsano && soubor.write(kus) == kus.size(); });
   if (zapsano && soubor.commit()) {
     SmazDocasne(cesta);
     return true;

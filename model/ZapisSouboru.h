@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "model/Polozky.h"
 
@@ -13,6 +14,11 @@
 bool UlozCele(const QString& cesta, const QByteArray& obsah, QString& chyba);
 // The same for content made in pieces, which the file holds one after another.
 bool UlozCele(const QString& cesta, const QList<QByteArray>& kusy, QString& chyba);
+// The same for pieces written as they are made: obsah hands each to the writer it is given, in
+// the file's order. Once a write failed, later pieces are not written.
+using FKusSouboru = std::function<void(const QByteArray&)>;
+bool UlozCele(const QString& cesta, const std::function<void(const FKusSouboru&)>& obsah,
+              QString& chyba);
 // The folder of the backups beside the area files.
 QString SlozkaZaloh();
 // The saved content written to the backup whole or not at all, the backup's folder made first,

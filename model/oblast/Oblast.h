@@ -16,6 +16,7 @@
 #include "model/UkazateleNaEntity.h"
 #include "model/UkazateleNaHrany.h"
 #include "model/UkazateleNaUzly.h"
+#include "model/ZapisSouboru.h"
 #include "model/Uzel.h"
 
 class TData;
@@ -105,10 +106,11 @@ class TOblast : public THlavickaOblasti {
   // box for fewer than two places or no extent.
   void SpoctiHranice();
   // The area file's bytes, in pieces that the file holds one after another, with the header's
-  // counts and box brought up to date. Each record list is written in casti parts at once, with
-  // 0 in as many as the machine's cores and the list's length warrant; any count writes the
-  // same bytes.
-  QList<QByteArray> ObsahSouboru(int casti);
+  // counts and box brought up to date; kus, when given, gets each piece on the calling thread
+  // as soon as it and the pieces before it are made. Each record list is written in casti parts
+  // at once, with 0 in as many as the machine's cores and the list's length warrant; any count
+  // writes the same bytes.
+  QList<QByteArray> ObsahSouboru(int casti, const FKusSouboru& kus = {});
 
   // A number that changes with every change of where the area's things lie and of which
   // places, paths and map objects it holds, and that no other area ever has; map views keep

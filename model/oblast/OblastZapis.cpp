@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include "model/Data.h"
@@ -11,54 +12,75 @@
 
 namespace {
 
-// The records of one part of a list, in a buffer of their own, each closed as though another
-// record followed; and the extent of the points that count for the area's box.
+// The blocks in the file's order.
+enum { BlokMist, BlokCest, BlokMedii, BlokEntit, Bloku };
+
+// The records od to po of one block: how many of them the file keeps, the extent of their
+// points that count for the area's box, the room their bytes take at most, and the bytes.
 struct TCast {
-  QByteArray Bajty;
+  int Blok = 0;
+  qsizetype Od = 0, Po = 0;
   qint32 Zaznamu = 0;
   TRozsahBodu Rozsah;
+  qsizetype Misto = 0;
+  // The block's last record is this part's last one.
+  bool KonciBlok = false;
+  QByteArray Bajty;
 };
 
-// Writes the records of zaznamy that bere takes, in casti consecutive parts at once. Room for a
-// part's bytes is made at once: growing them as they were written copied them several times
-// over. A few hundred bytes cover a record's fields, a coordinate pair's two numbers mostly stay
-// below 32.
-template <class T, class FBere, class FBodu, class FZapis>
-std::vector<TCast> ZapisCasti(const QList<T*>& zaznamy, int casti, FBere bere, FBodu bodu,
-                              FZapis zapis) {
-  std::vector<TCast> vysledek(size_t(casti > 0 ? casti : PocetCasti(zaznamy.size(), 1000)));
-  SoubezneCasti(int(vysledek.size()), zaznamy.size(), [&](qsizetype od, qsizetype po, int c) {
-    TCast& cast = vysledek[size_t(c)];
-    qsizetype misto = 0;
-    for (qsizetype i = od; i < po; ++i)
-      if (const T* z = zaznamy[i]; z && bere(*z)) misto += 256 + 32 * qsizetype(bodu(*z));
-    cast.Bajty.reserve(misto);
-    for (qsizetype i = od; i < po; ++i) {
-      if (const T* z = zaznamy[i]; z && bere(*z)) {
-        zapis(*z, cast);
+// A record type's block of the file: its record-type byte and its records.
+class TBlok {
+ public:
+  explicit TBlok(quint8 typ) : Typ(typ) {}
+  virtual ~TBlok() = default;
+  virtual qsizetype Pocet() const = 0;
+  // The counts, extent and room of the part.
+  virtual void Spocti(TCast& cast) const = 0;
+  // Every record of the part closed as though another followed.
+  virtual void Zapis(TCast& cast) const = 0;
+  const quint8 Typ;
+};
+
+// The records of a list that bere takes; a few hundred bytes cover a record's fields, a
+// coordinate pair's two numbers mostly stay below 32.
+template <class T, class FBere, class FBodu, class FZahrn, class FZapis>
+class TBlokZaznamu : public TBlok {
+ public:
+  TBlokZaznamu(quint8 typ, QList<T*> zaznamy, FBere bere, FBodu bodu, FZahrn zahrn, FZapis zapis)
+      : TBlok(typ),
+        zaznamy_(std::move(zaznamy)),
+        bere_(bere),
+        bodu_(bodu),
+        zahrn_(zahrn),
+        zapis_(zapis) {}
+  qsizetype Pocet() const override { return zaznamy_.size(); }
+  void Spocti(TCast& cast) const override {
+    for (qsizetype i = cast.Od; i < cast.Po; ++i) {
+      if (const T* z = zaznamy_[i]; z && bere_(*z)) {
         ++cast.Zaznamu;
+        zahrn_(*z, cast.Rozsah);
+        cast.Misto += 256 + 32 * qsizetype(bodu_(*z));
       }
     }
-  });
-  return vysledek;
-}
-
-// The record-type byte and the parts' records, the last record closing the block; no block at
-// all without records. Gives the number of records.
-qint32 PridejBlok(quint8 typ, std::vector<TCast>& casti, QList<QByteArray>& kusy) {
-  qint32 zaznamu = 0;
-  TCast* posledni = nullptr;
-  for (TCast& c : casti) {
-    zaznamu += c.Zaznamu;
-    if (c.Zaznamu > 0) posledni = &c;
   }
-  if (!posledni) return 0;
-  // A record ends with its control byte.
-  posledni->Bajty.back() = char(KonecTypu);
-  kusy.append(QByteArray(1, char(typ)));
-  for (TCast& c : casti)
-    if (c.Zaznamu > 0) kusy.append(std::move(c.Bajty));
-  return zaznamu;
+  void Zapis(TCast& cast) const override {
+    for (qsizetype i = cast.Od; i < cast.Po; ++i)
+      if (const T* z = zaznamy_[i]; z && bere_(*z)) zapis_(*z, cast.Bajty);
+  }
+
+ private:
+  QList<T*> zaznamy_;
+  FBere bere_;
+  FBodu bodu_;
+  FZahrn zahrn_;
+  FZapis zapis_;
+};
+
+template <class T, class FBere, class FBodu, class FZahrn, class FZapis>
+std::unique_ptr<TBlok> Blok(quint8 typ, QList<T*> zaznamy, FBere bere, FBodu bodu, FZahrn zahrn,
+                            FZapis zapis) {
+  return std::make_unique<TBlokZaznamu<T, FBere, FBodu, FZahrn, FZapis>>(
+      typ, std::move(zaznamy), bere, bodu, zahrn, zapis);
 }
 
 template <class T>
@@ -71,48 +93,106 @@ qint32 ZadneBody(const T&) {
   return 0;
 }
 
+template <class T>
+void MimoRozsah(const T&, TRozsahBodu&) {}
+
+// Each block in casti consecutive parts, or with 0 in as many as the cores and its length
+// warrant.
+std::vector<TCast> Casti(const std::vector<std::unique_ptr<TBlok>>& bloky, int casti) {
+  std::vector<TCast> vysledek;
+  for (size_t b = 0; b < bloky.size(); ++b) {
+    const qsizetype pocet = bloky[b]->Pocet();
+    const int kolik = casti > 0 ? casti : PocetCasti(pocet, 1000);
+    for (int c = 0; c < kolik; ++c) {
+      TCast cast;
+      cast.Blok = int(b);
+      cast.Od = pocet * c / kolik;
+      cast.Po = pocet * (c + 1) / kolik;
+      vysledek.push_back(std::move(cast));
+    }
+  }
+  return vysledek;
+}
+
 }  // namespace
 
-QList<QByteArray> TOblast::ObsahSouboru(int casti) {
+QList<QByteArray> TOblast::ObsahSouboru(int casti, const FKusSouboru& kus) {
   // The record writers only read the records, their point lists by position and the media
   // items they list: no cursor and no counter is shared by the parts.
-  std::vector<TCast> mista = ZapisCasti(
-      Prvky(Uzly), casti, [](const TUzel& u) { return u.Druh != DruhKes; }, ZadneBody<TUzel>,
-      [](const TUzel& u, TCast& c) {
-        u.Uloz(c.Bajty, KonecZaznamu);
-        c.Rozsah.Zahrn(u.Delka, u.Sirka);
-      });
-  std::vector<TCast> hrany = ZapisCasti(
-      Prvky(Hrany), casti, Vse<THrana>,
-      [](const THrana& h) { return h.Profil->Pocet() + h.Tvar->Pocet(); },
-      [](const THrana& h, TCast& c) {
-        h.Uloz(c.Bajty, KonecZaznamu);
-        for (qint32 i = 0; i < h.Tvar->Pocet(); ++i)
-          c.Rozsah.Zahrn(h.Tvar->BodNa(i)->x, h.Tvar->BodNa(i)->y);
-      });
   QList<TData*> polozkyMedii;
   for (qint32 i = 0; i < Media.Pocet(); ++i) polozkyMedii.append(Media.Dej(i));
-  std::vector<TCast> media =
-      ZapisCasti(polozkyMedii, casti, Vse<TData>, ZadneBody<TData>,
-                 [](const TData& d, TCast& c) { d.Zapis(c.Bajty, KonecZaznamu); });
-  std::vector<TCast> entity = ZapisCasti(
-      Prvky(Entity), casti, Vse<TEntita>, [](const TEntita& e) { return e.Body->Pocet(); },
-      [](const TEntita& e, TCast& c) { e.Zapis(c.Bajty, KonecZaznamu); });
+  std::vector<std::unique_ptr<TBlok>> bloky(Bloku);
+  bloky[BlokMist] = Blok(
+      TypMisto, Prvky(Uzly), [](const TUzel& u) { return u.Druh != DruhKes; }, ZadneBody<TUzel>,
+      [](const TUzel& u, TRozsahBodu& r) { r.Zahrn(u.Delka, u.Sirka); },
+      [](const TUzel& u, QByteArray& b) { u.Uloz(b, KonecZaznamu); });
+  bloky[BlokCest] = Blok(
+      TypCesta, Prvky(Hrany), Vse<THrana>,
+      [](const THrana& h) { return h.Profil->Pocet() + h.Tvar->Pocet(); },
+      [](const THrana& h, TRozsahBodu& r) {
+        for (qint32 i = 0; i < h.Tvar->Pocet(); ++i) r.Zahrn(h.Tvar->BodNa(i)->x, h.Tvar->BodNa(i)->y);
+      },
+      [](const THrana& h, QByteArray& b) { h.Uloz(b, KonecZaznamu); });
+  bloky[BlokMedii] =
+      Blok(TypMedium, polozkyMedii, Vse<TData>, ZadneBody<TData>, MimoRozsah<TData>,
+           [](const TData& d, QByteArray& b) { d.Zapis(b, KonecZaznamu); });
+  bloky[BlokEntit] = Blok(
+      TypEntita, Prvky(Entity), Vse<TEntita>, [](const TEntita& e) { return e.Body->Pocet(); },
+      MimoRozsah<TEntita>, [](const TEntita& e, QByteArray& b) { e.Zapis(b, KonecZaznamu); });
 
-  QList<QByteArray> kusy(1);
-  PocetMist = PridejBlok(TypMisto, mista, kusy);
-  PocetCest = PridejBlok(TypCesta, hrany, kusy);
-  PridejBlok(TypMedium, media, kusy);
-  PocetEntit = PridejBlok(TypEntita, entity, kusy);
+  // The header comes first and holds the counts and the box, so these are taken in a pass of
+  // their own.
+  std::vector<TCast> cast = Casti(bloky, casti);
+  SoubezneCasti(int(cast.size()), qsizetype(cast.size()), [&](qsizetype od, qsizetype, int) {
+    bloky[size_t(cast[size_t(od)].Blok)]->Spocti(cast[size_t(od)]);
+  });
+  std::vector<qint32> zaznamu(bloky.size(), 0);
+  std::vector<size_t> posledni(bloky.size(), 0);
+  TRozsahBodu rozsah;
+  for (size_t i = 0; i < cast.size(); ++i) {
+    const size_t blok = size_t(cast[i].Blok);
+    zaznamu[blok] += cast[i].Zaznamu;
+    if (cast[i].Zaznamu > 0) posledni[blok] = i;
+    rozsah.Zahrn(cast[i].Rozsah);
+  }
+  for (size_t blok = 0; blok < bloky.size(); ++blok)
+    if (zaznamu[blok] > 0) cast[posledni[blok]].KonciBlok = true;
+  PocetMist = zaznamu[BlokMist];
+  PocetCest = zaznamu[BlokCest];
+  PocetEntit = zaznamu[BlokEntit];
   PocetLetnichFotek = Media.PocetLetnichFotek();
   PocetZimnichFotek = Media.PocetFotek();
   PocetTextu = Media.PocetTextu();
-  TRozsahBodu rozsah;
-  for (const std::vector<TCast>* blok : {&mista, &hrany})
-    for (const TCast& c : *blok) rozsah.Zahrn(c.Rozsah);
   NastavHranice(rozsah);
-  kusy[0].append(char(TypHlavicka));
-  Zapis(kusy[0]);
+
+  QByteArray hlavicka(1, char(TypHlavicka));
+  Zapis(hlavicka);
+  QList<QByteArray> kusy;
+  const auto pridej = [&](QByteArray bajty) {
+    kusy.append(std::move(bajty));
+    if (kus) kus(kusy.back());
+  };
+  pridej(std::move(hlavicka));
+  // A block without records is left out, type byte and all.
+  std::vector<bool> zacaty(bloky.size(), false);
+  SoubezneCastiPoporade(
+      int(cast.size()), qsizetype(cast.size()),
+      [&](qsizetype od, qsizetype, int) {
+        TCast& c = cast[size_t(od)];
+        c.Bajty.reserve(c.Misto);
+        bloky[size_t(c.Blok)]->Zapis(c);
+        // A record ends with its control byte.
+        if (c.KonciBlok) c.Bajty.back() = char(KonecTypu);
+      },
+      [&](int k) {
+        TCast& c = cast[size_t(k)];
+        if (c.Zaznamu == 0) return;
+        if (!zacaty[size_t(c.Blok)]) {
+          zacaty[size_t(c.Blok)] = true;
+          pridej(QByteArray(1, char(bloky[size_t(c.Blok)]->Typ)));
+        }
+        pridej(std::move(c.Bajty));
+      });
   return kusy;
 }
 
@@ -120,8 +200,11 @@ bool TOblast::Uloz(QString* chyba) {
   if (!JeNazevSouboruOblasti(Soubor)) return Selhani(chyba, ChybaNazvuSouboru(Soubor));
   QString duvod;
   const QString cesta = Cesta(QStringLiteral(".obl"));
-  const QList<QByteArray> obsah = ObsahSouboru(0);
-  if (!UlozCele(cesta, obsah, duvod)) return Selhani(chyba, duvod);
+  // Written as its parts are made.
+  QList<QByteArray> obsah;
+  if (!UlozCele(
+          cesta, [&](const FKusSouboru& zapis) { obsah = ObsahSouboru(0, zapis); }, duvod))
+    return Selhani(chyba, duvod);
   if (ZalohovatOblast) Zalohuj(SlozkaZaloh() + Soubor + QStringLiteral(".obl"), obsah);
   if (Data) {
     if (!UlozCele(Cesta(QStringLiteral(".dat")), *Data, duvod)) return Selhani(chyba, duvod);
