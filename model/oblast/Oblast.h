@@ -16,8 +16,8 @@
 #include "model/UkazateleNaEntity.h"
 #include "model/UkazateleNaHrany.h"
 #include "model/UkazateleNaUzly.h"
-#include "model/ZapisSouboru.h"
 #include "model/Uzel.h"
+#include "model/ZapisSouboru.h"
 
 class TData;
 struct TFiltrHledani;

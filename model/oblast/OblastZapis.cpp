@@ -79,8 +79,8 @@ class TBlokZaznamu : public TBlok {
 template <class T, class FBere, class FBodu, class FZahrn, class FZapis>
 std::unique_ptr<TBlok> Blok(quint8 typ, QList<T*> zaznamy, FBere bere, FBodu bodu, FZahrn zahrn,
                             FZapis zapis) {
-  return std::make_unique<TBlokZaznamu<T, FBere, FBodu, FZahrn, FZapis>>(
-      typ, std::move(zaznamy), bere, bodu, zahrn, zapis);
+  return std::make_unique<TBlokZaznamu<T, FBere, FBodu, FZahrn, FZapis>>(typ, std::move(zaznamy),
+                                                                         bere, bodu, zahrn, zapis);
 }
 
 template <class T>
@@ -130,12 +130,12 @@ QList<QByteArray> TOblast::ObsahSouboru(int casti, const FKusSouboru& kus) {
       TypCesta, Prvky(Hrany), Vse<THrana>,
       [](const THrana& h) { return h.Profil->Pocet() + h.Tvar->Pocet(); },
       [](const THrana& h, TRozsahBodu& r) {
-        for (qint32 i = 0; i < h.Tvar->Pocet(); ++i) r.Zahrn(h.Tvar->BodNa(i)->x, h.Tvar->BodNa(i)->y);
+        for (qint32 i = 0; i < h.Tvar->Pocet(); ++i)
+          r.Zahrn(h.Tvar->BodNa(i)->x, h.Tvar->BodNa(i)->y);
       },
       [](const THrana& h, QByteArray& b) { h.Uloz(b, KonecZaznamu); });
-  bloky[BlokMedii] =
-      Blok(TypMedium, polozkyMedii, Vse<TData>, ZadneBody<TData>, MimoRozsah<TData>,
-           [](const TData& d, QByteArray& b) { d.Zapis(b, KonecZaznamu); });
+  bloky[BlokMedii] = Blok(TypMedium, polozkyMedii, Vse<TData>, ZadneBody<TData>, MimoRozsah<TData>,
+                          [](const TData& d, QByteArray& b) { d.Zapis(b, KonecZaznamu); });
   bloky[BlokEntit] = Blok(
       TypEntita, Prvky(Entity), Vse<TEntita>, [](const TEntita& e) { return e.Body->Pocet(); },
       MimoRozsah<TEntita>, [](const TEntita& e, QByteArray& b) { e.Zapis(b, KonecZaznamu); });
