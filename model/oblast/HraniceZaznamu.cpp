@@ -11,8 +11,9 @@
 
 namespace {
 
-// The bytes up to 3 (control bytes, or tag and type bytes that happen to be that small) found a
-// run of 64 at a time: the values between them are skipped in a few steps.
+// The bytes below 3 (the control bytes that end a field, or tag and type bytes that happen to be
+// that small) found a run of 64 at a time: the values between them, and the bytes 3 between the
+// values of one tag, are skipped in a few steps.
 class THledaniRidicich {
  public:
   explicit THledaniRidicich(QByteArrayView bajty) : bajty_(bajty.data()), n_(bajty.size()) {}
@@ -35,19 +36,19 @@ class THledaniRidicich {
     maska_ = 0;
     if (p + Beh > n_) {
       for (qsizetype i = p; i < n_; ++i)
-        maska_ |= quint64(quint8(bajty_[i]) <= DalsiHodnota) << (i - p);
+        maska_ |= quint64(quint8(bajty_[i]) <= DalsiPolozka) << (i - p);
       return;
     }
 #if defined(__SSE2__)
-    const __m128i tri = _mm_set1_epi8(char(DalsiHodnota));
+    const __m128i dva = _mm_set1_epi8(char(DalsiPolozka));
     for (int k = 0; k < 4; ++k) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bajty_ + p + 16 * k));
-      const __m128i male = _mm_cmpeq_epi8(_mm_min_epu8(x, tri), x);
+      const __m128i male = _mm_cmpeq_epi8(_mm_min_epu8(x, dva), x);
       maska_ |= quint64(quint32(_mm_movemask_epi8(male)) & 0xFFFFu) << (16 * k);
     }
 #else
     for (qsizetype i = 0; i < Beh; ++i)
-      maska_ |= quint64(quint8(bajty_[p + i]) <= DalsiHodnota) << i;
+      maska_ |= quint64(quint8(bajty_[p + i]) <= DalsiPolozka) << i;
 #endif
   }
 
@@ -80,17 +81,15 @@ TRezZaznamu RezZaznamu(QByteArrayView bajty, qsizetype od, const TMeziZaznamy& z
         rez.PoziceNeznamehoTypu = od + p - 1;
       }
     }
-    // A field: its tag byte, then everything up to its control byte, the values after byte 3
-    // without a tag of their own.
+    // A field: its tag byte, then everything up to its control byte; the values after byte 3
+    // have no tag of their own, so no byte below 3 stands among them but the one that ends them.
     quint8 konec;
     do {
       if (++p > n) return rez;
-      do {
-        const qsizetype q = ridici.Dalsi(p);
-        if (q >= n) return rez;
-        konec = quint8(bajty[q]);
-        p = q + 1;
-      } while (konec == DalsiHodnota);
+      const qsizetype q = ridici.Dalsi(p);
+      if (q >= n) return rez;
+      konec = quint8(bajty[q]);
+      p = q + 1;
     } while (konec == DalsiPolozka);
     naTypu = konec == KonecTypu;
     rez.Konec = {od + p, naTypu, typ};
