@@ -23,7 +23,8 @@ struct TDavkaZaznamu {
   qsizetype Konec = 0;
 
   TZaznamyOblasti Zaznamy;
-  // Where each record read ended, the broken one included: the bar moves after each.
+  // Where the records read ended, the broken one included: the bar moves after each, to the
+  // hundred of bytes it ended in; of the records that end in one hundred only the first is kept.
   std::vector<qsizetype> Konce;
   TChybaCteni Chyba;
   std::atomic<int> Stav{Ceka};
@@ -71,7 +72,8 @@ class TCteniDavky {
         continue;
       }
       const int ridici = CtiZaznam(typ);
-      d_.Konce.push_back(ctec_.Pozice());
+      if (d_.Konce.empty() || d_.Konce.back() / 100 != ctec_.Pozice() / 100)
+        d_.Konce.push_back(ctec_.Pozice());
       if (ridici < 0) return;
       naTypu = ridici == KonecTypu;
     }
@@ -184,6 +186,9 @@ void TZaznamyOblasti::Pripoj(TZaznamyOblasti& dalsi) {
 
 void TObsahSouboru::TKus::Nacti(qsizetype pozice, qsizetype kolik) {
   const qsizetype zustava = Konec() - pozice;
+  // Room for no more than the file holds, and one byte more, whose read finds the file's end: a
+  // piece may be asked for far beyond it.
+  kolik = std::min<qint64>(kolik, std::max<qint64>(soubor_.size() - pozice, zustava) + 1);
   QByteArray novy;
   novy.reserve(std::max(kolik, zustava));
   novy.append(bajty_.constData() + (pozice - od_), zustava);
