@@ -116,8 +116,11 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
     ++novychHran[size_t(a)];
     ++novychHran[size_t(b)];
   }
-  for (qsizetype k = 0; k < uzly.size(); ++k)
+  for (qsizetype k = 0; k < uzly.size(); ++k) {
+    // The places lie scattered in memory: one some way ahead is asked for at once.
+    if (k + 16 < uzly.size() && novychHran[size_t(k + 16)] > 0) __builtin_prefetch(uzly[k + 16]);
     if (novychHran[size_t(k)] > 0) uzly[k]->RezervujHrany(novychHran[size_t(k)]);
+  }
   std::vector<qint32>().swap(novychHran);
   // Each part of the places then takes its paths in list order; a path's end A is set by the
   // part that holds its place A, end B by the one that holds place B, so no two threads write the

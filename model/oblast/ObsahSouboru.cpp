@@ -1,6 +1,5 @@
 #include "model/oblast/ObsahSouboru.h"
 
-#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -212,7 +211,11 @@ TObsahSouboru::TObsahSouboru(QFile& soubor, bool sit, bool hlavicka, TPrubeh* pr
       // The bar moves with each whole hundred bytes; a file below a hundred never moves it.
       posun_(prubeh, podil, soubor.size() / 100 * 100),
       kusBajtu_(std::max<qsizetype>(rozdeleni.Kus, 1)),
-      vlaken_(rozdeleni.Vlaken > 0 ? rozdeleni.Vlaken : std::max(1, QThread::idealThreadCount())) {}
+      // One share for every thread of the pool: with fewer, each reading would put its records
+      // into the heaps of other threads, and the heaps would grow by what lies unused in the rest.
+      vlaken_(rozdeleni.Vlaken > 0 ? rozdeleni.Vlaken
+                                   : std::max(1, QThreadPool::globalInstance()->maxThreadCount())) {
+}
 
 TObsahSouboru::~TObsahSouboru() { Zrus(); }
 

@@ -21,8 +21,9 @@
 
 class TOblast;
 
-// How the file is shared out: pieces of about Kus bytes, each parsed whole on one of up to Vlaken
-// threads (0 for one per core; 1 parses every piece on the calling thread as soon as it is cut).
+// How the file is shared out: pieces of about Kus bytes, each parsed whole on one of Vlaken
+// threads in turn (0 for every thread of the global pool; 1 parses every piece on the calling
+// thread as soon as it is cut).
 struct TRozdeleniCteni {
   qsizetype Kus = qsizetype(1) << 15;
   int Vlaken = 0;
