@@ -27,6 +27,8 @@ struct TDavkaZaznamu {
   std::vector<qsizetype> Konce;
   TChybaCteni Chyba;
   std::atomic<int> Stav{Ceka};
+  // The share it was given to; null when the calling thread reads it.
+  const TPodilVlakna* Podil = nullptr;
 
   // Whether this thread takes the batch, which no other has taken.
   bool Vezmi() {
@@ -47,6 +49,8 @@ struct TPodilVlakna {
   std::condition_variable Prisla;
   std::deque<std::shared_ptr<TDavkaZaznamu>> Davky;
   bool Konec = false;
+  // The pool has started the thread's task.
+  std::atomic<bool> Bezi{false};
 };
 
 namespace {
@@ -141,6 +145,7 @@ class TCteniDavky {
 };
 
 void CtiPodil(TPodilVlakna& podil, bool sit, bool hlavicka) {
+  podil.Bezi.store(true);
   for (;;) {
     std::shared_ptr<TDavkaZaznamu> davka;
     {
@@ -278,6 +283,7 @@ void TObsahSouboru::Odesli(const TMeziZaznamy& zacatek, qsizetype konec, bool po
         [podil, sit = sit_, hlavicka = hlavicka_] { CtiPodil(*podil, sit, hlavicka); });
   }
   TPodilVlakna& podil = *podily_[i];
+  davka->Podil = &podil;
   {
     const std::lock_guard<std::mutex> zamek(podil.Zamek);
     podil.Davky.push_back(std::move(davka));
@@ -305,10 +311,11 @@ bool TObsahSouboru::Prevezmi(bool vse) {
   return true;
 }
 
-// Waits for the batch, or reads it on the calling thread when its thread has not taken it: the
-// pool may be busy with other work.
+// Waits for the batch. The calling thread reads it itself only when its thread has not started,
+// the pool being busy with other work: the records of a share read elsewhere would land in
+// another heap.
 void TObsahSouboru::Dokonci(TDavkaZaznamu& davka) {
-  if (davka.Vezmi()) {
+  if (!(davka.Podil && davka.Podil->Bezi.load()) && davka.Vezmi()) {
     TCteniDavky(davka, sit_, hlavicka_).Cti();
     davka.Hotovo();
     return;
