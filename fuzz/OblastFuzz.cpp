@@ -1,16 +1,20 @@
 // The area file as the program opens an area: read and linked, its place list filled, its box
 // computed, and the route searched between its first and last places both ways. Then saved and
 // read again: what the program writes it must read back as the same area, or a save would lose
-// or change what the area holds.
+// or change what the area holds. Read first in pieces of a few bytes on several threads as well,
+// which must give what one pass gives.
 
+#include <QFile>
 #include <QList>
 #include <algorithm>
 
 #include "fuzz/Vstup.h"
 #include "model/Data.h"
+#include "model/Prubeh.h"
 #include "model/Prvky.h"
 #include "model/Slozky.h"
 #include "model/oblast/Oblast.h"
+#include "model/oblast/ObsahSouboru.h"
 #include "model/trasa/Trasa.h"
 #include "model/trasa/UkazateleNaTrasy.h"
 #include "route/FiltrHledani.h"
@@ -65,6 +69,42 @@ QByteArray Obsah(TOblast& oblast) {
   return obsah;
 }
 
+class TZaznamPrubehu : public TPrubeh {
+ public:
+  int Pozice() const override { return pozice_; }
+  void Nastav(int pozice) override {
+    pozice_ = pozice;
+    Hodnoty += QByteArray::number(pozice) + ' ';
+  }
+  QByteArray Hodnoty;
+
+ private:
+  int pozice_ = 0;
+};
+
+// All that one reading of the file gives, as bytes: whether it read, the message, where the
+// route begins, the records and the bar's positions.
+QByteArray Cteni(const QString& soubor, const TRozdeleniCteni& rozdeleni) {
+  QFile f(soubor);
+  if (!f.open(QIODevice::ReadOnly)) Selhani(QStringLiteral("the input file does not open"));
+  TZaznamPrubehu prubeh;
+  TObsahSouboru obsah(f, true, true, &prubeh, 50, rozdeleni);
+  QByteArray vysledek = QByteArray::number(obsah.Cti()) + QByteArray::number(obsah.Neprecteno()) +
+                        obsah.Zprava(soubor).toUtf8() + QByteArray::number(obsah.ZacatekTrasy);
+  const TZaznamyOblasti& z = obsah.Zaznamy();
+  for (const auto& [tag, hodnota] : z.PoleHlavicky) ZapisPolozku(tag, hodnota, 2, vysledek);
+  for (const auto& u : z.Uzly) u->Uloz(vysledek, KonecZaznamu);
+  for (const auto& h : z.Hrany) h->Uloz(vysledek, KonecZaznamu);
+  for (const auto& d : z.Data) d->Zapis(vysledek, KonecZaznamu);
+  for (const auto& e : z.Entity) e->Zapis(vysledek, KonecZaznamu);
+  return vysledek + prubeh.Hodnoty;
+}
+
+void OverRozdeleni(const QString& soubor) {
+  if (Cteni(soubor, {qsizetype(1) << 30, 1}) != Cteni(soubor, {3, 3}))
+    Selhani(QStringLiteral("the file read in parts gives what one pass does not"));
+}
+
 void OverUlozeni(TOblast& oblast) {
   oblast.ZalohovatOblast = false;
   QString chyba;
@@ -87,6 +127,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t velikost) {
   ZapisVstup(SlozkaOblasti() + QStringLiteral("110.obl"), data, velikost);
+  OverRozdeleni(SlozkaOblasti() + QStringLiteral("110.obl"));
   TOblast oblast;
   oblast.NastavSoubor(QStringLiteral("110"));
   const TNacteniOblasti cteni = oblast.Nacti(true, true, QString(), nullptr, 0);

@@ -52,8 +52,12 @@ TUzel* THrana::Uzel(qint32 konec) const {
 }
 
 void THrana::NastavUzel(qint32 konec, TUzel* uzel) {
-  if (konec == 1 || konec == 2) uzly_[konec - 1] = uzel;
+  PripojKonec(konec, uzel);
   TUzel::ZmenaHran();
+}
+
+void THrana::PripojKonec(qint32 konec, TUzel* uzel) {
+  if (konec == 1 || konec == 2) uzly_[konec - 1] = uzel;
 }
 
 qint32 THrana::Znaceni(qint32 rodina) const {

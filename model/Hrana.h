@@ -53,6 +53,9 @@ class THrana : public TZakladniInfo {
   // leaves its id and the place's list of paths to the caller.
   TUzel* Uzel(qint32 konec) const;
   void NastavUzel(qint32 konec, TUzel* uzel);
+  // NastavUzel without counting the change of paths, for linking on several threads, which
+  // counts it once (TUzel::ZmenaHran).
+  void PripojKonec(qint32 konec, TUzel* uzel);
 
   // A family's main marking value, 0 for any other family number; setting the value of another
   // number does nothing.

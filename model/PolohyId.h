@@ -15,7 +15,9 @@ class TPolohyId {
   explicit TPolohyId(const QList<T*>& prvky) {
     bool zadny = true;
     qint64 nejmensi = 0, nejvetsi = 0;
-    for (const T* p : prvky) {
+    for (qsizetype i = 0; i < prvky.size(); ++i) {
+      Predem(prvky, i);
+      const T* p = prvky[i];
       if (!p) continue;
       nejmensi = zadny ? p->Id : std::min<qint64>(nejmensi, p->Id);
       nejvetsi = zadny ? p->Id : std::max<qint64>(nejvetsi, p->Id);
@@ -26,9 +28,11 @@ class TPolohyId {
     const qint64 rozpeti = nejvetsi - nejmensi + 1;
     if (rozpeti <= 4 * qint64(prvky.size()) + 1024) {
       sloty_.assign(size_t(rozpeti), -1);
-      for (qsizetype i = 0; i < prvky.size(); ++i)
+      for (qsizetype i = 0; i < prvky.size(); ++i) {
+        Predem(prvky, i);
         if (prvky[i] && sloty_[size_t(prvky[i]->Id - od_)] < 0)
           sloty_[size_t(prvky[i]->Id - od_)] = qint32(i);
+      }
       return;
     }
     serazene_.reserve(size_t(prvky.size()));
@@ -51,6 +55,13 @@ class TPolohyId {
   }
 
  private:
+  // The records lie scattered in memory; asking for one some way ahead hides most of the wait
+  // for each.
+  static void Predem(const QList<T*>& prvky, qsizetype i) {
+    constexpr qsizetype Dopredu = 16;
+    if (i + Dopredu < prvky.size()) __builtin_prefetch(prvky[i + Dopredu]);
+  }
+
   qint64 od_ = 0;
   std::vector<qint32> sloty_;
   std::vector<std::pair<qint32, qint32>> serazene_;

@@ -2,11 +2,24 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "model/Body.h"
 #include "model/Texty.h"
 #include "platform/CisloText.h"
 #include "platform/Cp1250.h"
+
+namespace {
+
+// The bytes at the end through room made for them: QByteArray's append goes through its general
+// insert, which took nearly twice as long for the few bytes of a number field.
+void Pripoj(QByteArray& soubor, const char* bajty, qsizetype pocet) {
+  const qsizetype zacatek = soubor.size();
+  soubor.resize(zacatek + pocet);
+  std::memcpy(soubor.data() + zacatek, bajty, size_t(pocet));
+}
+
+}  // namespace
 
 void ZapisPolozku(quint8 tag, const QString& hodnota, quint8 ridici, QByteArray& soubor) {
   if (hodnota.isEmpty() && ridici == DalsiPolozka) return;
@@ -30,7 +43,7 @@ void ZapisCele(quint8 tag, qint32 x, quint8 ridici, QByteArray& soubor) {
   pole[0] = char(tag);
   char* konec = std::to_chars(pole + 1, pole + sizeof pole - 1, x).ptr;
   *konec++ = char(ridici);
-  soubor.append(pole, konec - pole);
+  Pripoj(soubor, pole, konec - pole);
 }
 
 void ZapisSeznamCelych(quint8 tag, const QList<qint32>& hodnoty, quint8 ridici,
@@ -41,7 +54,7 @@ void ZapisSeznamCelych(quint8 tag, const QList<qint32>& hodnoty, quint8 ridici,
     char cislo[16];
     char* konec = std::to_chars(cislo, cislo + sizeof cislo - 1, x).ptr;
     *konec++ = ';';
-    soubor.append(cislo, konec - cislo);
+    Pripoj(soubor, cislo, konec - cislo);
   }
   soubor.append(char(ridici));
 }
@@ -51,7 +64,7 @@ void ZapisDesetinne(quint8 tag, double x, quint8 ridici, QByteArray& soubor) {
   pole[0] = char(tag);
   char* konec = CisloDoBajtu(x, pole + 1);
   *konec++ = char(ridici);
-  soubor.append(pole, konec - pole);
+  Pripoj(soubor, pole, konec - pole);
 }
 
 void ZapisSouradnice(quint8 tag, const TBody& body, QByteArray& soubor) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // How many parts of at least nejmene items a range of pocet items is cut into: one per core,
 // fewer for a short range, never none.
@@ -52,4 +53,58 @@ inline void SoubezneCasti(int casti, qsizetype pocet,
   soubezne::BerCasti(*stav, casti, pocet, &prace);
   std::unique_lock<std::mutex> zamek(stav->zamek);
   stav->hotove.wait(zamek, [&] { return stav->hotovo == casti; });
+}
+
+namespace soubezne {
+
+struct TStavPoradi {
+  std::atomic<int> dalsi{0};
+  std::mutex zamek;
+  std::condition_variable hotove;
+  std::vector<bool> hotovo;  // under zamek
+};
+
+// Runs part c when one was left, and tells so.
+inline bool BerCast(TStavPoradi& stav, int casti, qsizetype pocet,
+                    const std::function<void(qsizetype, qsizetype, int)>* prace) {
+  const int c = stav.dalsi.fetch_add(1);
+  if (c >= casti) return false;
+  (*prace)(pocet * c / casti, pocet * (c + 1) / casti, c);
+  const std::lock_guard<std::mutex> zamek(stav.zamek);
+  stav.hotovo[size_t(c)] = true;
+  stav.hotove.notify_all();
+  return true;
+}
+
+}  // namespace soubezne
+
+// The same parts as SoubezneCasti, and hotova(cast) called on the calling thread for each part in
+// order, as soon as that part is done, while later parts are still being done: a writer puts the
+// first parts of a file out while the others are made. The calling thread takes parts itself
+// while the part it waits for has not been taken.
+inline void SoubezneCastiPoporade(int casti, qsizetype pocet,
+                                  const std::function<void(qsizetype, qsizetype, int)>& prace,
+                                  const std::function<void(int)>& hotova) {
+  const auto stav = std::make_shared<soubezne::TStavPoradi>();
+  stav->hotovo.assign(size_t(casti), false);
+  for (int i = 1; i < casti; ++i)
+    QThreadPool::globalInstance()->start([stav, casti, pocet, p = &prace] {
+      while (soubezne::BerCast(*stav, casti, pocet, p)) {
+      }
+    });
+  for (int c = 0; c < casti; ++c) {
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> zamek(stav->zamek);
+        if (stav->hotovo[size_t(c)]) break;
+        // Every part is taken, this one by another thread: only waiting is left.
+        if (stav->dalsi.load() >= casti) {
+          stav->hotove.wait(zamek, [&] { return bool(stav->hotovo[size_t(c)]); });
+          break;
+        }
+      }
+      soubezne::BerCast(*stav, casti, pocet, &prace);
+    }
+    hotova(c);
+  }
 }

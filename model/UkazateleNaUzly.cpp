@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/SeznamUkazateluImpl.h"
+#include "model/Soubezne.h"
 #include "model/Texty.h"
 #include "model/Uzel.h"
 
@@ -67,19 +68,28 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
     bool JakoPredchozi;  // named as the element before it, once in order
   };
   const QCollator& razeni = RazeniNazvu();
-  std::vector<TPrvek> prvky;
-  prvky.reserve(size_t(prvky_.size() + uzly.size()));
-  for (TUzel* u : std::as_const(prvky_)) prvky.push_back({NazevUzlu(u), u, true, false});
-  const size_t zarazenych = prvky.size();
-  for (TUzel* u : uzly) prvky.push_back({NazevUzlu(u), u, false, false});
-
-  // An area file brings its places in order, which one comparison per place confirms.
+  const size_t zarazenych = size_t(prvky_.size());
+  std::vector<TPrvek> prvky(zarazenych + size_t(uzly.size()));
+  // An area file brings its places in order, which one comparison per place confirms. The names
+  // are fetched and compared on all cores (each with a collator of its own).
+  const int casti = PocetCasti(qsizetype(prvky.size()), 4096);
+  SoubezneCasti(casti, qsizetype(prvky.size()), [&](qsizetype od, qsizetype po, int) {
+    for (qsizetype i = od; i < po; ++i) {
+      const bool zarazeny = size_t(i) < zarazenych;
+      TUzel* u = zarazeny ? prvky_[i] : uzly[i - qsizetype(zarazenych)];
+      prvky[size_t(i)] = {NazevUzlu(u), u, zarazeny, false};
+    }
+  });
+  std::vector<qint8> poradi(prvky.size(), 0);
+  SoubezneCasti(casti, qsizetype(prvky.size()), [&](qsizetype od, qsizetype po, int) {
+    const QCollator& vlastni = RazeniNazvu();
+    for (qsizetype i = std::max<qsizetype>(od, 1); i < po; ++i)
+      poradi[size_t(i)] = qint8(
+          std::clamp(vlastni.compare(prvky[size_t(i) - 1].Nazev, prvky[size_t(i)].Nazev), -1, 1));
+  });
   size_t k = 1;
-  for (; k < prvky.size(); ++k) {
-    const int vysledek = razeni.compare(prvky[k - 1].Nazev, prvky[k].Nazev);
-    if (vysledek > 0) break;
-    prvky[k].JakoPredchozi = vysledek == 0;
-  }
+  for (; k < prvky.size() && poradi[k] <= 0; ++k) prvky[k].JakoPredchozi = poradi[k] == 0;
+  std::vector<qint8>().swap(poradi);
   if (k < prvky.size()) {
     // Inserting one at a time means something else on a list out of order, so it gets that.
     if (k < zarazenych) {

@@ -54,6 +54,9 @@ class TUzel : public TRozsireneInfo {
     hrany_.append(hrana);
     ++zmenyHran_;
   }
+  // PridejHranu without counting the change, for linking on several threads, which counts it
+  // once (ZmenaHran).
+  void PripojHranu(THrana* hrana) { hrany_.append(hrana); }
   // Room for that many more paths, for linking, which knows how many each place gets.
   void RezervujHrany(qint32 dalsich) { hrany_.reserve(hrany_.size() + dalsich); }
   void OdeberHranu(THrana* hrana) {

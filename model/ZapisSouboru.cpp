@@ -30,11 +30,26 @@ void SmazDocasne(const QString& cesta) {
 }  // namespace
 
 bool UlozCele(const QString& cesta, const QByteArray& obsah, QString& chyba) {
+  return UlozCele(cesta, QList<QByteArray>{obsah}, chyba);
+}
+
+bool UlozCele(const QString& cesta, const QList<QByteArray>& kusy, QString& chyba) {
+  return UlozCele(
+      cesta,
+      [&kusy](const FKusSouboru& zapis) {
+        for (const QByteArray& kus : kusy) zapis(kus);
+      },
+      chyba);
+}
+
+bool UlozCele(const QString& cesta, const std::function<void(const FKusSouboru&)>& obsah,
+              QString& chyba) {
   // Unbuffered, because a full disk takes only part of a write, and a buffered write would
   // report that part as the whole and let the short file replace the old one.
   QSaveFile soubor(cesta);
-  if (soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-      soubor.write(obsah) == obsah.size() && soubor.commit()) {
+  bool zapsano = soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  obsah([&](const QByteArray& kus) { zapsano = zapsano && soubor.write(kus) == kus.size(); });
+  if (zapsano && soubor.commit()) {
     SmazDocasne(cesta);
     return true;
   }
@@ -47,9 +62,13 @@ bool UlozCele(const QString& cesta, const QByteArray& obsah, QString& chyba) {
 QString SlozkaZaloh() { return SlozkaOblasti() + QStringLiteral("Zaloha/"); }
 
 void Zalohuj(const QString& zaloha, const QByteArray& obsah) {
+  Zalohuj(zaloha, QList<QByteArray>{obsah});
+}
+
+void Zalohuj(const QString& zaloha, const QList<QByteArray>& kusy) {
   QDir().mkdir(QFileInfo(zaloha).path());
   QString chyba;
-  UlozCele(zaloha, obsah, chyba);
+  UlozCele(zaloha, kusy, chyba);
 }
 
 bool Selhani(QString* chyba, const QString& zprava) {

@@ -92,6 +92,52 @@ void Vedecky(double x, TCislice& c) {
   while (c.Pocet > 1 && c.Cislice[c.Pocet - 1] == '0') --c.Pocet;
 }
 
+// Nearly every number the program writes, coordinates, heights and lengths, is a decimal of at
+// most six places between 0.00001 and 1e9, and the double is the one nearest to it, within 2^-53
+// of its size. Fifteen significant digits then reach the sixth place, and the decimal, a number
+// of that grid, lies far closer to the double than half a step of it: it is the 15-digit
+// rounding, written at once as the whole part and up to six places. Writes the text of the
+// positive x and gives its end, or null for any other number.
+char* ZapisKratke(double x, char* text) {
+  constexpr double Milion = 1e6;
+  // Below 2^52, adding and taking away 2^52 rounds to the nearest whole number.
+  constexpr double Zaokrouhli = 4503599627370496.0;
+  if (!(x >= 1e-5 && x < 1e9)) return nullptr;
+  const double milionty = x * Milion + Zaokrouhli - Zaokrouhli;
+  // The whole number and the million are exact, so the quotient is the double nearest to the
+  // decimal.
+  if (milionty / Milion != x) return nullptr;
+  static constexpr auto Dvojice = [] {
+    std::array<char, 200> dvojice{};
+    for (int i = 0; i < 100; ++i) {
+      dvojice[size_t(2 * i)] = char('0' + i / 10);
+      dvojice[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return dvojice;
+  }();
+  const auto dvojice = [](char* cil, quint32 dve) { std::memcpy(cil, &Dvojice[2 * dve], 2); };
+  const quint64 cislo = quint64(milionty);
+  const quint32 cele = quint32(cislo / 1000000);
+  char* p = text;
+  if (cele < 10) {
+    *p++ = char('0' + cele);
+  } else if (cele < 100) {
+    dvojice(p, cele);
+    p += 2;
+  } else {
+    p = std::to_chars(p, p + 9, cele).ptr;
+  }
+  const quint32 mista = quint32(cislo % 1000000);
+  if (mista == 0) return p;
+  *p++ = '.';
+  dvojice(p, mista / 10000);
+  dvojice(p + 2, mista / 100 % 100);
+  dvojice(p + 4, mista % 100);
+  p += 6;
+  while (p[-1] == '0') --p;
+  return p;
+}
+
 }  // namespace
 
 char* CisloDoBajtu(double x, char* text) {
@@ -105,6 +151,10 @@ char* CisloDoBajtu(double x, char* text) {
   if (x == 0) return hotovo("0");
 
   const bool zaporne = x < 0;
+  if (char* konec = ZapisKratke(std::fabs(x), text + zaporne)) {
+    if (zaporne) text[0] = '-';
+    return konec;
+  }
   TCislice c;
   if (!Zaokrouhleno(std::fabs(x), c)) Vedecky(std::fabs(x), c);
   const char* cislice = c.Cislice;

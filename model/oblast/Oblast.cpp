@@ -1,12 +1,12 @@
 #include "model/oblast/Oblast.h"
 
 #include <atomic>
-#include <limits>
 
 #include "model/Data.h"
 #include "model/NazevSouboruOblasti.h"
 #include "model/Prvky.h"
 #include "model/Slozky.h"
+#include "model/oblast/RozsahBodu.h"
 #include "model/oblast/SitHledani.h"
 #include "model/trasa/Trasa.h"
 #include "model/trasa/UkazateleNaTrasy.h"
@@ -42,33 +42,27 @@ bool TOblast::NastavSoubor(const QString& nazev) {
 QString TOblast::Cesta(const QString& pripona) const { return SlozkaOblasti() + Soubor + pripona; }
 
 void TOblast::SpoctiHranice() {
-  if (Uzly.Pocet() < 2) {
+  TRozsahBodu rozsah;
+  if (Uzly.Pocet() >= 2) {
+    for (const TUzel* u : Prvky(Uzly))
+      if (u && u->Druh != DruhKes) rozsah.Zahrn(u->Delka, u->Sirka);
+    for (const THrana* h : Prvky(Hrany))
+      for (qint32 i = 0; h && i < h->Tvar->Pocet(); ++i)
+        rozsah.Zahrn(h->Tvar->BodNa(i)->x, h->Tvar->BodNa(i)->y);
+  }
+  NastavHranice(rozsah);
+}
+
+void TOblast::NastavHranice(const TRozsahBodu& rozsah) {
+  // A country without a default box then keeps the box it had.
+  if (Uzly.Pocet() < 2 || rozsah.Prazdny()) {
     VychoziHranice();
     return;
   }
-  double zapad = std::numeric_limits<float>::max(), jih = zapad;
-  double sever = -zapad, vychod = -zapad;
-  const auto zahrn = [&](double x, double y) {
-    if (x < zapad) zapad = x;
-    if (x > vychod) vychod = x;
-    if (y < jih) jih = y;
-    if (y > sever) sever = y;
-  };
-  for (const TUzel* u : Prvky(Uzly))
-    if (u && u->Druh != DruhKes) zahrn(u->Delka, u->Sirka);
-  for (const THrana* h : Prvky(Hrany))
-    for (qint32 i = 0; h && i < h->Tvar->Pocet(); ++i)
-      zahrn(h->Tvar->BodNa(i)->x, h->Tvar->BodNa(i)->y);
-  // Without extent, or without a point at all (only geocaches), the box would be empty or
-  // inverted; a country without a default box then keeps the box it had.
-  if (jih >= sever || zapad >= vychod) {
-    VychoziHranice();
-    return;
-  }
-  Zapad = zapad;
-  Sever = sever;
-  Vychod = vychod;
-  Jih = jih;
+  Zapad = rozsah.Zapad;
+  Sever = rozsah.Sever;
+  Vychod = rozsah.Vychod;
+  Jih = rozsah.Jih;
 }
 
 void TOblast::PosunData(const TData& odebrana) {

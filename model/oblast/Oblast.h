@@ -17,9 +17,11 @@
 #include "model/UkazateleNaHrany.h"
 #include "model/UkazateleNaUzly.h"
 #include "model/Uzel.h"
+#include "model/ZapisSouboru.h"
 
 class TData;
 struct TFiltrHledani;
+struct TRozsahBodu;
 class TNazvyKonstant;
 class TPrubeh;
 struct TSevOblasti;
@@ -103,6 +105,12 @@ class TOblast : public THlavickaOblasti {
   // The box of the places other than geocaches and of the paths' shapes; the country's default
   // box for fewer than two places or no extent.
   void SpoctiHranice();
+  // The area file's bytes, in pieces that the file holds one after another, with the header's
+  // counts and box brought up to date; kus, when given, gets each piece on the calling thread
+  // as soon as it and the pieces before it are made. Each record list is written in casti parts
+  // at once, with 0 in as many as the machine's cores and the list's length warrant; any count
+  // writes the same bytes.
+  QList<QByteArray> ObsahSouboru(int casti, const FKusSouboru& kus = {});
 
   // A number that changes with every change of where the area's things lie and of which
   // places, paths and map objects it holds, and that no other area ever has; map views keep
@@ -210,7 +218,7 @@ class TOblast : public THlavickaOblasti {
 
  private:
   QString Cesta(const QString& pripona) const;
-  QByteArray ObsahSouboru();
+  void NastavHranice(const TRozsahBodu& rozsah);
   template <class TZaznam>
   bool Smaz(TZaznam* zaznam, TTrasa* trasa, TPrubeh* prubeh, const QString& vTrase,
             const QString& vUlozenych, const QString& dotaz);

@@ -11,6 +11,7 @@
 #include "model/PolohyId.h"
 #include "model/PosunPrubehu.h"
 #include "model/Prvky.h"
+#include "model/Soubezne.h"
 #include "model/Texty.h"
 #include "model/Zprava.h"
 #include "model/oblast/Oblast.h"
@@ -27,12 +28,10 @@ void OdeberVsude(TUzel* uzel, THrana* hrana) {
     if (uzel->Hrana(i) == hrana) uzel->OdeberHranu(hrana);
 }
 
-// How many paths ahead linking asks for the places it will touch.
-constexpr qsizetype Predem = 8;
-
+// Counted as a change of paths once for all, by the caller.
 void PripojKonec(THrana* hrana, qint32 konec, TUzel* uzel) {
-  hrana->NastavUzel(konec, uzel);
-  uzel->PridejHranu(hrana);
+  hrana->PripojKonec(konec, uzel);
+  uzel->PripojHranu(hrana);
 }
 
 bool Obsahuje(TTrasa& trasa, const THrana* hrana) { return trasa.Hrany->Najdi(hrana->Id); }
@@ -98,51 +97,63 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
   const QList<TUzel*> uzly = Prvky(Uzly);
   const TPolohyId<TUzel> podleId(uzly);
   const QList<THrana*> hrany = Prvky(Hrany);
-  // Both ends of each path, looked up once; each place then makes room for all its new paths
-  // at once instead of growing its list path by path.
+  // Both ends of each path, looked up once, on all cores.
   std::vector<std::pair<qint32, qint32>> konce(size_t(hrany.size()), {-1, -1});
-  std::vector<qint32> novychHran(size_t(uzly.size()), 0);
-  for (qsizetype i = 0; i < hrany.size(); ++i) {
-    const THrana* h = hrany[i];
-    if (!h) continue;
-    const qint32 a = podleId.Najdi(h->IdUzluA);
-    // A path from a place back to itself never finds a second end.
-    const qint32 b = h->IdUzluA == h->IdUzluB ? -1 : podleId.Najdi(h->IdUzluB);
-    konce[size_t(i)] = {a, b};
-    if (a >= 0 && b >= 0) {
-      ++novychHran[size_t(a)];
-      ++novychHran[size_t(b)];
+  SoubezneCasti(PocetCasti(hrany.size(), 8192), hrany.size(), [&](qsizetype od, qsizetype po, int) {
+    for (qsizetype i = od; i < po; ++i) {
+      const THrana* h = hrany[i];
+      if (!h) continue;
+      // A path from a place back to itself never finds a second end.
+      konce[size_t(i)] = {podleId.Najdi(h->IdUzluA),
+                          h->IdUzluA == h->IdUzluB ? -1 : podleId.Najdi(h->IdUzluB)};
     }
+  });
+  // Each place makes room for all its new paths at once, here: memory that the threads of the
+  // pool took would lie in their own heaps, unused by what the next reading takes there.
+  std::vector<qint32> novychHran(size_t(uzly.size()), 0);
+  for (const auto& [a, b] : konce) {
+    if (a < 0 || b < 0) continue;
+    ++novychHran[size_t(a)];
+    ++novychHran[size_t(b)];
   }
-  for (qsizetype i = 0; i < uzly.size(); ++i)
-    if (novychHran[size_t(i)] > 0) uzly[i]->RezervujHrany(novychHran[size_t(i)]);
+  for (qsizetype k = 0; k < uzly.size(); ++k) {
+    // The places lie scattered in memory: one some way ahead is asked for at once.
+    if (k + 16 < uzly.size() && novychHran[size_t(k + 16)] > 0) __builtin_prefetch(uzly[k + 16]);
+    if (novychHran[size_t(k)] > 0) uzly[k]->RezervujHrany(novychHran[size_t(k)]);
+  }
+  std::vector<qint32>().swap(novychHran);
+  // Each part of the places then takes its paths in list order; a path's end A is set by the
+  // part that holds its place A, end B by the one that holds place B, so no two threads write the
+  // same place or the same end. A place listed twice gets its paths only where its id is first
+  // found.
+  std::vector<std::vector<qint32>> sMedii(size_t(PocetCasti(uzly.size(), 4096)));
+  SoubezneCasti(qint32(sMedii.size()), uzly.size(), [&](qsizetype od, qsizetype po, int cast) {
+    const auto nase = [&](qint32 k) { return k >= od && k < po; };
+    for (qsizetype i = 0; i < hrany.size(); ++i) {
+      const auto [a, b] = konce[size_t(i)];
+      if (a < 0 || b < 0) continue;
+      if (nase(a)) PripojKonec(hrany[i], 1, uzly[a]);
+      if (nase(b)) PripojKonec(hrany[i], 2, uzly[b]);
+    }
+    // The places with media, linked afterwards on the calling thread: a place listed twice gets its
+    // media twice, as a walk of the list gives them.
+    for (qsizetype k = od; k < po; ++k)
+      if (uzly[k] && !uzly[k]->IdMedii.isEmpty()) sMedii[size_t(cast)].push_back(qint32(k));
+  });
+  TUzel::ZmenaHran();
 
   QSet<THrana*> zahozene;
   QSet<const TUzel*> mista;  // made when the first path is dropped
   for (qsizetype i = 0; i < hrany.size(); ++i) {
-    // The places lie scattered in memory in name order; asking for those of a later path ahead
-    // hides most of the wait for them.
-    if (i + Predem < hrany.size()) {
-      const auto [a, b] = konce[size_t(i + Predem)];
-      if (a >= 0 && b >= 0) {
-        __builtin_prefetch(uzly[a]);
-        __builtin_prefetch(uzly[b]);
-      }
-    }
     THrana* h = hrany[i];
-    if (h && !zahozene.contains(h)) {
-      const auto [a, b] = konce[size_t(i)];
-      if (a >= 0 && b >= 0) {
-        PripojKonec(h, 1, uzly[a]);
-        PripojKonec(h, 2, uzly[b]);
-      } else {
-        // Linked before, it is still listed at the places it ended at then, if they are still
-        // places of the area.
-        if (mista.isEmpty()) mista = QSet<const TUzel*>(uzly.begin(), uzly.end());
-        for (qint32 konec = 1; konec <= 2; ++konec)
-          if (mista.contains(h->Uzel(konec))) OdeberVsude(h->Uzel(konec), h);
-        zahozene.insert(h);
-      }
+    const auto [a, b] = konce[size_t(i)];
+    if (h && (a < 0 || b < 0) && !zahozene.contains(h)) {
+      // Linked before, it is still listed at the places it ended at then, if they are still
+      // places of the area.
+      if (mista.isEmpty()) mista = QSet<const TUzel*>(uzly.begin(), uzly.end());
+      for (qint32 konec = 1; konec <= 2; ++konec)
+        if (mista.contains(h->Uzel(konec))) OdeberVsude(h->Uzel(konec), h);
+      zahozene.insert(h);
     }
     posun.Nastav(++hotovo);
   }
@@ -160,12 +171,11 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
     TData* d = Media.Dej(i);
     if (d && !media.contains(d->Id)) media.insert(d->Id, d);
   }
-  for (TUzel* u : uzly) {
-    if (u)
-      for (const qint32 id : std::as_const(u->IdMedii))
-        if (TData* d = media.value(id)) u->Media.Zmen().Pridej(d);
-    posun.Nastav(++hotovo);
-  }
+  for (const std::vector<qint32>& cast : sMedii)
+    for (const qint32 k : cast)
+      for (const qint32 id : std::as_const(uzly[k]->IdMedii))
+        if (TData* d = media.value(id)) uzly[k]->Media.Zmen().Pridej(d);
+  for (qsizetype i = 0; i < uzly.size(); ++i) posun.Nastav(++hotovo);
 }
 
 void TOblast::Rozpoj() {

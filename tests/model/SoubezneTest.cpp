@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSemaphore>
+#include <atomic>
 #include <vector>
 
 TEST(Soubezne, PartsCoverTheRangeOnceInOrder) {
@@ -29,6 +30,12 @@ TEST(Soubezne, DoneByTheCallerWhenThePoolIsBusy) {
   int hotovo = 0;
   SoubezneCasti(4, 100, [&](qsizetype od, qsizetype po, int) { hotovo += int(po - od); });
   EXPECT_EQ(hotovo, 100);
+  QList<int> poradi;
+  SoubezneCastiPoporade(
+      4, 100, [&](qsizetype od, qsizetype po, int) { hotovo += int(po - od); },
+      [&](int cast) { poradi.append(cast); });
+  EXPECT_EQ(hotovo, 200);
+  EXPECT_EQ(poradi, QList<int>({0, 1, 2, 3}));
   pust.release(bazen.maxThreadCount());
   bazen.waitForDone();
 }
@@ -37,4 +44,32 @@ TEST(Soubezne, PartsOnePerCoreAtMost) {
   EXPECT_EQ(PocetCasti(0, 100), 1);
   EXPECT_EQ(PocetCasti(250, 100), std::min(2, std::max(1, QThread::idealThreadCount())));
   EXPECT_LE(PocetCasti(1'000'000, 1), std::max(1, QThread::idealThreadCount()));
+}
+
+TEST(Soubezne, PartsHandedOnInOrderEachOnceDoneWhileLaterOnesRun) {
+  constexpr int Casti = 8;
+  std::vector<int> kolikrat(800, 0);
+  std::atomic<int> hotovych[Casti] = {};
+  QList<int> poradi;
+  QSemaphore prvniPredana;
+  std::atomic<bool> posledniPockala{true};
+  QThread* const volajici = QThread::currentThread();
+  SoubezneCastiPoporade(
+      Casti, qsizetype(kolikrat.size()),
+      [&](qsizetype od, qsizetype po, int cast) {
+        for (qsizetype i = od; i < po; ++i) ++kolikrat[size_t(i)];
+        // On another thread the last part waits until the first one was handed on, which a
+        // caller that handed on only at the end would never do.
+        if (cast == Casti - 1 && QThread::currentThread() != volajici)
+          posledniPockala = prvniPredana.tryAcquire(1, 20000);
+        ++hotovych[cast];
+      },
+      [&](int cast) {
+        EXPECT_EQ(hotovych[cast].load(), 1) << cast;
+        poradi.append(cast);
+        if (cast == 0) prvniPredana.release();
+      });
+  for (const int k : kolikrat) EXPECT_EQ(k, 1);
+  EXPECT_EQ(poradi, QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(posledniPockala);
 }

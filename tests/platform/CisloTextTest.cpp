@@ -83,6 +83,21 @@ TEST(CisloText, GeneralFormIsPrintfsRoundingForAnyDouble) {
     hodnoty.push_back(double(qint64(nahoda() % 2000000000) - 1000000000) /
                       std::pow(10.0, double(nahoda() % 12)));
   }
+  // Decimals of up to six places, which are written the short way, from 0.00001 to beyond 1e9,
+  // and doubles a few parts in 1e16 off them, on both sides of where the short way stops.
+  for (int i = 0; i < 100000; ++i) {
+    const double desetinne = double(nahoda() % 2000000000000000) / 1e6 /
+                             std::pow(10.0, double(nahoda() % 10)) * ((i % 2) ? -1 : 1);
+    hodnoty.push_back(desetinne);
+    hodnoty.push_back(std::nextafter(desetinne, 0.0));
+    hodnoty.push_back(std::nextafter(desetinne, 2 * desetinne));
+    for (const double odchylka : {2e-16, 3.9e-16, 4.1e-16, 4.9e-16, 5.1e-16, 1e-15, 5e-15})
+      for (const double smer : {-1.0, 1.0}) hodnoty.push_back(desetinne * (1 + smer * odchylka));
+  }
+  for (const double mez : {1e-5, 1e9, 999999999.999999, 999999999.9999995, 0.0000099999999999,
+                           0.000010000000000001, 999999.9999999999, 9.9999999999999996})
+    for (const double x : {mez, std::nextafter(mez, 0.0), std::nextafter(mez, 1e10)})
+      hodnoty.push_back(x);
   for (const double x : hodnoty) ASSERT_EQ(CisloNaText(x).toStdString(), PodlePrintf(x)) << x;
 }
 
