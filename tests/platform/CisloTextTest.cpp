@@ -167,7 +167,9 @@ TEST(CisloText, WrittenFormsAndOtherFormsReadToTheSameValues) {
   for (const auto& c : cases) {
     double x = -1;
     EXPECT_EQ(TextNaCislo(QString::fromLatin1(c.text), x), !std::isnan(c.cislo)) << c.text;
-    if (!std::isnan(c.cislo)) EXPECT_EQ(x, c.cislo) << c.text;
+    if (!std::isnan(c.cislo)) {
+      EXPECT_EQ(x, c.cislo) << c.text;
+    }
   }
 }
 
@@ -185,6 +187,8 @@ TEST(CisloText, IntegersReadInEveryForm) {
   for (const auto& c : cases) {
     qint32 x = -1;
     EXPECT_EQ(TextNaCele(QString::fromLatin1(c.text), x), c.cele) << c.text;
-    if (c.cele) EXPECT_EQ(x, c.hodnota) << c.text;
+    if (c.cele) {
+      EXPECT_EQ(x, c.hodnota) << c.text;
+    }
   }
 }
