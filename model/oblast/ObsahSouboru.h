@@ -23,9 +23,10 @@ class TOblast;
 
 // How the file is shared out: pieces of about Kus bytes, each parsed whole on one of Vlaken
 // threads in turn (0 for every thread of the global pool; 1 parses every piece on the calling
-// thread as soon as it is cut).
+// thread as soon as it is cut). Smaller pieces wake the threads more often than the calling thread
+// can afford; larger ones leave more unused memory in the heaps of the threads.
 struct TRozdeleniCteni {
-  qsizetype Kus = qsizetype(1) << 15;
+  qsizetype Kus = qsizetype(3) << 15;
   int Vlaken = 0;
 };
 
