@@ -22,50 +22,14 @@ namespace soubezne {
 
 struct TStav {
   std::atomic<int> dalsi{0};
-  int hotovo = 0;
-  std::mutex zamek;
-  std::condition_variable hotove;
-};
-
-// Takes parts until none is left. A task the pool starts only after every part was taken finds
-// nothing and never touches prace, which by then may be gone.
-inline void BerCasti(TStav& stav, int casti, qsizetype pocet,
-                     const std::function<void(qsizetype, qsizetype, int)>* prace) {
-  for (int c; (c = stav.dalsi.fetch_add(1)) < casti;) {
-    (*prace)(pocet * c / casti, pocet * (c + 1) / casti, c);
-    const std::lock_guard<std::mutex> zamek(stav.zamek);
-    if (++stav.hotovo == casti) stav.hotove.notify_all();
-  }
-}
-
-}  // namespace soubezne
-
-// Calls prace(od, po, cast) for each of the casti consecutive parts [od, po) of the range
-// [0, pocet), on the threads of the global pool and on the calling thread, and returns when every
-// part is done. The calling thread takes parts as well, so the work is done even when the pool is
-// busy with something else.
-inline void SoubezneCasti(int casti, qsizetype pocet,
-                          const std::function<void(qsizetype, qsizetype, int)>& prace) {
-  const auto stav = std::make_shared<soubezne::TStav>();
-  for (int i = 1; i < casti; ++i)
-    QThreadPool::globalInstance()->start(
-        [stav, casti, pocet, p = &prace] { soubezne::BerCasti(*stav, casti, pocet, p); });
-  soubezne::BerCasti(*stav, casti, pocet, &prace);
-  std::unique_lock<std::mutex> zamek(stav->zamek);
-  stav->hotove.wait(zamek, [&] { return stav->hotovo == casti; });
-}
-
-namespace soubezne {
-
-struct TStavPoradi {
-  std::atomic<int> dalsi{0};
   std::mutex zamek;
   std::condition_variable hotove;
   std::vector<bool> hotovo;  // under zamek
 };
 
-// Runs part c when one was left, and tells so.
-inline bool BerCast(TStavPoradi& stav, int casti, qsizetype pocet,
+// Runs the next part when one was left, and tells so. A task the pool starts only after every part
+// was taken finds nothing and never touches prace, which by then may be gone.
+inline bool BerCast(TStav& stav, int casti, qsizetype pocet,
                     const std::function<void(qsizetype, qsizetype, int)>* prace) {
   const int c = stav.dalsi.fetch_add(1);
   if (c >= casti) return false;
@@ -78,14 +42,16 @@ inline bool BerCast(TStavPoradi& stav, int casti, qsizetype pocet,
 
 }  // namespace soubezne
 
-// The same parts as SoubezneCasti, and hotova(cast) called on the calling thread for each part in
-// order, as soon as that part is done, while later parts are still being done: a writer puts the
-// first parts of a file out while the others are made. The calling thread takes parts itself
-// while the part it waits for has not been taken.
+// Calls prace(od, po, cast) for each of the casti consecutive parts [od, po) of the range
+// [0, pocet), on the threads of the global pool and on the calling thread, and hotova(cast) on the
+// calling thread for each part in order, as soon as that part is done, while later parts are still
+// being done: a writer puts the first parts of a file out while the others are made. The calling
+// thread takes parts itself while the part it waits for has not been taken, so the work is done
+// even when the pool is busy with something else.
 inline void SoubezneCastiPoporade(int casti, qsizetype pocet,
                                   const std::function<void(qsizetype, qsizetype, int)>& prace,
                                   const std::function<void(int)>& hotova) {
-  const auto stav = std::make_shared<soubezne::TStavPoradi>();
+  const auto stav = std::make_shared<soubezne::TStav>();
   stav->hotovo.assign(size_t(casti), false);
   for (int i = 1; i < casti; ++i)
     QThreadPool::globalInstance()->start([stav, casti, pocet, p = &prace] {
@@ -107,4 +73,10 @@ inline void SoubezneCastiPoporade(int casti, qsizetype pocet,
     }
     hotova(c);
   }
+}
+
+// The same without anything to do as the parts come: returns when every part is done.
+inline void SoubezneCasti(int casti, qsizetype pocet,
+                          const std::function<void(qsizetype, qsizetype, int)>& prace) {
+  SoubezneCastiPoporade(casti, pocet, prace, [](int) {});
 }
