@@ -1,8 +1,13 @@
 #include "model/Polozky.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/Body.h"
 #include "model/Texty.h"
@@ -154,8 +159,7 @@ bool TCtecPolozek::CtiPolozku(TPolozkaBajtu& polozka) {
     return false;
   }
   const qsizetype zacatek = pozice_;
-  qsizetype konec = zacatek;
-  while (konec < data_.size() && quint8(data_[konec]) > DalsiHodnota) ++konec;
+  const qsizetype konec = KonecHodnoty(zacatek);
   polozka.Pozice = od_ + zacatek;
   polozka.Hodnota = data_.sliced(zacatek, konec - zacatek);
   pozice_ = konec;
@@ -165,6 +169,20 @@ bool TCtecPolozek::CtiPolozku(TPolozkaBajtu& polozka) {
   // Every value after the first but the last ends with byte 3 as well.
   if (prvni && polozka.Ridici == DalsiHodnota) polozka.Hodnot = 2 + PocetDalsichHodnot(pozice_);
   return true;
+}
+
+qsizetype TCtecPolozek::KonecHodnoty(qsizetype i) const {
+#if defined(__SSE2__)
+  // Most values are numbers of up to a dozen digits: one step finds their end.
+  const __m128i tri = _mm_set1_epi8(char(DalsiHodnota));
+  for (; i + 16 <= data_.size(); i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data_.data() + i));
+    if (const int ridici = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, tri), x)))
+      return i + std::countr_zero(unsigned(ridici));
+  }
+#endif
+  while (i < data_.size() && quint8(data_[i]) > DalsiHodnota) ++i;
+  return i;
 }
 
 qint32 TCtecPolozek::PocetDalsichHodnot(qsizetype od) const {

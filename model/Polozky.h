@@ -124,6 +124,8 @@ class TCtecPolozek {
   bool CtiPolozku(TPolozkaBajtu& polozka);
 
  private:
+  // The first control byte from i on; the end of the data when there is none.
+  qsizetype KonecHodnoty(qsizetype i) const;
   // The bytes 3 from od on up to the end of the list.
   qint32 PocetDalsichHodnot(qsizetype od) const;
 
