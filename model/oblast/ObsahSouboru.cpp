@@ -55,7 +55,9 @@ struct TPodilVlakna {
 
 namespace {
 
-// Parses the records of a batch, touching nothing but the batch.
+// Parses the records of a batch, touching nothing but the batch, into lists of its own that the
+// batch gets whole at the end: batches read on other threads lie beside it in memory, and
+// writing into it record by record would pass their cache lines back and forth.
 class TCteniDavky {
  public:
   TCteniDavky(TDavkaZaznamu& davka, bool sit, bool hlavicka)
@@ -66,6 +68,14 @@ class TCteniDavky {
               davka.Od) {}
 
   void Cti() {
+    Projdi();
+    d_.Zaznamy = std::move(zaznamy_);
+    d_.Konce = std::move(konce_);
+    d_.Chyba = std::move(chyba_);
+  }
+
+ private:
+  void Projdi() {
     quint8 typ = d_.Zacatek.Typ;
     bool naTypu = d_.Zacatek.NaTypu;
     while (!ctec_.Konec()) {
@@ -75,26 +85,25 @@ class TCteniDavky {
         continue;
       }
       const int ridici = CtiZaznam(typ);
-      if (d_.Konce.empty() || d_.Konce.back() / 100 != ctec_.Pozice() / 100)
-        d_.Konce.push_back(ctec_.Pozice());
+      if (konce_.empty() || konce_.back() / 100 != ctec_.Pozice() / 100)
+        konce_.push_back(ctec_.Pozice());
       if (ridici < 0) return;
       naTypu = ridici == KonecTypu;
     }
   }
 
- private:
   int CtiZaznam(quint8 typ) {
     switch (typ) {
       case TypHlavicka:
         return hlavicka_ ? CtiHlavicku() : Preskoc();
       case TypMisto:
-        return sit_ ? Cti(d_.Zaznamy.Uzly) : Preskoc();
+        return sit_ ? Cti(zaznamy_.Uzly) : Preskoc();
       case TypCesta:
-        return sit_ ? Cti(d_.Zaznamy.Hrany) : Preskoc();
+        return sit_ ? Cti(zaznamy_.Hrany) : Preskoc();
       case TypMedium:
         return CtiMedium();
       case TypEntita:
-        return Cti(d_.Zaznamy.Entity);
+        return Cti(zaznamy_.Entity);
       default:
         return Preskoc();
     }
@@ -106,15 +115,15 @@ class TCteniDavky {
         ctec_,
         [this](quint8 tag, const QString& hodnota) {
           if (!zkouska_->NastavPolozku(tag, hodnota)) return false;
-          d_.Zaznamy.PoleHlavicky.emplace_back(tag, hodnota);
+          zaznamy_.PoleHlavicky.emplace_back(tag, hodnota);
           return true;
         },
-        d_.Chyba);
+        chyba_);
   }
 
   int Preskoc() {
     return ::CtiZaznam(
-        ctec_, [](quint8, const QString&) { return true; }, d_.Chyba);
+        ctec_, [](quint8, const QString&) { return true; }, chyba_);
   }
 
   int CtiMedium() {
@@ -124,20 +133,23 @@ class TCteniDavky {
         [&medium](quint8 tag, const QString& hodnota) {
           return medium->NastavPolozku(tag, hodnota);
         },
-        d_.Chyba);
-    if (ridici >= 0) d_.Zaznamy.Data.push_back(std::move(medium));
+        chyba_);
+    if (ridici >= 0) zaznamy_.Data.push_back(std::move(medium));
     return ridici;
   }
 
   template <class T>
   int Cti(std::vector<std::unique_ptr<T>>& cil) {
     auto zaznam = std::make_unique<T>();
-    const int ridici = zaznam->Nacti(ctec_, d_.Chyba);
+    const int ridici = zaznam->Nacti(ctec_, chyba_);
     if (ridici >= 0) cil.push_back(std::move(zaznam));
     return ridici;
   }
 
   TDavkaZaznamu& d_;
+  TZaznamyOblasti zaznamy_;
+  std::vector<qsizetype> konce_;
+  TChybaCteni chyba_;
   bool sit_;
   bool hlavicka_;
   TCtecPolozek ctec_;
