@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 
 #include "model/HlavickaOblasti.h"
@@ -51,6 +52,8 @@ struct TPodilVlakna {
   bool Konec = false;
   // The pool has started the thread's task.
   std::atomic<bool> Bezi{false};
+  // Where the thread copies the batch it reads.
+  QByteArray Kopie;
 };
 
 namespace {
@@ -60,12 +63,14 @@ namespace {
 // writing into it record by record would pass their cache lines back and forth.
 class TCteniDavky {
  public:
-  TCteniDavky(TDavkaZaznamu& davka, bool sit, bool hlavicka)
+  // The batch's bytes are read from a copy in kopie, a buffer of the reading thread's own: the
+  // copy fetches them from the cache of the thread that read the file in a few wide moves, and
+  // the many small reads of the fields then find them at hand.
+  TCteniDavky(TDavkaZaznamu& davka, bool sit, bool hlavicka, QByteArray& kopie)
       : d_(davka),
         sit_(sit),
         hlavicka_(hlavicka),
-        ctec_(QByteArrayView(davka.Kus).first(davka.Konec - davka.Od), davka.Zacatek.Pozice,
-              davka.Od) {}
+        ctec_(Zkopiruj(davka, kopie), davka.Zacatek.Pozice, davka.Od) {}
 
   void Cti() {
     Projdi();
@@ -90,6 +95,13 @@ class TCteniDavky {
       if (ridici < 0) return;
       naTypu = ridici == KonecTypu;
     }
+  }
+
+  static QByteArrayView Zkopiruj(const TDavkaZaznamu& davka, QByteArray& kopie) {
+    const qsizetype delka = davka.Konec - davka.Od;
+    kopie.resize(delka);
+    std::memcpy(kopie.data(), davka.Kus.constData(), size_t(delka));
+    return kopie;
   }
 
   int CtiZaznam(quint8 typ) {
@@ -168,7 +180,7 @@ void CtiPodil(TPodilVlakna& podil, bool sit, bool hlavicka) {
       podil.Davky.pop_front();
     }
     if (!davka->Vezmi()) continue;
-    TCteniDavky(*davka, sit, hlavicka).Cti();
+    TCteniDavky(*davka, sit, hlavicka, podil.Kopie).Cti();
     davka->Hotovo();
   }
 }
@@ -328,7 +340,7 @@ bool TObsahSouboru::Prevezmi(bool vse) {
 // another heap.
 void TObsahSouboru::Dokonci(TDavkaZaznamu& davka) {
   if (!(davka.Podil && davka.Podil->Bezi.load()) && davka.Vezmi()) {
-    TCteniDavky(davka, sit_, hlavicka_).Cti();
+    TCteniDavky(davka, sit_, hlavicka_, kopie_).Cti();
     davka.Hotovo();
     return;
   }

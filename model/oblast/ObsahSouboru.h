@@ -117,4 +117,6 @@ class TObsahSouboru {
   qint64 odeslano_ = 0;
   std::vector<std::shared_ptr<TPodilVlakna>> podily_;
   TZaznamyOblasti zaznamy_;
+  // Where the calling thread copies a batch it reads itself.
+  QByteArray kopie_;
 };
