@@ -30,6 +30,12 @@ class TSeznamUkazatelu {
 
   // Appends; the cursor stays where it was.
   void Pridej(T* prvek) { VlozNa(prvky_.size(), prvek); }
+  // Appends them all in their order at once, for the many thousands of an area file.
+  void PridejVse(const QList<T*>& prvky) {
+    prvky_.append(prvky);
+    ++zmeny_;
+    index_.Zneplatni();
+  }
   // Removing never deletes an element except in Smaz and SmazVse. The cursor keeps its element
   // when that element stays, and is cleared when it goes.
   void OdeberPosledni();

@@ -1,0 +1,97 @@
+#pragma once
+// Linking the paths of a list to the places of an area on several threads: the places at both
+// ends of each path found and set, and the ends sorted out by the part of the places they fall
+// to, so that each part visits only its own.
+
+#include <QList>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "model/Hrana.h"
+#include "model/PolohyId.h"
+#include "model/Soubezne.h"
+
+class TUzel;
+
+class TKonceHran {
+ public:
+  // A path with a place at both ends gets them set (THrana::PripojKonec), each path by one
+  // thread. The places are cut into casti parts as SoubezneCasti(casti, uzly.size(), ...) cuts
+  // them.
+  TKonceHran(const QList<THrana*>& hrany, const QList<TUzel*>& uzly,
+             const TPolohyId<TUzel>& podleId, int casti);
+
+  struct TKonec {
+    qint32 Hrana;  // positions in the lists
+    qint32 Uzel;
+  };
+  int Casti() const { return casti_; }
+  // The ends of the paths linked at both ends that fall to the part: in list order of the paths,
+  // end A before end B of one path.
+  std::span<const TKonec> Cast(int cast) const {
+    const qint32 od = zacatky_[size_t(cast)], po = zacatky_[size_t(cast) + 1];
+    return std::span<const TKonec>(konce_).subspan(size_t(od), size_t(po - od));
+  }
+  // Whether the path at that position found a place for each end.
+  bool Spojena(qsizetype hrana) const { return spojene_[size_t(hrana)]; }
+
+ private:
+  int casti_;
+  std::vector<char> spojene_;
+  std::vector<qint32> zacatky_;  // of each part's ends, and their end
+  std::vector<TKonec> konce_;
+};
+
+inline TKonceHran::TKonceHran(const QList<THrana*>& hrany, const QList<TUzel*>& uzly,
+                              const TPolohyId<TUzel>& podleId, int casti)
+    : casti_(casti), spojene_(size_t(hrany.size()), 0) {
+  constexpr qsizetype Dopredu = 16;
+  const qsizetype pocetUzlu = uzly.size();
+  const auto castS = [&](qint32 uzel) { return size_t(((qint64(uzel) + 1) * casti - 1) / pocetUzlu); };
+  std::vector<std::pair<qint32, qint32>> polohy(size_t(hrany.size()));
+  const int castiHran = PocetCasti(hrany.size(), 8192);
+  // Of each part of the paths, how many of its ends fall to each part of the places.
+  auto pocty = std::vector<std::vector<qint32>>(size_t(castiHran));
+  SoubezneCasti(castiHran, hrany.size(), [&](qsizetype od, qsizetype po, int cast) {
+    std::vector<qint32> pocet(size_t(casti), 0);
+    for (qsizetype i = od; i < po; ++i) {
+      if (i + Dopredu < po && hrany[i + Dopredu]) __builtin_prefetch(&hrany[i + Dopredu]->IdUzluA);
+      THrana* h = hrany[i];
+      if (!h) continue;
+      // A path from a place back to itself never finds a second end.
+      const qint32 a = podleId.Najdi(h->IdUzluA);
+      const qint32 b = h->IdUzluA == h->IdUzluB ? -1 : podleId.Najdi(h->IdUzluB);
+      if (a < 0 || b < 0) continue;
+      polohy[size_t(i)] = {a, b};
+      spojene_[size_t(i)] = 1;
+      h->PripojKonec(1, uzly[a]);
+      h->PripojKonec(2, uzly[b]);
+      ++pocet[castS(a)];
+      ++pocet[castS(b)];
+    }
+    pocty[size_t(cast)] = std::move(pocet);
+  });
+  // The ends of the first part of the paths come first in each part of the places.
+  auto kam = std::vector<std::vector<qint32>>(size_t(castiHran), std::vector<qint32>(size_t(casti)));
+  zacatky_.resize(size_t(casti) + 1);
+  qint32 celkem = 0;
+  for (size_t c = 0; c < size_t(casti); ++c) {
+    zacatky_[c] = celkem;
+    for (size_t q = 0; q < size_t(castiHran); ++q) {
+      kam[q][c] = celkem;
+      celkem += pocty[q][c];
+    }
+  }
+  zacatky_.back() = celkem;
+  konce_.resize(size_t(celkem));
+  SoubezneCasti(castiHran, hrany.size(), [&](qsizetype od, qsizetype po, int cast) {
+    std::vector<qint32> dalsi = kam[size_t(cast)];
+    for (qsizetype i = od; i < po; ++i) {
+      if (!spojene_[size_t(i)]) continue;
+      const auto [a, b] = polohy[size_t(i)];
+      konce_[size_t(dalsi[castS(a)]++)] = {qint32(i), a};
+      konce_[size_t(dalsi[castS(b)]++)] = {qint32(i), b};
+    }
+  });
+}
