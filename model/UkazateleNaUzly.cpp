@@ -99,7 +99,8 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
     const QCollator& razeni = RazeniNazvu();
     std::vector<std::pair<QCollatorSortKey, qsizetype>> klice;
     klice.reserve(size_t(celkem));
-    for (qsizetype i = 0; i < celkem; ++i) klice.emplace_back(razeni.sortKey(NazevUzlu(uzel(i))), i);
+    for (qsizetype i = 0; i < celkem; ++i)
+      klice.emplace_back(razeni.sortKey(NazevUzlu(uzel(i))), i);
     std::stable_sort(klice.begin(), klice.end(),
                      [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     for (size_t i = 0; i < klice.size(); ++i) {

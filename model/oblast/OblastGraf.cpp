@@ -92,37 +92,31 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
   const QList<TUzel*> uzly = Prvky(Uzly);
   const TPolohyId<TUzel> podleId(uzly);
   const QList<THrana*> hrany = Prvky(Hrany);
-  const TKonceHran konce(hrany, uzly, podleId, PocetCasti(uzly.size(), 4096));
-  // Each place makes room for all its new paths at once, counted by the part that holds it but
-  // made here: memory that the threads of the pool took would lie in their own heaps, unused by
-  // what the next reading takes there.
-  std::vector<qint32> novychHran(size_t(uzly.size()), 0);
-  SoubezneCasti(konce.Casti(), uzly.size(), [&](qsizetype, qsizetype, int cast) {
-    for (const TKonceHran::TKonec& k : konce.Cast(cast)) ++novychHran[size_t(k.Uzel)];
-  });
+  const TKonceHran konce(hrany, uzly, podleId);
+  // Each place makes room for all its new paths at once, here: memory that the threads of the
+  // pool took would lie in their own heaps, unused by what the next reading takes there.
   for (qsizetype k = 0; k < uzly.size(); ++k) {
     // The places lie scattered in memory: one some way ahead is asked for at once.
-    if (k + 16 < uzly.size() && novychHran[size_t(k + 16)] > 0)
+    if (k + 16 < uzly.size() && !konce.Hrany(k + 16).empty())
       __builtin_prefetch(&uzly[k + 16]->Hrany(), 1);
-    if (novychHran[size_t(k)] > 0) uzly[k]->RezervujHrany(novychHran[size_t(k)]);
+    if (!konce.Hrany(k).empty()) uzly[k]->RezervujHrany(qint32(konce.Hrany(k).size()));
   }
-  // Each part of the places then takes the paths that end there, in list order, so no two
-  // threads write the same place. A place listed twice gets its paths only where its id is first
-  // found.
-  std::vector<std::vector<qint32>> sMedii(size_t(konce.Casti()));
-  SoubezneCasti(konce.Casti(), uzly.size(), [&](qsizetype od, qsizetype po, int cast) {
+  // Each part of the places then appends the paths of its own places, so no two threads write
+  // the same place. The places with media are linked afterwards on the calling thread: a place
+  // listed twice gets its media twice, as a walk of the list gives them.
+  std::vector<std::vector<qint32>> sMedii(size_t(PocetCasti(uzly.size(), 4096)));
+  SoubezneCasti(qint32(sMedii.size()), uzly.size(), [&](qsizetype od, qsizetype po, int cast) {
     for (qsizetype k = od; k < po; ++k) {
-      // The places lie scattered in memory: one some way ahead is asked for at once.
-      if (k + 16 < po && uzly[k + 16]) __builtin_prefetch(&uzly[k + 16]->IdMedii);
-      const TUzel* u = uzly[k];
-      // Linked afterwards on the calling thread: a place listed twice gets its media twice, as
-      // a walk of the list gives them.
+      // The places and the entries of their paths lie scattered in memory: those some way ahead
+      // are asked for at once.
+      if (k + 16 < po && uzly[k + 16]) {
+        __builtin_prefetch(&uzly[k + 16]->IdMedii);
+        __builtin_prefetch(&uzly[k + 16]->Hrany(), 1);
+        for (const qint32 i : konce.Hrany(k + 16)) __builtin_prefetch(&hrany[i]);
+      }
+      TUzel* u = uzly[k];
+      for (const qint32 i : konce.Hrany(k)) u->PripojHranu(hrany[i]);
       if (u && !u->IdMedii.isEmpty()) sMedii[size_t(cast)].push_back(qint32(k));
-    }
-    const std::span<const TKonceHran::TKonec> nase = konce.Cast(cast);
-    for (size_t i = 0; i < nase.size(); ++i) {
-      if (i + 8 < nase.size()) __builtin_prefetch(&uzly[nase[i + 8].Uzel]->Hrany(), 1);
-      uzly[nase[i].Uzel]->PripojHranu(hrany[nase[i].Hrana]);
     }
   });
   TUzel::ZmenaHran();

@@ -184,9 +184,9 @@ TEST(TUkazateleNaUzly, VlozVsePodleNazvuPutsTheFirstOfEqualNamesLast) {
 TEST(TUkazateleNaUzly, VlozVsePodleNazvuOfManyPlacesGivesTheOrderOfInsertingOneAtATime) {
   struct Case {
     const char* nazev;
-    qint32 pred;        // of the places, how many are listed before
-    qint32 nahodne;     // every so many places a name out of order, 0 for none
-    qint32 stejnych;    // names repeat in runs this long
+    qint32 pred;      // of the places, how many are listed before
+    qint32 nahodne;   // every so many places a name out of order, 0 for none
+    qint32 stejnych;  // names repeat in runs this long
   };
   const Case cases[] = {
       {"all new, in order", 0, 0, 7},
