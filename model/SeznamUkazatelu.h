@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QtGlobal>
+#include <utility>
 
 #include "model/IndexId.h"
 
@@ -31,8 +32,12 @@ class TSeznamUkazatelu {
   // Appends; the cursor stays where it was.
   void Pridej(T* prvek) { VlozNa(prvky_.size(), prvek); }
   // Appends them all in their order at once, for the many thousands of an area file.
-  void PridejVse(const QList<T*>& prvky) {
-    prvky_.append(prvky);
+  void PridejVse(QList<T*> prvky) {
+    // An empty list takes them over without a copy.
+    if (prvky_.isEmpty())
+      prvky_ = std::move(prvky);
+    else
+      prvky_.append(prvky);
     ++zmeny_;
     index_.Zneplatni();
   }
