@@ -47,6 +47,7 @@ inline TKonceHran::TKonceHran(const QList<THrana*>& hrany, const QList<TUzel*>& 
   // the places visits only its own.
   const int casti = PocetCasti(uzly.size(), 4096);
   const qsizetype pocetUzlu = uzly.size();
+  // The part that holds the place at that position, the places cut as SoubezneCasti cuts them.
   const auto castS = [&](qint32 uzel) {
     return size_t(((qint64(uzel) + 1) * casti - 1) / pocetUzlu);
   };
