@@ -5,39 +5,37 @@
 #include <QList>
 #include <QtGlobal>
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
+
+#include "model/Soubezne.h"
 
 // Built once for a list that does not change while it is used.
 template <class T>
 class TPolohyId {
  public:
   explicit TPolohyId(const QList<T*>& prvky) {
-    bool zadny = true;
-    qint64 nejmensi = 0, nejvetsi = 0;
-    for (qsizetype i = 0; i < prvky.size(); ++i) {
-      Predem(prvky, i);
-      const T* p = prvky[i];
-      if (!p) continue;
-      nejmensi = zadny ? p->Id : std::min<qint64>(nejmensi, p->Id);
-      nejvetsi = zadny ? p->Id : std::max<qint64>(nejvetsi, p->Id);
-      zadny = false;
+    const std::vector<qint64> idy = Idy(prvky);
+    qint64 nejmensi = Zadne, nejvetsi = Zadne;
+    for (const qint64 id : idy) {
+      if (id == Zadne) continue;
+      nejmensi = nejmensi == Zadne ? id : std::min(nejmensi, id);
+      nejvetsi = nejvetsi == Zadne ? id : std::max(nejvetsi, id);
     }
-    if (zadny) return;
+    if (nejmensi == Zadne) return;
     od_ = nejmensi;
     const qint64 rozpeti = nejvetsi - nejmensi + 1;
-    if (rozpeti <= 4 * qint64(prvky.size()) + 1024) {
+    if (rozpeti <= 4 * qint64(idy.size()) + 1024) {
       sloty_.assign(size_t(rozpeti), -1);
-      for (qsizetype i = 0; i < prvky.size(); ++i) {
-        Predem(prvky, i);
-        if (prvky[i] && sloty_[size_t(prvky[i]->Id - od_)] < 0)
-          sloty_[size_t(prvky[i]->Id - od_)] = qint32(i);
-      }
+      for (size_t i = 0; i < idy.size(); ++i)
+        if (idy[i] != Zadne && sloty_[size_t(idy[i] - od_)] < 0)
+          sloty_[size_t(idy[i] - od_)] = qint32(i);
       return;
     }
-    serazene_.reserve(size_t(prvky.size()));
-    for (qsizetype i = 0; i < prvky.size(); ++i)
-      if (prvky[i]) serazene_.emplace_back(prvky[i]->Id, qint32(i));
+    serazene_.reserve(idy.size());
+    for (size_t i = 0; i < idy.size(); ++i)
+      if (idy[i] != Zadne) serazene_.emplace_back(qint32(idy[i]), qint32(i));
     // Equal ids stay in list order, so the first of them is the one found.
     std::stable_sort(serazene_.begin(), serazene_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -55,12 +53,25 @@ class TPolohyId {
   }
 
  private:
-  // The records lie scattered in memory; asking for one some way ahead hides most of the wait
-  // for each.
-  static void Predem(const QList<T*>& prvky, qsizetype i) {
-    constexpr qsizetype Dopredu = 16;
-    if (i + Dopredu < prvky.size()) __builtin_prefetch(prvky[i + Dopredu]);
+  // Outside the range of an id: a null entry.
+  static constexpr qint64 Zadne = std::numeric_limits<qint64>::min();
+
+  // The records lie scattered in memory, so their ids are fetched on all cores, into one array
+  // that the rest walks in order.
+  static std::vector<qint64> Idy(const QList<T*>& prvky) {
+    std::vector<qint64> idy(size_t(prvky.size()));
+    SoubezneCasti(PocetCasti(prvky.size(), 8192), prvky.size(),
+                  [&](qsizetype od, qsizetype po, int) {
+                    for (qsizetype i = od; i < po; ++i) {
+                      if (i + Dopredu < po && prvky[i + Dopredu])
+                        __builtin_prefetch(&prvky[i + Dopredu]->Id);
+                      idy[size_t(i)] = prvky[i] ? qint64(prvky[i]->Id) : Zadne;
+                    }
+                  });
+    return idy;
   }
+  // How far ahead a record is asked for, which hides most of the wait for each.
+  static constexpr qsizetype Dopredu = 16;
 
   qint64 od_ = 0;
   std::vector<qint32> sloty_;

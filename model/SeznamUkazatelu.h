@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QtGlobal>
+#include <utility>
 
 #include "model/IndexId.h"
 
@@ -30,6 +31,16 @@ class TSeznamUkazatelu {
 
   // Appends; the cursor stays where it was.
   void Pridej(T* prvek) { VlozNa(prvky_.size(), prvek); }
+  // Appends them all in their order at once, for the many thousands of an area file.
+  void PridejVse(QList<T*> prvky) {
+    // An empty list takes them over without a copy.
+    if (prvky_.isEmpty())
+      prvky_ = std::move(prvky);
+    else
+      prvky_.append(prvky);
+    ++zmeny_;
+    index_.Zneplatni();
+  }
   // Removing never deletes an element except in Smaz and SmazVse. The cursor keeps its element
   // when that element stays, and is cleared when it goes.
   void OdeberPosledni();

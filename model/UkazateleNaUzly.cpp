@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -61,36 +62,33 @@ void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel) {
 }
 
 void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
-  struct TPrvek {
-    QString Nazev;
-    TUzel* Uzel;
-    bool Zarazeny;       // listed before this call
-    bool JakoPredchozi;  // named as the element before it, once in order
-  };
-  const QCollator& razeni = RazeniNazvu();
-  const size_t zarazenych = size_t(prvky_.size());
-  std::vector<TPrvek> prvky(zarazenych + size_t(uzly.size()));
-  // An area file brings its places in order, which one comparison per place confirms. The names
-  // are fetched and compared on all cores (each with a collator of its own).
-  const int casti = PocetCasti(qsizetype(prvky.size()), 4096);
-  SoubezneCasti(casti, qsizetype(prvky.size()), [&](qsizetype od, qsizetype po, int) {
-    for (qsizetype i = od; i < po; ++i) {
-      const bool zarazeny = size_t(i) < zarazenych;
-      TUzel* u = zarazeny ? prvky_[i] : uzly[i - qsizetype(zarazenych)];
-      prvky[size_t(i)] = {NazevUzlu(u), u, zarazeny, false};
+  // Read on several threads, so never through the detaching access of the list.
+  const QList<TUzel*>& dosud = prvky_;
+  const qsizetype zarazenych = dosud.size();
+  const qsizetype celkem = zarazenych + uzly.size();
+  const auto uzel = [&](qsizetype i) { return i < zarazenych ? dosud[i] : uzly[i - zarazenych]; };
+  // Of each element, the order of its name against the one before: an area file brings its
+  // places in order, which one comparison per place confirms, on all cores (each with a collator
+  // of its own).
+  std::vector<qint8> poradi(size_t(celkem), 0);
+  SoubezneCasti(PocetCasti(celkem, 4096), celkem, [&](qsizetype od, qsizetype po, int) {
+    if (od >= po) return;
+    const QCollator& razeni = RazeniNazvu();
+    QString predchozi = NazevUzlu(uzel(std::max<qsizetype>(od - 1, 0)));
+    for (qsizetype i = std::max<qsizetype>(od, 1); i < po; ++i) {
+      // The places lie scattered in memory: one some way ahead is asked for at once.
+      if (i + 16 < po && uzel(i + 16)) __builtin_prefetch(&uzel(i + 16)->Jmeno);
+      QString nazev = NazevUzlu(uzel(i));
+      poradi[size_t(i)] = qint8(std::clamp(razeni.compare(predchozi, nazev), -1, 1));
+      predchozi = std::move(nazev);
     }
   });
-  std::vector<qint8> poradi(prvky.size(), 0);
-  SoubezneCasti(casti, qsizetype(prvky.size()), [&](qsizetype od, qsizetype po, int) {
-    const QCollator& vlastni = RazeniNazvu();
-    for (qsizetype i = std::max<qsizetype>(od, 1); i < po; ++i)
-      poradi[size_t(i)] = qint8(
-          std::clamp(vlastni.compare(prvky[size_t(i) - 1].Nazev, prvky[size_t(i)].Nazev), -1, 1));
-  });
-  size_t k = 1;
-  for (; k < prvky.size() && poradi[k] <= 0; ++k) prvky[k].JakoPredchozi = poradi[k] == 0;
-  std::vector<qint8>().swap(poradi);
-  if (k < prvky.size()) {
+  qsizetype k = 1;
+  while (k < celkem && poradi[size_t(k)] <= 0) ++k;
+  // The positions of the elements in their new order.
+  std::vector<qsizetype> serazene(static_cast<size_t>(celkem));
+  std::iota(serazene.begin(), serazene.end(), 0);
+  if (k < celkem) {
     // Inserting one at a time means something else on a list out of order, so it gets that.
     if (k < zarazenych) {
       for (TUzel* u : uzly) VlozPodleNazvu(u);
@@ -98,34 +96,34 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(const QList<TUzel*>& uzly) {
       return;
     }
     // Keys made once turn each of the n log n comparisons into a comparison of bytes.
-    std::vector<std::pair<QCollatorSortKey, size_t>> klice;
-    klice.reserve(prvky.size());
-    for (size_t i = 0; i < prvky.size(); ++i) klice.emplace_back(razeni.sortKey(prvky[i].Nazev), i);
+    const QCollator& razeni = RazeniNazvu();
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> klice;
+    klice.reserve(size_t(celkem));
+    for (qsizetype i = 0; i < celkem; ++i)
+      klice.emplace_back(razeni.sortKey(NazevUzlu(uzel(i))), i);
     std::stable_sort(klice.begin(), klice.end(),
                      [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    std::vector<TPrvek> serazene;
-    serazene.reserve(prvky.size());
     for (size_t i = 0; i < klice.size(); ++i) {
-      serazene.push_back(std::move(prvky[klice[i].second]));
-      serazene.back().JakoPredchozi = i > 0 && klice[i - 1].first.compare(klice[i].first) == 0;
+      serazene[i] = klice[i].second;
+      poradi[i] = qint8(i > 0 && klice[i - 1].first.compare(klice[i].first) == 0 ? 0 : -1);
     }
-    prvky = std::move(serazene);
   }
 
   // Each new place goes before the last equal name of the list, so a run of equal names keeps
   // its order except for that last listed place, or the first new one when none was listed,
   // which ends up last.
-  for (auto zacatek = prvky.begin(); zacatek != prvky.end();) {
+  for (auto zacatek = serazene.begin(); zacatek != serazene.end();) {
     auto konec = zacatek + 1;
-    while (konec != prvky.end() && konec->JakoPredchozi) ++konec;
+    while (konec != serazene.end() && poradi[size_t(konec - serazene.begin())] == 0) ++konec;
     auto posledni = zacatek;
-    while (posledni + 1 != konec && (posledni + 1)->Zarazeny) ++posledni;
+    while (posledni + 1 != konec && *(posledni + 1) < zarazenych) ++posledni;
     std::rotate(posledni, posledni + 1, konec);
     zacatek = konec;
   }
-  prvky_.clear();
-  prvky_.reserve(qsizetype(prvky.size()));
-  for (const TPrvek& p : prvky) prvky_.append(p.Uzel);
+  QList<TUzel*> nove;
+  nove.reserve(celkem);
+  for (const qsizetype i : serazene) nove.append(uzel(i));
+  prvky_ = std::move(nove);
   ++zmeny_;
   index_.Zneplatni();
   kurzor_ = -1;

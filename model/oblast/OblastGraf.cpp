@@ -14,6 +14,7 @@
 #include "model/Soubezne.h"
 #include "model/Texty.h"
 #include "model/Zprava.h"
+#include "model/oblast/KonceHran.h"
 #include "model/oblast/Oblast.h"
 #include "model/trasa/Trasa.h"
 #include "model/trasa/UkazateleNaTrasy.h"
@@ -26,12 +27,6 @@ void OdeberVsude(TUzel* uzel, THrana* hrana) {
   if (!uzel) return;
   for (qint32 i = uzel->PocetHran(); i >= 1; --i)
     if (uzel->Hrana(i) == hrana) uzel->OdeberHranu(hrana);
-}
-
-// Counted as a change of paths once for all, by the caller.
-void PripojKonec(THrana* hrana, qint32 konec, TUzel* uzel) {
-  hrana->PripojKonec(konec, uzel);
-  uzel->PripojHranu(hrana);
 }
 
 bool Obsahuje(TTrasa& trasa, const THrana* hrana) { return trasa.Hrany->Najdi(hrana->Id); }
@@ -97,48 +92,32 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
   const QList<TUzel*> uzly = Prvky(Uzly);
   const TPolohyId<TUzel> podleId(uzly);
   const QList<THrana*> hrany = Prvky(Hrany);
-  // Both ends of each path, looked up once, on all cores.
-  std::vector<std::pair<qint32, qint32>> konce(size_t(hrany.size()), {-1, -1});
-  SoubezneCasti(PocetCasti(hrany.size(), 8192), hrany.size(), [&](qsizetype od, qsizetype po, int) {
-    for (qsizetype i = od; i < po; ++i) {
-      const THrana* h = hrany[i];
-      if (!h) continue;
-      // A path from a place back to itself never finds a second end.
-      konce[size_t(i)] = {podleId.Najdi(h->IdUzluA),
-                          h->IdUzluA == h->IdUzluB ? -1 : podleId.Najdi(h->IdUzluB)};
-    }
-  });
+  const TKonceHran konce(hrany, uzly, podleId);
   // Each place makes room for all its new paths at once, here: memory that the threads of the
   // pool took would lie in their own heaps, unused by what the next reading takes there.
-  std::vector<qint32> novychHran(size_t(uzly.size()), 0);
-  for (const auto& [a, b] : konce) {
-    if (a < 0 || b < 0) continue;
-    ++novychHran[size_t(a)];
-    ++novychHran[size_t(b)];
-  }
   for (qsizetype k = 0; k < uzly.size(); ++k) {
     // The places lie scattered in memory: one some way ahead is asked for at once.
-    if (k + 16 < uzly.size() && novychHran[size_t(k + 16)] > 0) __builtin_prefetch(uzly[k + 16]);
-    if (novychHran[size_t(k)] > 0) uzly[k]->RezervujHrany(novychHran[size_t(k)]);
+    if (k + 16 < uzly.size() && !konce.Hrany(k + 16).empty())
+      __builtin_prefetch(&uzly[k + 16]->Hrany(), 1);
+    if (!konce.Hrany(k).empty()) uzly[k]->RezervujHrany(qint32(konce.Hrany(k).size()));
   }
-  std::vector<qint32>().swap(novychHran);
-  // Each part of the places then takes its paths in list order; a path's end A is set by the
-  // part that holds its place A, end B by the one that holds place B, so no two threads write the
-  // same place or the same end. A place listed twice gets its paths only where its id is first
-  // found.
+  // Each part of the places then appends the paths of its own places, so no two threads write
+  // the same place. The places with media are linked afterwards on the calling thread: a place
+  // listed twice gets its media twice, as a walk of the list gives them.
   std::vector<std::vector<qint32>> sMedii(size_t(PocetCasti(uzly.size(), 4096)));
   SoubezneCasti(qint32(sMedii.size()), uzly.size(), [&](qsizetype od, qsizetype po, int cast) {
-    const auto nase = [&](qint32 k) { return k >= od && k < po; };
-    for (qsizetype i = 0; i < hrany.size(); ++i) {
-      const auto [a, b] = konce[size_t(i)];
-      if (a < 0 || b < 0) continue;
-      if (nase(a)) PripojKonec(hrany[i], 1, uzly[a]);
-      if (nase(b)) PripojKonec(hrany[i], 2, uzly[b]);
+    for (qsizetype k = od; k < po; ++k) {
+      // The places and the entries of their paths lie scattered in memory: those some way ahead
+      // are asked for at once.
+      if (k + 16 < po && uzly[k + 16]) {
+        __builtin_prefetch(&uzly[k + 16]->IdMedii);
+        __builtin_prefetch(&uzly[k + 16]->Hrany(), 1);
+        for (const qint32 i : konce.Hrany(k + 16)) __builtin_prefetch(&hrany[i]);
+      }
+      TUzel* u = uzly[k];
+      for (const qint32 i : konce.Hrany(k)) u->PripojHranu(hrany[i]);
+      if (u && !u->IdMedii.isEmpty()) sMedii[size_t(cast)].push_back(qint32(k));
     }
-    // The places with media, linked afterwards on the calling thread: a place listed twice gets its
-    // media twice, as a walk of the list gives them.
-    for (qsizetype k = od; k < po; ++k)
-      if (uzly[k] && !uzly[k]->IdMedii.isEmpty()) sMedii[size_t(cast)].push_back(qint32(k));
   });
   TUzel::ZmenaHran();
 
@@ -146,8 +125,7 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
   QSet<const TUzel*> mista;  // made when the first path is dropped
   for (qsizetype i = 0; i < hrany.size(); ++i) {
     THrana* h = hrany[i];
-    const auto [a, b] = konce[size_t(i)];
-    if (h && (a < 0 || b < 0) && !zahozene.contains(h)) {
+    if (h && !konce.Spojena(i) && !zahozene.contains(h)) {
       // Linked before, it is still listed at the places it ended at then, if they are still
       // places of the area.
       if (mista.isEmpty()) mista = QSet<const TUzel*>(uzly.begin(), uzly.end());

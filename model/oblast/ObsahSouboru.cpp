@@ -385,17 +385,19 @@ void TObsahSouboru::Posun(qsizetype pozice) {
 
 void TObsahSouboru::Predej(TOblast& oblast) {
   for (const auto& [tag, hodnota] : zaznamy_.PoleHlavicky) oblast.NastavPolozku(tag, hodnota);
-  QList<TUzel*> uzly;
-  uzly.reserve(qsizetype(zaznamy_.Uzly.size()));
-  for (auto& u : zaznamy_.Uzly) uzly.append(u.release());
-  Uvolni(zaznamy_.Uzly);
-  oblast.Uzly.VlozVsePodleNazvu(uzly);
-  for (auto& h : zaznamy_.Hrany) oblast.Hrany.Pridej(h.release());
-  Uvolni(zaznamy_.Hrany);
+  // The records as a list of their own, each let go by its holder.
+  const auto vydej = [](auto& zaznamy) {
+    QList<decltype(zaznamy.front().release())> prvky;
+    prvky.reserve(qsizetype(zaznamy.size()));
+    for (auto& z : zaznamy) prvky.append(z.release());
+    Uvolni(zaznamy);
+    return prvky;
+  };
+  oblast.Uzly.VlozVsePodleNazvu(vydej(zaznamy_.Uzly));
+  oblast.Hrany.PridejVse(vydej(zaznamy_.Hrany));
   for (auto& d : zaznamy_.Data) oblast.Media.Pridej(d.release());
   Uvolni(zaznamy_.Data);
-  for (auto& e : zaznamy_.Entity) oblast.Entity.Pridej(e.release());
-  Uvolni(zaznamy_.Entity);
+  oblast.Entity.PridejVse(vydej(zaznamy_.Entity));
 }
 
 QString TObsahSouboru::Zprava(const QString& soubor) const {

@@ -68,6 +68,38 @@ TEST(TUkazateleNaHrany, PridejLeavesTheCursor) {
   EXPECT_EQ(seznam.Dalsi(), dva);
 }
 
+// Appending many at once reads as appending them one by one: the order, the cursor left where
+// it was, and the first path of an id found, whether the list was empty or held paths already.
+TEST(TUkazateleNaHrany, PridejVseAppendsAsPridejOneByOne) {
+  struct Case {
+    std::vector<qint32> pred;  // listed before, 0 for a null entry
+    std::vector<qint32> nove;
+  };
+  const Case cases[] = {
+      {{}, {4, 5, 4}},
+      {{1, 2}, {3, 1, 0}},
+      {{1}, {}},
+  };
+  for (const auto& c : cases) {
+    Cesty cesty;
+    TUkazateleNaHrany najednou;
+    Napln(najednou, cesty, c.pred);
+    TUkazateleNaHrany postupne;
+    for (qint32 i = 0; i < najednou.Pocet(); ++i)
+      postupne.Pridej(i == 0 ? najednou.Prvni() : najednou.Dalsi());
+    // The index of ids is built before the append.
+    najednou.Najdi(1);
+    const THrana* kurzor = najednou.Aktualni();
+    QList<THrana*> nove;
+    for (qint32 id : c.nove) nove.append(id ? cesty.Nova(id) : nullptr);
+    for (THrana* h : nove) postupne.Pridej(h);
+    najednou.PridejVse(nove);
+    EXPECT_EQ(najednou.Aktualni(), kurzor);
+    EXPECT_EQ(Idy(najednou), Idy(postupne));
+    for (qint32 id : {1, 3, 4, 5}) EXPECT_EQ(najednou.Najdi(id), postupne.Najdi(id)) << id;
+  }
+}
+
 TEST(TUkazateleNaHrany, OdeberPosledniClearsACursorOnIt) {
   Cesty c;
   TUkazateleNaHrany seznam;

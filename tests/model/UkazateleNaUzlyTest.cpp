@@ -179,6 +179,44 @@ TEST(TUkazateleNaUzly, VlozVsePodleNazvuPutsTheFirstOfEqualNamesLast) {
   EXPECT_EQ(seznam.Najdi(0), prvni);
 }
 
+// Enough places to be compared in parts on several threads, with runs of equal names that
+// cross from one part into the next.
+TEST(TUkazateleNaUzly, VlozVsePodleNazvuOfManyPlacesGivesTheOrderOfInsertingOneAtATime) {
+  struct Case {
+    const char* nazev;
+    qint32 pred;      // of the places, how many are listed before
+    qint32 nahodne;   // every so many places a name out of order, 0 for none
+    qint32 stejnych;  // names repeat in runs this long
+  };
+  const Case cases[] = {
+      {"all new, in order", 0, 0, 7},
+      {"listed before and new, in order", 9000, 0, 7},
+      {"one long run of equal names", 3000, 0, 15000},
+      {"new ones out of order", 0, 4999, 3},
+      {"listed before in order, new out of order", 12000, 2999, 3},
+  };
+  constexpr qint32 Mist = 20000;
+  for (const auto& c : cases) {
+    Mista m;
+    TUkazateleNaUzly postupne, najednou;
+    QList<TUzel*> nove;
+    for (qint32 i = 0; i < Mist; ++i) {
+      const bool mimo = c.nahodne > 0 && i >= c.pred && i % c.nahodne == c.nahodne - 1;
+      const qint32 poradi = mimo ? Mist - i : i;
+      TUzel* u = m.Nove(QStringLiteral("M%1").arg(poradi / c.stejnych, 6, 10, QLatin1Char('0')), i);
+      if (i < c.pred) {
+        postupne.Pridej(u);
+        najednou.Pridej(u);
+      } else {
+        nove.append(u);
+      }
+    }
+    for (TUzel* u : nove) postupne.VlozPodleNazvu(u);
+    najednou.VlozVsePodleNazvu(nove);
+    EXPECT_EQ(Idy(najednou), Idy(postupne)) << c.nazev;
+  }
+}
+
 TEST(TUkazateleNaUzly, SortedInsertLeavesTheCursorAfterTheNewPlace) {
   struct Case {
     qint32 klic;

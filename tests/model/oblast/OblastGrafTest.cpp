@@ -339,51 +339,67 @@ TEST(TOblastGraf, SplittingAPathCutsItsShapeAtTheSegmentNearestThePlace) {
 
 // Enough places and paths to be linked in parts on several threads: every place lists its paths
 // in list order, both ends set, a place listed twice linked once where its id is first found,
-// the paths without both ends dropped, the media found, and the bar set once per path and place.
+// as is an id that two places have, in parts far apart, whether the ids lie close together or
+// far apart; the paths without both ends dropped, the media found, and the bar set once per path
+// and place.
 TEST(TOblastGraf, LargeAreaLinksInPartsAsOneWalkOfTheListsWould) {
   constexpr qint32 Mist = 30000, Cest = 50000;
-  TOblast o;
-  PridejMedium(o, 7, TypText, 0, 0);
-  std::vector<TUzel*> mista;
-  for (qint32 i = 0; i < Mist; ++i) {
-    auto* u = new TUzel;
-    u->Id = i;
-    if (i % 1000 == 0) u->IdMedii = {7, 8};
-    o.Uzly.Pridej(u);
-    mista.push_back(u);
-  }
-  o.Uzly.Pridej(mista[1000]);
-  std::vector<std::vector<qint32>> ocekavane(Mist);
-  qint32 spojenych = 0;
-  for (qint32 i = 0; i < Cest; ++i) {
-    const qint32 a = qint32((qint64(i) * 7919) % Mist);
-    // Every 97th path names a place the area lacks, every 89th runs back to its own place.
-    const qint32 b = i % 97 == 0   ? Mist + i
-                     : i % 89 == 0 ? a
-                                   : qint32((qint64(i) * 104729 + 5) % Mist);
-    PridejCestu(o, 100000 + i, a, b);
-    if (i % 97 != 0 && i % 89 != 0) {
-      ++spojenych;
-      ocekavane[size_t(a)].push_back(100000 + i);
-      ocekavane[size_t(b)].push_back(100000 + i);
+  for (const qint32 rozestup : {1, 1000}) {
+    TOblast o;
+    PridejMedium(o, 7, TypText, 0, 0);
+    // The first of id 20000 stands first in the list, the second of id 5 last.
+    auto* prvni = new TUzel;
+    prvni->Id = 20000 * rozestup;
+    o.Uzly.Pridej(prvni);
+    std::vector<TUzel*> vsechna;
+    for (qint32 i = 0; i < Mist; ++i) {
+      auto* u = new TUzel;
+      u->Id = i * rozestup;
+      if (i % 1000 == 0) u->IdMedii = {7, 8};
+      o.Uzly.Pridej(u);
+      vsechna.push_back(u);
     }
-  }
-  TZaznamPrubehu prubeh(3);
-  o.Propoj(&prubeh, 60);
+    o.Uzly.Pridej(vsechna[1000]);
+    auto* druhe = new TUzel;
+    druhe->Id = 5 * rozestup;
+    o.Uzly.Pridej(druhe);
+    // The place that gets the paths of each id.
+    std::vector<TUzel*> mista = vsechna;
+    mista[20000] = prvni;
+    std::vector<std::vector<qint32>> ocekavane(Mist);
+    qint32 spojenych = 0;
+    for (qint32 i = 0; i < Cest; ++i) {
+      const qint32 a = qint32((qint64(i) * 7919) % Mist);
+      // Every 97th path names a place the area lacks, every 89th runs back to its own place.
+      const qint32 b = i % 97 == 0   ? Mist + i
+                       : i % 89 == 0 ? a
+                                     : qint32((qint64(i) * 104729 + 5) % Mist);
+      PridejCestu(o, 100000 + i, a * rozestup, b * rozestup);
+      if (i % 97 != 0 && i % 89 != 0) {
+        ++spojenych;
+        ocekavane[size_t(a)].push_back(100000 + i);
+        ocekavane[size_t(b)].push_back(100000 + i);
+      }
+    }
+    TZaznamPrubehu prubeh(3);
+    o.Propoj(&prubeh, 60);
 
-  const qint64 kroku = qint64(o.Uzly.Pocet()) + Cest;
-  QList<int> pozice;
-  for (qint64 k = 1; k <= kroku; ++k) pozice.append(3 + int(60 * k / kroku));
-  EXPECT_EQ(prubeh.Hodnoty, pozice);
-  qint32 zbylo = 0;
-  for (THrana* h = o.Hrany.Prvni(); h; h = o.Hrany.Dalsi()) {
-    ++zbylo;
-    ASSERT_EQ(h->Uzel(1), mista[size_t(h->IdUzluA)]);
-    ASSERT_EQ(h->Uzel(2), mista[size_t(h->IdUzluB)]);
-  }
-  EXPECT_EQ(zbylo, spojenych);
-  for (qint32 i = 0; i < Mist; ++i) {
-    ASSERT_EQ(IdyHran(mista[size_t(i)]), ocekavane[size_t(i)]) << i;
-    EXPECT_EQ(mista[size_t(i)]->Media->Pocet(), i % 1000 == 0 ? 1 + (i == 1000) : 0) << i;
+    const qint64 kroku = qint64(o.Uzly.Pocet()) + Cest;
+    QList<int> pozice;
+    for (qint64 k = 1; k <= kroku; ++k) pozice.append(3 + int(60 * k / kroku));
+    EXPECT_EQ(prubeh.Hodnoty, pozice) << rozestup;
+    qint32 zbylo = 0;
+    for (THrana* h = o.Hrany.Prvni(); h; h = o.Hrany.Dalsi()) {
+      ++zbylo;
+      ASSERT_EQ(h->Uzel(1), mista[size_t(h->IdUzluA / rozestup)]) << rozestup;
+      ASSERT_EQ(h->Uzel(2), mista[size_t(h->IdUzluB / rozestup)]) << rozestup;
+    }
+    EXPECT_EQ(zbylo, spojenych) << rozestup;
+    for (qint32 i = 0; i < Mist; ++i) {
+      ASSERT_EQ(IdyHran(mista[size_t(i)]), ocekavane[size_t(i)]) << rozestup << " " << i;
+      EXPECT_EQ(vsechna[size_t(i)]->Media->Pocet(), i % 1000 == 0 ? 1 + (i == 1000) : 0) << i;
+    }
+    EXPECT_EQ(vsechna[20000]->PocetHran(), 0) << rozestup;
+    EXPECT_EQ(druhe->PocetHran(), 0) << rozestup;
   }
 }
