@@ -62,7 +62,9 @@ TEST(NactiPlt, FieldsSegmentsAndBadNumbers) {
     QString chyba;
     EXPECT_EQ(NactiPlt(c.obsah, useky, chyba), c.ok) << c.popis;
     EXPECT_EQ(useky, c.useky) << c.popis;
-    if (!c.ok) EXPECT_TRUE(chyba.contains(QStringLiteral("8"))) << chyba.toStdString();
+    if (!c.ok) {
+      EXPECT_TRUE(chyba.contains(QStringLiteral("8"))) << chyba.toStdString();
+    }
   }
 }
 

@@ -95,7 +95,9 @@ TEST(ImportujSvy, TheSampleAreasKeepTheirSeamsOverTwoRunsAndAPlaceConfirmedTwice
     for (const auto& sev : u->Svy)
       if (sev->IdOblasti == 111) ++k;
     doOblasti111 += k;
-    if (u->Id == potvrzene) EXPECT_EQ(k, 2);
+    if (u->Id == potvrzene) {
+      EXPECT_EQ(k, 2);
+    }
   }
   EXPECT_EQ(doOblasti111, prvni.Pocet);
   EXPECT_GT(prvni.Pocet, 20);

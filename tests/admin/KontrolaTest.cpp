@@ -185,9 +185,10 @@ TEST(KontrolujMista, ImportanceOneSummaryAboveForty) {
     QList<TNalez> nalezy;
     KontrolujMista(o.oblast, {}, nullptr, 20, nalezy);
     ASSERT_EQ(nalezy.size(), radku) << pocet;
-    if (radku)
+    if (radku) {
       EXPECT_EQ(Radky(nalezy).first(),
                 T(u"Místa / Příliš mnoho důležitosti 1 / Důležitost=1 u 41 míst"));
+    }
   }
 }
 

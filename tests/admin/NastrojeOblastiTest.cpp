@@ -42,7 +42,9 @@ void OverObeh(TOblast& o, const char* nastroj) {
   EXPECT_EQ(ZaznamyMist(znovu), ZaznamyMist(o)) << nastroj;
   const bool stejnaJmena = MaStejnaJmena(o);
   const TUlozeni druhe = Uloz(znovu);
-  if (!stejnaJmena) EXPECT_EQ(druhe.Oblast, prvni.Oblast) << nastroj;
+  if (!stejnaJmena) {
+    EXPECT_EQ(druhe.Oblast, prvni.Oblast) << nastroj;
+  }
   EXPECT_EQ(druhe.Oblast.size(), prvni.Oblast.size()) << nastroj;
   EXPECT_EQ(druhe.Media, prvni.Media) << nastroj;
 }

@@ -108,7 +108,9 @@ TEST(SpravaMedii, ReplacingKeepsIdNoteAndPlacesAndTheOtherItemsBytes) {
   EXPECT_EQ(m.MediaMist(), pred.Mista);
   EXPECT_EQ(d->Offset + d->Velikost, m.oblast.Data->size());
   for (auto [i, bajty] : pred.Bajty.asKeyValueRange())
-    if (i != id) EXPECT_EQ(m.Bajty()[i], bajty) << i;
+    if (i != id) {
+      EXPECT_EQ(m.Bajty()[i], bajty) << i;
+    }
   OcekavejPoUlozeni(m);
 }
 

@@ -151,9 +151,10 @@ TEST_F(JazykSablona, TemplateHoldsEveryKindOfKeyAndNoneWithTagMinusOne) {
     for (const QObject* c : okno->findChildren<QObject*>())
       if (Tag(c) == TagBezPrekladu && !qobject_cast<const QTreeWidget*>(c) &&
           !qobject_cast<const QTabBar*>(c) && !c->objectName().isEmpty() &&
-          okno->findChildren<QObject*>(c->objectName()).size() == 1)
+          okno->findChildren<QObject*>(c->objectName()).size() == 1) {
         EXPECT_FALSE(soubor.ObsahujeKlic(okno->objectName(), c->objectName()))
             << okno->objectName().toStdString() << "/" << c->objectName().toStdString();
+      }
   // The names of all 15 tables, the spare entry not among them.
   int nazvu = 0;
   for (const TTabulkaNazvu t : TabulkyNazvu) nazvu += soubor.Klice(TNazvyKonstant::Sekce(t)).size();

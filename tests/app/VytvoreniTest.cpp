@@ -79,8 +79,12 @@ class TVytvoreni : public Zaklad {
   static void JeSerazeno(const QStringList& seznam, const QString& nazev) {
     const qsizetype i = seznam.indexOf(nazev);
     ASSERT_GE(i, 0) << nazev.toStdString();
-    if (i > 0) EXPECT_LE(QString::localeAwareCompare(seznam[i - 1], nazev), 0);
-    if (i + 1 < seznam.size()) EXPECT_GE(QString::localeAwareCompare(seznam[i + 1], nazev), 0);
+    if (i > 0) {
+      EXPECT_LE(QString::localeAwareCompare(seznam[i - 1], nazev), 0);
+    }
+    if (i + 1 < seznam.size()) {
+      EXPECT_GE(QString::localeAwareCompare(seznam[i + 1], nazev), 0);
+    }
   }
 
   static void Ukaz(quint8 rezim) {
@@ -307,6 +311,8 @@ TEST_F(VytvoreniNaMape, CopiedIn110AndPastedInto111WithNewIdsAndThePathAtThe111s
   EXPECT_EQ(nova->Uzel(2), b);
   EXPECT_EQ(nova->Id, o.Hrany.NejvyssiId(nova) + 1);
   for (const TEntita* e : Prvky(o.Entity))
-    if (e != o.Entity.Posledni()) EXPECT_NE(e->Id, o.Entity.Posledni()->Id);
+    if (e != o.Entity.Posledni()) {
+      EXPECT_NE(e->Id, o.Entity.Posledni()->Id);
+    }
   EXPECT_TRUE(Form1->OblastZmenena());
 }

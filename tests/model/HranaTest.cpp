@@ -269,7 +269,9 @@ TEST(THrana, BodSmeremKUzluCountsFromTheFarEnd) {
   for (const auto& c : cases) {
     const TBod* bod = h.BodSmeremKUzlu(c.i, *h.Tvar, c.smeremB ? &b : &a);
     ASSERT_EQ(bod != nullptr, c.x.has_value()) << c.i << c.smeremB;
-    if (bod) EXPECT_EQ(bod->x, *c.x) << c.i << c.smeremB;
+    if (bod) {
+      EXPECT_EQ(bod->x, *c.x) << c.i << c.smeremB;
+    }
   }
 }
 

@@ -185,9 +185,10 @@ TEST_F(AdminImporty, AFailingImportSaysWhyAndChangesNothing) {
     soubor = c.soubor;
     (panel.*c.obsluha)();
     ASSERT_EQ(zpravy.Dotazy().size(), c.zprava ? 1 : 0) << c.popis;
-    if (c.zprava)
+    if (c.zprava) {
       EXPECT_TRUE(zpravy.Dotazy()[0].Text.contains(QDir::toNativeSeparators(c.soubor)))
           << c.popis << zpravy.Dotazy()[0].Text.toStdString();
+    }
     EXPECT_EQ(oblast->Uzly.Pocet(), mist) << c.popis;
     EXPECT_EQ(panel.LVUzly->topLevelItemCount(), radku) << c.popis;
     EXPECT_FALSE(panel.Zmeneno) << c.popis;

@@ -99,7 +99,9 @@ TEST_F(AdminNastroje, HiddenButtonsMarkTheChangeAndReportWhatTheyDeleted) {
     EXPECT_EQ(FAdmin->ZavritTrasu, c.maze) << c.titulek;
     EXPECT_EQ(FAdmin->SmazanaMista.size(), std::max(0, mist - vzor->oblast.Uzly.Pocet()))
         << c.titulek;
-    if (c.maze) EXPECT_GT(FAdmin->SmazanaMista.size(), 0) << c.titulek;
+    if (c.maze) {
+      EXPECT_GT(FAdmin->SmazanaMista.size(), 0) << c.titulek;
+    }
     OverRadky(c.titulek);
   }
   EXPECT_FALSE(FAdmin->EMaska->isVisibleTo(FAdmin));

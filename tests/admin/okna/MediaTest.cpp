@@ -102,8 +102,9 @@ TEST_F(Media, ReplacingAsksPerFileUntilAllIsAnswered) {
       const TData* d = m.oblast.Media.NajdiPodleNazvu(QFileInfo(soubory[i]).fileName());
       EXPECT_EQ(d->Bajty(*m.oblast.Data), c.nahrazeno[i] ? "nove" : "puvodni") << i;
     }
-    if (!zpravy.Dotazy().isEmpty())
+    if (!zpravy.Dotazy().isEmpty()) {
       EXPECT_EQ(zpravy.Dotazy()[0].Text, QString::fromUtf16(u"Přejete si nahradit médium x1.jpg?"));
+    }
   }
 }
 
@@ -200,7 +201,9 @@ TEST_F(Media, EditingANameAndNoteOrCancellingIt) {
       radek =
           okno.LVObrazky->topLevelItem(0)->text(0) + "|" + okno.LVObrazky->topLevelItem(0)->text(5);
     });
-    if (!potvrdit) EXPECT_NE(d->Soubor, QStringLiteral("nové.jpg"));
+    if (!potvrdit) {
+      EXPECT_NE(d->Soubor, QStringLiteral("nové.jpg"));
+    }
   }
   // Control bytes dropped; every character here has a Windows-1250 form.
   EXPECT_EQ(d->Soubor, QStringLiteral("nové.jpg"));

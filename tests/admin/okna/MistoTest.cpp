@@ -77,8 +77,12 @@ TEST_F(EditorMista, ControlsFollowTheMode) {
     EXPECT_EQ(media, c.upravy) << int(c.rezim);
     EXPECT_EQ(svy, c.upravy) << int(c.rezim);
     EXPECT_EQ(fokus, c.fokus) << int(c.rezim);
-    if (c.stranka) EXPECT_EQ(stranka, okno.*c.stranka) << int(c.rezim);
-    if (c.rezim != EditorNovy) EXPECT_EQ(TObrazMista::Z(*uzel), pred) << int(c.rezim);
+    if (c.stranka) {
+      EXPECT_EQ(stranka, okno.*c.stranka) << int(c.rezim);
+    }
+    if (c.rezim != EditorNovy) {
+      EXPECT_EQ(TObrazMista::Z(*uzel), pred) << int(c.rezim);
+    }
   }
 }
 
@@ -518,7 +522,9 @@ TEST_F(EditorMista, APressAwayFromThePlacePansAndAClickFocusesOk) {
     QTest::mousePress(okno.PBMapa, Qt::LeftButton, {}, od);
     QTest::mouseMove(okno.PBMapa, od + QPoint(40, 0));
     QTest::mouseRelease(okno.PBMapa, Qt::LeftButton, {}, od + QPoint(40, 0));
-    if (okno.SBHoriz->isEnabled()) EXPECT_LT(nahled.PocatekDelky, pocatek);
+    if (okno.SBHoriz->isEnabled()) {
+      EXPECT_LT(nahled.PocatekDelky, pocatek);
+    }
     okno.ENazev->setFocus();
     QTest::mouseClick(okno.PBMapa, Qt::LeftButton, {}, {3, 3});
     EXPECT_EQ(okno.focusWidget(), okno.BOK);

@@ -65,7 +65,9 @@ TEST(Rozdeleni, DistanceFromEitherEndIsRefusedWhenEmptyOrBeyondThePath) {
     SCOPED_TRACE(c.nazev);
     const TVysledek v = Rozdel(okno, c.delka, QString::fromUtf8(c.text), c.odB);
     EXPECT_EQ(v.potvrzeno, c.potvrzeno);
-    if (c.potvrzeno) EXPECT_NEAR(v.vzdalenost, c.vzdalenost, 1e-9);
+    if (c.potvrzeno) {
+      EXPECT_NEAR(v.vzdalenost, c.vzdalenost, 1e-9);
+    }
     if (c.zprava.isEmpty()) {
       EXPECT_TRUE(v.zpravy.isEmpty());
     } else {

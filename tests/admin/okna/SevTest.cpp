@@ -106,7 +106,6 @@ TEST_F(Katalog, SeamDialogTakesWholeNumbersOnlyAndKeepsEmptyFields) {
     TFSev okno;
     TSev sev = c.pred;
     TScenarZprav zpravy(FZprava, {TFZprava::OK});
-    TSevPole zobrazeno{};
     QString s1, s2;
     bool otevreno = false;
     const bool vysledek = Spust(

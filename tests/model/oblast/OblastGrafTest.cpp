@@ -333,7 +333,9 @@ TEST(TOblastGraf, SplittingAPathCutsItsShapeAtTheSegmentNearestThePlace) {
     THrana* nova = o.RozdelHranu(h, m, 2);
     EXPECT_EQ(h->Tvar->Pocet(), c.stare) << c.x;
     EXPECT_EQ(nova->Tvar->Pocet(), c.nove) << c.x;
-    if (c.nove > 0) EXPECT_EQ(nova->Tvar->BodNa(c.nove - 1)->x, 3) << c.x;
+    if (c.nove > 0) {
+      EXPECT_EQ(nova->Tvar->BodNa(c.nove - 1)->x, 3) << c.x;
+    }
   }
 }
 

@@ -164,7 +164,9 @@ TEST(OblastPrihrani, SampleAreaMergedIntoItsNeighbourSavesAndReadsBackTheSame) {
   const bool stejnaJmena = MaStejnaJmena(*o);
   znovu->ZalohovatOblast = false;
   ASSERT_TRUE(znovu->Uloz(&chyba)) << chyba.toStdString();
-  if (!stejnaJmena) EXPECT_EQ(CtiSoubor(SouborOblasti(".obl", "111")), prvni);
+  if (!stejnaJmena) {
+    EXPECT_EQ(CtiSoubor(SouborOblasti(".obl", "111")), prvni);
+  }
   EXPECT_EQ(CtiSoubor(SouborOblasti(".obl", "111")).size(), prvni.size());
   EXPECT_EQ(CtiSoubor(SouborOblasti(".dat", "111")), media);
 }

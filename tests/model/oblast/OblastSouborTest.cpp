@@ -175,7 +175,9 @@ TEST(TOblastSoubor, FileEndingInsideARecordLosesJustThatRecord) {
     EXPECT_EQ(o.Entity.Pocet(), c.objektu) << c.nazev;
     EXPECT_EQ(o.Id, 110) << c.nazev;
     EXPECT_EQ(!vysledek.Zprava.isEmpty(), c.zprava) << c.nazev;
-    if (c.zprava) EXPECT_TRUE(vysledek.Zprava.contains(QString::number(c.delka))) << c.nazev;
+    if (c.zprava) {
+      EXPECT_TRUE(vysledek.Zprava.contains(QString::number(c.delka))) << c.nazev;
+    }
   }
 }
 
@@ -335,7 +337,9 @@ TEST(TOblastSoubor, RouteFileIntoTheOpenAreaChangesNothingButWhatItMayAdd) {
     const std::unique_ptr<TTrasa> trasa(vysledek.Trasa);
     EXPECT_EQ(vysledek.Precteno, c.precteno) << c.nazev;
     ASSERT_EQ(trasa != nullptr, c.trasa != nullptr) << c.nazev;
-    if (trasa) EXPECT_EQ(trasa->Jmeno, c.trasa) << c.nazev;
+    if (trasa) {
+      EXPECT_EQ(trasa->Jmeno, c.trasa) << c.nazev;
+    }
     EXPECT_EQ(*o.Data, data + "neulozeno") << c.nazev;
     *o.Data = data;
     EXPECT_EQ(Ulozeny(o), pred) << c.nazev;
@@ -381,7 +385,9 @@ TEST(TOblastSoubor, MediaFileIsTheBlobWholeOrNone) {
     o.Data = std::make_unique<QByteArray>("stary");
     ASSERT_TRUE(Precti(o, Hlavicka).Precteno);
     ASSERT_EQ(o.Data != nullptr, c.soubor) << c.nazev;
-    if (c.soubor) EXPECT_EQ(*o.Data, c.obsah) << c.nazev;
+    if (c.soubor) {
+      EXPECT_EQ(*o.Data, c.obsah) << c.nazev;
+    }
   }
 }
 
@@ -404,7 +410,9 @@ TEST(TOblastSoubor, SaveMakesBackupsOfTheAreaAndMediaFilesWhenAsked) {
     EXPECT_EQ(CtiSoubor(SlozkaOblasti() + "Zaloha/110.obl"),
               c.zalohovat ? soubor : QByteArray("stara zaloha"));
     EXPECT_EQ(QFile::exists(SlozkaOblasti() + "Zaloha/110.dat"), c.zalohovat && c.data);
-    if (c.zalohovat && c.data) EXPECT_EQ(CtiSoubor(SlozkaOblasti() + "Zaloha/110.dat"), *o.Data);
+    if (c.zalohovat && c.data) {
+      EXPECT_EQ(CtiSoubor(SlozkaOblasti() + "Zaloha/110.dat"), *o.Data);
+    }
   }
 }
 
