@@ -2,9 +2,9 @@
 // A place: a node of the path network, with its area-file record and its clipboard line.
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <memory>
 
 #include "model/NaPozadani.h"
@@ -22,6 +22,10 @@ enum : qint32 {
   DruhTuristickaZnamka = 81,
   DruhKes = 83,
 };
+
+// The paths of a place. Most places end four paths or fewer, which the place then holds itself:
+// no list of its own to make on linking, and none to fetch from elsewhere in the route search.
+using THranyUzlu = QVarLengthArray<THrana*, 4>;
 
 // One row of a place list: the caption, its image (the place kind, -1 for none), the sub-item
 // texts and the place the row stands for.
@@ -49,7 +53,7 @@ class TUzel : public TRozsireneInfo {
   // The paths that end here, 1-based; null for an index out of range. Not owned.
   qint32 PocetHran() const { return qint32(hrany_.size()); }
   THrana* Hrana(qint32 index) const { return hrany_.value(index - 1, nullptr); }
-  const QList<THrana*>& Hrany() const { return hrany_; }
+  const THranyUzlu& Hrany() const { return hrany_; }
   void PridejHranu(THrana* hrana) {
     hrany_.append(hrana);
     ++zmenyHran_;
@@ -57,7 +61,8 @@ class TUzel : public TRozsireneInfo {
   // PridejHranu without counting the change, for linking on several threads, which counts it
   // once (ZmenaHran).
   void PripojHranu(THrana* hrana) { hrany_.append(hrana); }
-  // Room for that many more paths, for linking, which knows how many each place gets.
+  // Room for that many more paths, for linking, which knows how many each place gets; a list
+  // that still fits in the place takes no memory of its own.
   void RezervujHrany(qint32 dalsich) { hrany_.reserve(hrany_.size() + dalsich); }
   void OdeberHranu(THrana* hrana) {
     hrany_.removeOne(hrana);
@@ -138,7 +143,7 @@ class TUzel : public TRozsireneInfo {
  private:
   static void Zkopiruj(const TUzel& zdroj, TUzel& cil, qint32 idOblasti);
 
-  QList<THrana*> hrany_;
+  THranyUzlu hrany_;
   // Only the user-interface thread touches places.
   inline static quint64 zmenyHran_ = 0;
 };

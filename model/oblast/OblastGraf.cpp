@@ -93,16 +93,8 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
   const TPolohyId<TUzel> podleId(uzly);
   const QList<THrana*> hrany = Prvky(Hrany);
   const TKonceHran konce(hrany, uzly, podleId);
-  // Each place makes room for all its new paths at once, here: memory that the threads of the
-  // pool took would lie in their own heaps, unused by what the next reading takes there.
-  for (qsizetype k = 0; k < uzly.size(); ++k) {
-    // The places lie scattered in memory: one some way ahead is asked for at once.
-    if (k + 16 < uzly.size() && !konce.Hrany(k + 16).empty())
-      __builtin_prefetch(&uzly[k + 16]->Hrany(), 1);
-    if (!konce.Hrany(k).empty()) uzly[k]->RezervujHrany(qint32(konce.Hrany(k).size()));
-  }
-  // Each part of the places then appends the paths of its own places, so no two threads write
-  // the same place. The places with media are linked afterwards on the calling thread: a place
+  // Each part of the places appends the paths of its own places, so no two threads write the
+  // same place. The places with media are linked afterwards on the calling thread: a place
   // listed twice gets its media twice, as a walk of the list gives them.
   std::vector<std::vector<qint32>> sMedii(size_t(PocetCasti(uzly.size(), 4096)));
   SoubezneCasti(qint32(sMedii.size()), uzly.size(), [&](qsizetype od, qsizetype po, int cast) {
@@ -115,7 +107,10 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
         for (const qint32 i : konce.Hrany(k + 16)) __builtin_prefetch(&hrany[i]);
       }
       TUzel* u = uzly[k];
-      for (const qint32 i : konce.Hrany(k)) u->PripojHranu(hrany[i]);
+      if (const std::span<const qint32> nove = konce.Hrany(k); !nove.empty()) {
+        u->RezervujHrany(qint32(nove.size()));
+        for (const qint32 i : nove) u->PripojHranu(hrany[i]);
+      }
       if (u && !u->IdMedii.isEmpty()) sMedii[size_t(cast)].push_back(qint32(k));
     }
   });

@@ -100,8 +100,9 @@ TEST(TOblastPripoj, JoinCutsBothSidesAtTheSeamAndMergesTheNetworks) {
        },
        {Z + 1, Z + 2, Z + 3, Z + 4, Z + 5, Z + 6, V + 14},
        [&] {
-         std::vector<TCesta> s = cesty;
-         s.insert(s.begin() + 2, {Z + 23, Z + 1, Z + 4});
+         std::vector<TCesta> s(cesty.begin(), cesty.begin() + 2);
+         s.push_back({Z + 23, Z + 1, Z + 4});
+         s.insert(s.end(), cesty.begin() + 2, cesty.end());
          return s;
        }(),
        {{Z + 31, 2}, {Z + 32, 3}, {V + 50, 2}}},
