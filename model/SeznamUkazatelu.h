@@ -26,6 +26,8 @@ class TSeznamUkazatelu {
   T* Predchozi();
   T* Aktualni() const { return kurzor_ < 0 ? nullptr : prvky_[kurzor_]; }
   qint32 Pocet() const { return qint32(prvky_.size()); }
+  // Every entry in list order, null ones too, as a walk by count meets them; the cursor stays.
+  const QList<T*>& Vsechny() const { return prvky_; }
   // Grows with every change of which elements the list holds or of their order.
   quint64 Zmeny() const { return zmeny_; }
 

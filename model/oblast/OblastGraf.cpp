@@ -89,9 +89,9 @@ void TOblast::Propoj(TPrubeh* prubeh, int podil) {
   qint64 hotovo = 0;
 
   // The first place of each id, as a walk of the list from its start would meet it.
-  const QList<TUzel*> uzly = Prvky(Uzly);
+  const QList<TUzel*> uzly = Uzly.Vsechny();
   const TPolohyId<TUzel> podleId(uzly);
-  const QList<THrana*> hrany = Prvky(Hrany);
+  const QList<THrana*> hrany = Hrany.Vsechny();
   const TKonceHran konce(hrany, uzly, podleId);
   // Each part of the places appends the paths of its own places, so no two threads write the
   // same place. The places with media are linked afterwards on the calling thread: a place

@@ -74,8 +74,12 @@ class TCteniDavky {
 
   void Cti() {
     Projdi();
+    // Each list cut down to what it holds: the lists of every batch stay until the area takes
+    // the records, and their spare room would add up.
+    zaznamy_.Uzly.shrink_to_fit();
+    zaznamy_.Hrany.shrink_to_fit();
+    zaznamy_.Entity.shrink_to_fit();
     d_.Zaznamy = std::move(zaznamy_);
-    d_.Konce = std::move(konce_);
     d_.Chyba = std::move(chyba_);
   }
 
@@ -90,8 +94,9 @@ class TCteniDavky {
         continue;
       }
       const int ridici = CtiZaznam(typ);
-      if (konce_.empty() || konce_.back() / 100 != ctec_.Pozice() / 100)
-        konce_.push_back(ctec_.Pozice());
+      std::vector<qsizetype>& konce = d_.Konce;
+      if (konce.empty() || konce.back() / 100 != ctec_.Pozice() / 100)
+        konce.push_back(ctec_.Pozice());
       if (ridici < 0) return;
       naTypu = ridici == KonecTypu;
     }
@@ -160,7 +165,6 @@ class TCteniDavky {
 
   TDavkaZaznamu& d_;
   TZaznamyOblasti zaznamy_;
-  std::vector<qsizetype> konce_;
   TChybaCteni chyba_;
   bool sit_;
   bool hlavicka_;
@@ -295,6 +299,9 @@ void TObsahSouboru::Odesli(const TMeziZaznamy& zacatek, qsizetype konec, bool po
   davka->Od = kus_.Od();
   davka->Zacatek = zacatek;
   davka->Konec = konec;
+  // Room for an end in every hundred of bytes, made here so that the calling thread, which lets
+  // the batch go, gives the memory back to its own heap.
+  davka->Konce.reserve(size_t((konec - zacatek.Pozice) / 100 + 2));
   davky_.push_back(davka);
   if (vlaken_ <= 1) return;
   const size_t i = size_t(odeslano_++ % vlaken_);
@@ -325,7 +332,7 @@ bool TObsahSouboru::Prevezmi(bool vse) {
       if (!vse && davky_.size() <= naJednou) return true;
       Dokonci(davka);
     }
-    zaznamy_.Pripoj(davka.Zaznamy);
+    casti_.push_back(std::move(davka.Zaznamy));
     for (const qsizetype konec : davka.Konce) Posun(konec);
     chyba_ = davka.Chyba;
     davka.Kus = QByteArray();
@@ -383,21 +390,32 @@ void TObsahSouboru::Posun(qsizetype pozice) {
   posun_.Nastav(stovek * 100);
 }
 
+const TZaznamyOblasti& TObsahSouboru::Zaznamy() {
+  if (casti_.empty()) casti_.emplace_back();
+  for (size_t i = 1; i < casti_.size(); ++i) casti_.front().Pripoj(casti_[i]);
+  casti_.resize(1);
+  return casti_.front();
+}
+
 void TObsahSouboru::Predej(TOblast& oblast) {
-  for (const auto& [tag, hodnota] : zaznamy_.PoleHlavicky) oblast.NastavPolozku(tag, hodnota);
-  // The records as a list of their own, each let go by its holder.
-  const auto vydej = [](auto& zaznamy) {
-    QList<decltype(zaznamy.front().release())> prvky;
-    prvky.reserve(qsizetype(zaznamy.size()));
-    for (auto& z : zaznamy) prvky.append(z.release());
-    Uvolni(zaznamy);
+  for (const TZaznamyOblasti& cast : casti_)
+    for (const auto& [tag, hodnota] : cast.PoleHlavicky) oblast.NastavPolozku(tag, hodnota);
+  // The records of every part as one list of their own, each let go by its holder.
+  const auto vydej = [this]<class T>(std::vector<std::unique_ptr<T>> TZaznamyOblasti::*zaznamy) {
+    size_t pocet = 0;
+    for (const TZaznamyOblasti& cast : casti_) pocet += (cast.*zaznamy).size();
+    QList<T*> prvky;
+    prvky.reserve(qsizetype(pocet));
+    for (TZaznamyOblasti& cast : casti_) {
+      for (auto& z : cast.*zaznamy) prvky.append(z.release());
+      Uvolni(cast.*zaznamy);
+    }
     return prvky;
   };
-  oblast.Uzly.VlozVsePodleNazvu(vydej(zaznamy_.Uzly));
-  oblast.Hrany.PridejVse(vydej(zaznamy_.Hrany));
-  for (auto& d : zaznamy_.Data) oblast.Media.Pridej(d.release());
-  Uvolni(zaznamy_.Data);
-  oblast.Entity.PridejVse(vydej(zaznamy_.Entity));
+  oblast.Uzly.VlozVsePodleNazvu(vydej(&TZaznamyOblasti::Uzly));
+  oblast.Hrany.PridejVse(vydej(&TZaznamyOblasti::Hrany));
+  for (TData* d : vydej(&TZaznamyOblasti::Data)) oblast.Media.Pridej(d);
+  oblast.Entity.PridejVse(vydej(&TZaznamyOblasti::Entity));
 }
 
 QString TObsahSouboru::Zprava(const QString& soubor) const {

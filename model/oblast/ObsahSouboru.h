@@ -64,8 +64,8 @@ class TObsahSouboru {
   // Hands what was read to the area: the header's fields, the places in order of their names,
   // the paths, media items and map objects after those the area holds.
   void Predej(TOblast& oblast);
-  // What was read, for a caller that looks before handing it on.
-  const TZaznamyOblasti& Zaznamy() const { return zaznamy_; }
+  // What was read, gathered into one list, for a caller that looks before handing it on.
+  const TZaznamyOblasti& Zaznamy();
   // Why the file was refused, or what was passed over in it; empty when neither.
   QString Zprava(const QString& soubor) const;
 
@@ -116,7 +116,9 @@ class TObsahSouboru {
   std::deque<std::shared_ptr<TDavkaZaznamu>> davky_;
   qint64 odeslano_ = 0;
   std::vector<std::shared_ptr<TPodilVlakna>> podily_;
-  TZaznamyOblasti zaznamy_;
+  // What the batches taken read, a part for each: they reach the area in one pass at the end
+  // rather than being moved into one list as they come.
+  std::vector<TZaznamyOblasti> casti_;
   // Where the calling thread copies a batch it reads itself.
   QByteArray kopie_;
 };
