@@ -1,14 +1,6 @@
 #include "model/Body.h"
 
-#include <limits>
 #include <new>
-
-namespace {
-
-// The y of a point whose x has come and whose y has not yet.
-constexpr double CekaNaY = std::numeric_limits<float>::min();
-
-}  // namespace
 
 TBody::~TBody() { SmazVse(); }
 
@@ -54,10 +46,7 @@ void TBody::Pridej(TBod* bod) {
   obecne_->Body.push_back(bod);
 }
 
-TBod* TBody::PridejNovy(const TBod& hodnota) {
-  if (!JeObecna() && pocet_ < kapacita_) {
-    return new (husty_ + pocet_++) TBod(hodnota);
-  }
+TBod* TBody::PridejNovyJinam(const TBod& hodnota) {
   if (!JeObecna() && pocet_ == 0) {
     Rezervuj(2);
     return PridejNovy(hodnota);
@@ -142,15 +131,6 @@ TBody* TBody::Kopie() {
   kopie->Rezervuj(Pocet());
   for (TBod* b = Prvni(); b; b = Dalsi()) kopie->PridejNovy(*b);
   return kopie;
-}
-
-void PridejSouradnici(TBody& body, double hodnota, qint32 hodnot) {
-  body.Rezervuj((hodnot + 1) / 2);
-  TBod* posledni = body.Pocet() > 0 ? body.BodNa(body.Pocet() - 1) : nullptr;
-  if (posledni && posledni->y == CekaNaY)
-    posledni->y = hodnota;
-  else
-    body.PridejNovy({hodnota, CekaNaY, false});
 }
 
 void ZahodNedokoncenyBod(TBody& body) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -33,7 +34,10 @@ class TBody {
   void Pridej(TBod* bod);
   // Appends a point made in the list's own blocks, which spare an allocation per point to the
   // readers of shapes and outlines of hundreds of thousands of points.
-  TBod* PridejNovy(const TBod& hodnota);
+  TBod* PridejNovy(const TBod& hodnota) {
+    if (!JeObecna() && pocet_ < kapacita_) return new (husty_ + pocet_++) TBod(hodnota);
+    return PridejNovyJinam(hodnota);
+  }
   // Room for that many more points of PridejNovy in one block, for a reader that knows how many
   // follow; without it the blocks double from two points.
   void Rezervuj(qint32 pocet);
@@ -59,6 +63,8 @@ class TBody {
   bool NactiBodyZeSouboru2(const QString& soubor, bool krajni, QString& chyba);
 
  private:
+  // PridejNovy when the one block is full, or the list has blocks or points from elsewhere.
+  TBod* PridejNovyJinam(const TBod& hodnota);
   // The last point's storage goes back to its block, or is deleted when it was made with new.
   void UvolniPosledni();
   // From one block to the general form, before a point from elsewhere or a second block comes.
@@ -103,10 +109,21 @@ class TBody {
   qint32 kurzor_ = -1;
 };
 
+// The y of a point whose x has come and whose y has not yet.
+inline constexpr double CekaNaY = std::numeric_limits<float>::min();
+
 // Records hand a point list's coordinates over one value at a time, x and y in turn: a value
 // starts a new point unless the last point still waits for its y. hodnot, when known at a list's
 // first value, is how many values the list holds.
-void PridejSouradnici(TBody& body, double hodnota, qint32 hodnot = 0);
+inline void PridejSouradnici(TBody& body, double hodnota, qint32 hodnot = 0) {
+  if (hodnot > 0) body.Rezervuj((hodnot + 1) / 2);
+  const qint32 pocet = body.Pocet();
+  TBod* posledni = pocet > 0 ? body.BodNa(pocet - 1) : nullptr;
+  if (posledni && posledni->y == CekaNaY)
+    posledni->y = hodnota;
+  else
+    body.PridejNovy({hodnota, CekaNaY, false});
+}
 // Drops a last point whose y never came, so an odd count of values adds no half point.
 void ZahodNedokoncenyBod(TBody& body);
 

@@ -89,7 +89,12 @@ void TEntita::Zapis(QByteArray& soubor, quint8 ridici) const {
 
 int TEntita::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
   const int ridici = CtiZaznamBajtu(
-      ctec, [this](quint8 tag, const THodnotaPole& hodnota) { return NastavPolozku(tag, hodnota); },
+      ctec,
+      [this, &ctec](quint8 tag, const THodnotaPole& hodnota) {
+        if (!NastavPolozku(tag, hodnota)) return false;
+        if (tag == 4) CtiDalsiSouradnice(ctec, *Body);
+        return true;
+      },
       chyba);
   // A record with an odd number of coordinates would otherwise keep a point on the equator
   // and write its placeholder latitude into the next save.

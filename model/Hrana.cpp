@@ -156,7 +156,12 @@ bool THrana::NastavPolozku(quint8 tag, const THodnotaPole& hodnota) {
 
 int THrana::Nacti(TCtecPolozek& ctec, TChybaCteni& chyba) {
   const int ridici = CtiZaznamBajtu(
-      ctec, [this](quint8 tag, const THodnotaPole& hodnota) { return NastavPolozku(tag, hodnota); },
+      ctec,
+      [this, &ctec](quint8 tag, const THodnotaPole& hodnota) {
+        if (!NastavPolozku(tag, hodnota)) return false;
+        if (tag == 8 || tag == 9) CtiDalsiSouradnice(ctec, tag == 8 ? *Profil : *Tvar);
+        return true;
+      },
       chyba);
   // An odd number of coordinates would otherwise keep a point at the placeholder y and write
   // it into the next save.

@@ -141,6 +141,10 @@ bool THodnotaPole::Desetinne(double& cil) const {
   return BajtyNaCislo(tecka, cil);
 }
 
+void CtiDalsiSouradnice(TCtecPolozek& ctec, TBody& body) {
+  ctec.CtiDalsiCisla([&body](double x) { PridejSouradnici(body, x); });
+}
+
 bool TCtecPolozek::CtiPolozku(TPolozka& polozka) {
   TPolozkaBajtu bajty;
   const bool cela = CtiPolozku(bajty);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/CisloText.h"
+
 class TBody;
 
 // Control bytes after a value.
@@ -122,6 +124,12 @@ class TCtecPolozek {
   // False, with nothing consumed beyond the end, when the data ends before the control byte.
   bool CtiPolozku(TPolozka& polozka);
   bool CtiPolozku(TPolozkaBajtu& polozka);
+  // Within a list of numbers, after a value of it, the values that follow and are followed by
+  // another one, each handed to cislo as a double while it has the form BajtyNaProsteCislo
+  // takes: the many thousands of values of shapes and outlines, without a field at a time. The
+  // list's last value, and a value of any other form, are left to the next field.
+  template <class F>
+  void CtiDalsiCisla(F&& cislo);
 
  private:
   // The first control byte from i on; the end of the data when there is none.
@@ -134,6 +142,22 @@ class TCtecPolozek {
   qsizetype od_ = 0;
   int tagSeznamu_ = -1;
 };
+
+template <class F>
+void TCtecPolozek::CtiDalsiCisla(F&& cislo) {
+  while (tagSeznamu_ >= 0) {
+    const qsizetype konec = KonecHodnoty(pozice_);
+    if (konec >= data_.size() || quint8(data_[konec]) != DalsiHodnota) return;
+    double x;
+    if (!BajtyNaProsteCislo(data_.sliced(pozice_, konec - pozice_), x)) return;
+    cislo(x);
+    pozice_ = konec + 1;
+  }
+}
+
+// After a value of a list of coordinates, the values that CtiDalsiCisla takes, added to the
+// points as PridejSouradnici adds them.
+void CtiDalsiSouradnice(TCtecPolozek& ctec, TBody& body);
 
 // Hands every field of one record to nactiPolozku(tag, value), which returns false for a value
 // it cannot take, until control byte 1 or 0 ends the record. Returns that control byte, or -1

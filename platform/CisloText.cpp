@@ -312,11 +312,8 @@ bool TextNaCele(QStringView text, qint32& x) {
   return true;
 }
 
-namespace {
-
-// The form the program writes for nearly every number, "-"? digits ("." digits)? with at most 19
-// digits below 2^53, read in one pass: what KratkeDesetinne gives it, without its generality.
-bool PrimeDesetinne(QByteArrayView bajty, double& x) {
+// Read in one pass: what KratkeDesetinne gives the form, without its generality.
+bool BajtyNaProsteCislo(QByteArrayView bajty, double& x) {
   static constexpr double Mocniny[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
   const char* p = bajty.data();
@@ -340,10 +337,8 @@ bool PrimeDesetinne(QByteArrayView bajty, double& x) {
   return true;
 }
 
-}  // namespace
-
 bool BajtyNaCislo(QByteArrayView cp1250, double& x) {
-  if (PrimeDesetinne(cp1250, x)) return true;
+  if (BajtyNaProsteCislo(cp1250, x)) return true;
   // Bytes below 128 are the same characters in Windows-1250 and in ASCII.
   const std::optional<double> rychle = KratkeDesetinne(cp1250.data(), size_t(cp1250.size()));
   if (!rychle) return TextNaCislo(ZCp1250(cp1250), x);

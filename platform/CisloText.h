@@ -22,4 +22,8 @@ bool TextNaCele(QStringView text, qint32& x);
 // the forms the program writes convert straight from the bytes, any other text as its decoded
 // characters would.
 bool BajtyNaCislo(QByteArrayView cp1250, double& x);
+// The form the program writes for nearly every number, "-"? digits ("." digits)? with at most 19
+// digits that make at most 2^53, which BajtyNaCislo converts the same; false for any other text,
+// which it may still convert.
+bool BajtyNaProsteCislo(QByteArrayView cp1250, double& x);
 bool BajtyNaCele(QByteArrayView cp1250, qint32& x);

@@ -17,7 +17,7 @@
 struct TDavkaZaznamu {
   enum TStav { Ceka, Bezi, Hotova, Zrusena };
 
-  QByteArray Kus;
+  QByteArray Kus;  // the piece it was cut from, until it is copied for reading
   qsizetype Od = 0;  // where Kus stands in the file
   TMeziZaznamy Zacatek;
   qsizetype Konec = 0;
@@ -102,10 +102,13 @@ class TCteniDavky {
     }
   }
 
-  static QByteArrayView Zkopiruj(const TDavkaZaznamu& davka, QByteArray& kopie) {
+  // The piece goes as soon as it is copied, so that only the batches still waiting for their
+  // threads hold bytes of the file.
+  static QByteArrayView Zkopiruj(TDavkaZaznamu& davka, QByteArray& kopie) {
     const qsizetype delka = davka.Konec - davka.Od;
     kopie.resize(delka);
     std::memcpy(kopie.data(), davka.Kus.constData(), size_t(delka));
+    davka.Kus = QByteArray();
     return kopie;
   }
 
@@ -322,10 +325,11 @@ void TObsahSouboru::Odesli(const TMeziZaznamy& zacatek, qsizetype konec, bool po
   podil.Prisla.notify_one();
 }
 
-// Takes the batches read in file order, and those not read yet too while more are out than the
-// threads keep busy (all of them with vse). False at the first fault.
+// Takes the batches read in file order, and those not read yet too while more than six for each
+// thread are out (all of them with vse). False at the first fault. With fewer out, a thread that
+// the machine holds back for a moment stops the cutting of batches for all the others.
 bool TObsahSouboru::Prevezmi(bool vse) {
-  const size_t naJednou = vlaken_ <= 1 ? 0 : 2 * size_t(vlaken_);
+  const size_t naJednou = vlaken_ <= 1 ? 0 : 6 * size_t(vlaken_);
   while (!davky_.empty()) {
     TDavkaZaznamu& davka = *davky_.front();
     if (davka.Stav.load() != TDavkaZaznamu::Hotova) {
@@ -335,7 +339,6 @@ bool TObsahSouboru::Prevezmi(bool vse) {
     casti_.push_back(std::move(davka.Zaznamy));
     for (const qsizetype konec : davka.Konce) Posun(konec);
     chyba_ = davka.Chyba;
-    davka.Kus = QByteArray();
     davky_.pop_front();
     if (chyba_) return false;
   }

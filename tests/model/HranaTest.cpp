@@ -189,6 +189,58 @@ TEST(THrana, ReaderSettlesListsKindAndPointsByFieldOrder) {
   }
 }
 
+// The reader takes the runs of numbers inside a shape or profile in one go; what it gives must be
+// what handing every value to the field reader gives: the points, the control byte, the fault with
+// its position, and where the reading stopped.
+TEST(THrana, PointListsReadInOneGoAsFieldByField) {
+  const QByteArray konec = Pole(7, "", KonecZaznamu);
+  // A list as the last field of a record, ended by the record's own control byte.
+  QByteArray posledni = OpakovanePole(9, {"15.1", "49.2", "15.3", "49.4"});
+  posledni.back() = char(KonecZaznamu);
+  const QByteArray cases[] = {
+      OpakovanePole(8, {"0", "500", "1.2", "520.5", "2.25", "-0", "3", "0.000001"}) + konec,
+      OpakovanePole(9, {"15.1", "49.2", "15,15", "49.25", "15.2", "49.3"}) + konec,
+      OpakovanePole(9, {"15.1", "49.2", "1e1", "+49.25", " 15.2", "49.3 ", "15.4", "49"}) + konec,
+      OpakovanePole(9, {"15.1", "49.2", "15.3"}) + konec,
+      OpakovanePole(8, {"0", "500", "12345678901234567890", "1.5", "0.12345678901", "7"}) + konec,
+      OpakovanePole(8, {"0", "500", "", "510", "1", "520"}) + konec,
+      OpakovanePole(8, {"0", "500", "x", "510"}) + konec,
+      OpakovanePole(8, {"0", "500", "1.", "510"}) + konec,
+      OpakovanePole(9, {"15.1", "49.2", ".5", "49.3"}) + konec,
+      Pole(0, "3") + posledni,
+      // Cut off inside the list, and inside its last value.
+      OpakovanePole(9, {"15.1", "49.2", "15.3", "49.4"}).chopped(1),
+      OpakovanePole(9, {"15.1", "49.2", "15.3", "49.4"}).chopped(3),
+      OpakovanePole(8, {"0", "500"}) + OpakovanePole(9, {"15", "49", "16", "50"}) +
+          OpakovanePole(8, {"1", "510", "2", "520"}) + konec,
+  };
+  for (const QByteArray& bajty : cases) {
+    THrana h, podlePoli;
+    TChybaCteni chyba, chybaPodlePoli;
+    TCtecPolozek ctec(bajty), ctecPodlePoli(bajty);
+    const int ridici = h.Nacti(ctec, chyba);
+    const int ridiciPodlePoli = CtiZaznamBajtu(
+        ctecPodlePoli,
+        [&podlePoli](quint8 tag, const THodnotaPole& hodnota) {
+          return podlePoli.NastavPolozku(tag, hodnota);
+        },
+        chybaPodlePoli);
+    ZahodNedokoncenyBod(*podlePoli.Profil);
+    ZahodNedokoncenyBod(*podlePoli.Tvar);
+    const std::string popis = bajty.toHex(' ').toStdString();
+    EXPECT_EQ(ridici, ridiciPodlePoli) << popis;
+    EXPECT_EQ(ctec.Pozice(), ctecPodlePoli.Pozice()) << popis;
+    EXPECT_EQ(chyba.Druh, chybaPodlePoli.Druh) << popis;
+    EXPECT_EQ(chyba.Pozice, chybaPodlePoli.Pozice) << popis;
+    EXPECT_EQ(chyba.Tag, chybaPodlePoli.Tag) << popis;
+    EXPECT_EQ(chyba.Hodnota, chybaPodlePoli.Hodnota) << popis;
+    QByteArray ulozena, ulozenaPodlePoli;
+    h.Uloz(ulozena, KonecZaznamu);
+    podlePoli.Uloz(ulozenaPodlePoli, KonecZaznamu);
+    EXPECT_EQ(ulozena.toHex(' '), ulozenaPodlePoli.toHex(' ')) << popis;
+  }
+}
+
 TEST(THrana, ReaderStopsAtAValueItCannotTake) {
   struct Case {
     QByteArray bajty;
