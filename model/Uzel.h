@@ -23,8 +23,8 @@ enum : qint32 {
   DruhKes = 83,
 };
 
-// The paths of a place. Most places end four paths or fewer, which the place then holds itself:
-// no list of its own to make on linking, and none to fetch from elsewhere in the route search.
+// The paths of a place. At most places four paths or fewer end, and the place then holds them
+// itself: no list of its own to make on linking, and none to fetch elsewhere in the route search.
 using THranyUzlu = QVarLengthArray<THrana*, 4>;
 
 // One row of a place list: the caption, its image (the place kind, -1 for none), the sub-item
