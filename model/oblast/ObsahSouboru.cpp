@@ -94,9 +94,8 @@ class TCteniDavky {
         continue;
       }
       const int ridici = CtiZaznam(typ);
-      std::vector<qsizetype>& konce = d_.Konce;
-      if (konce.empty() || konce.back() / 100 != ctec_.Pozice() / 100)
-        konce.push_back(ctec_.Pozice());
+      if (d_.Konce.empty() || d_.Konce.back() / 100 != ctec_.Pozice() / 100)
+        d_.Konce.push_back(ctec_.Pozice());
       if (ridici < 0) return;
       naTypu = ridici == KonecTypu;
     }
