@@ -9,7 +9,7 @@
 #include <QXmlStreamReader>
 #include <optional>
 
-#include "model/CteniGps.h"
+#include "model/ChybaXml.h"
 
 // A waypoint, a track point or a route point: decimal degrees as written, the elevation in
 // metres when the file gives one.
@@ -44,7 +44,7 @@ class TCtenarGpx {
   const TChybaGps& Chyba() const { return chyba_; }
   // The document ended before its end, as a file a logger was writing when it lost power: Cti
   // gave false, and the lists hold the waypoints, tracks and routes that were whole before.
-  bool Zkraceny() const { return zkraceny_; }
+  bool Zkraceny() const { return JeZkraceny(xml_); }
 
   QList<TBodGpx> Body;  // waypoints
   QList<TStopaGpx> Stopy;  // tracks and routes in the order they close
@@ -62,14 +62,11 @@ class TCtenarGpx {
   // The attribute lat (sirka) or lon.
   bool Souradnice(bool sirka, double& x);
   bool Je(QStringView jmeno) const;
-  // The reader's failure as the reason of TChybaGps, in Czech words.
-  void PopisChybuCteni();
 
   const QByteArray bajty_;
   QXmlStreamReader xml_;
   const TCastGpx cast_;
   const bool prazdny_;
-  bool zkraceny_ = false;
   QString jmennyProstor_;
   TChybaGps chyba_;
 };

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QTest>
 #include <cmath>
@@ -141,6 +142,47 @@ TEST_F(TOknoGps, FilesThatCannotBeReadAreNamedInOneMessageAndAddNothing) {
   vybrane = {adresar.Cesta("chybi.gpx")};
   EXPECT_FALSE(okno.NactiGpx());
   EXPECT_EQ(stat.Waypointy.size(), 1u);
+}
+
+TEST_F(TOknoGps, AFileCutShortAddsTheRecordsItClosedAndSaysWhereItEnded) {
+  QFile f(QStringLiteral(TEST_DATA_DIR "/gps/tpo-sample3.gpx"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray cely = f.readAll();
+  // Its 23 waypoints and first route stand whole before the cut, on its line 214.
+  const QByteArray useknuty = cely.left(cely.size() / 2);
+  Zobraz();
+  {
+    TScenarZprav zpravy(FZprava);
+    EXPECT_TRUE(Nacti({
+        {"dobre.gpx", Gpx(Bod(stred.first, stred.second, "A"))},
+        {"tpo-sample3.gpx", useknuty},
+    }));
+    EXPECT_EQ(okno.LVWpts->topLevelItemCount(), 24);
+    EXPECT_EQ(Radek(okno.LVWpts, 23).value(4), "tpo-sample3.gpx");
+    EXPECT_EQ(okno.LVRoutes->topLevelItemCount(), 1);
+    EXPECT_EQ(okno.LVTracks->topLevelItemCount(), 0);
+    EXPECT_EQ(stat.Waypointy.size(), 24u);
+    EXPECT_EQ(stat.Stopy.size(), 1u);
+    ASSERT_EQ(zpravy.Dotazy().size(), 1);
+    const TDotaz& d = zpravy.Dotazy()[0];
+    EXPECT_EQ(d.Titulek, T("Varování"));
+    for (const char* cast : {"tpo-sample3.gpx", "končí předčasně", "na řádku 214"})
+      EXPECT_TRUE(d.Text.contains(T(cast))) << d.Text.toStdString() << " lacks " << cast;
+    for (const char* cast : {"Nic nebylo přidáno", "dobre.gpx"})
+      EXPECT_FALSE(d.Text.contains(T(cast))) << d.Text.toStdString();
+  }
+  // Beside a file that cannot be read, both are told of in one message.
+  TScenarZprav zpravy(FZprava);
+  EXPECT_TRUE(Nacti({
+      {"spatne.gpx", Gpx("<wpt lat='1,5' lon='2'/>\n")},
+      {"tpo-sample3.gpx", useknuty},
+  }));
+  EXPECT_EQ(stat.Waypointy.size(), 47u);
+  ASSERT_EQ(zpravy.Dotazy().size(), 1);
+  const TDotaz& d = zpravy.Dotazy()[0];
+  EXPECT_EQ(d.Titulek, "Chyba");
+  for (const char* cast : {"spatne.gpx", "1,5", "tpo-sample3.gpx", "na řádku 214"})
+    EXPECT_TRUE(d.Text.contains(T(cast))) << d.Text.toStdString() << " lacks " << cast;
 }
 
 TEST_F(TOknoGps, ACancelledDialogOrAClosedAreaReadsNothing) {

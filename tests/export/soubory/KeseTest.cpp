@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
@@ -189,7 +191,11 @@ TEST(Kese, FilesThatAreNoWholeCacheFileGiveTheirLineAndReason) {
        Loc("\n<waypoint><name id=\"A\"/></waypoint>\n"),
        "a.loc",
        {"řádek 4"}},
-      {"cut", Loc("<waypoint><name id=\"A\"/>").left(90), "a.loc", {"řádek"}},
+      {"cut", Loc("<waypoint><name id=\"A\"/>").left(90), "a.loc", {"řádek", "končí předčasně"}},
+      {"broken XML",
+       Loc("<waypoint><name id=\"A\"></waypoint>\n"),
+       "a.loc",
+       {"řádek 3", "chybný zápis XML (podrobnosti: "}},
       {"another document", Gpx({}), "a.loc", {".loc"}},
       {"a GPX coordinate no number",
        Gpx("<wpt lat=\"1,5\" lon=\"1\"><sym>Geocache</sym></wpt>\n"),
@@ -204,6 +210,89 @@ TEST(Kese, FilesThatAreNoWholeCacheFileGiveTheirLineAndReason) {
     for (const char* cast : c.zprava)
       EXPECT_TRUE(n.chyba.contains(T(cast)))
           << c.nazev << ": " << n.chyba.toStdString() << " lacks " << cast;
+  }
+}
+
+TEST(Kese, AFileCutShortKeepsTheCachesItClosedAndSaysWhereItEnded) {
+  TCteni cely;
+  cely.ok = NactiKese(QStringLiteral(TEST_DATA_DIR "/gps/geocaching.loc"), cely.kese, cely.chyba);
+  ASSERT_TRUE(cely.ok) << cely.chyba.toStdString();
+  QFile f(QStringLiteral(TEST_DATA_DIR "/gps/geocaching.loc"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray loc = f.readAll();
+  const QByteArray gpx = KeseDoGpx(cely.kese);
+  struct Case {
+    bool loc;
+    double podil;  // of the file's bytes that stand before the cut
+    qsizetype kesi;
+  } cases[] = {
+      {true, 0.3, 2},  {true, 0.5, 4},  {true, 0.7, 6},  {true, 0.99, 8},
+      {false, 0.3, 2}, {false, 0.5, 4}, {false, 0.7, 6}, {false, 0.99, 8},
+  };
+  TSouboryGps soubory;
+  for (const Case& c : cases) {
+    const QByteArray& obsah = c.loc ? loc : gpx;
+    const QString jmeno = c.loc ? QStringLiteral("geocaching.loc") : QStringLiteral("kese.gpx");
+    const QByteArray useknuty = obsah.left(qsizetype(obsah.size() * c.podil));
+    const std::string nazev = jmeno.toStdString() + " cut at " + std::to_string(useknuty.size());
+    const TCteni vse = Cti(obsah, jmeno);
+    ASSERT_TRUE(vse.ok) << nazev;
+    const TCteni n = Cti(useknuty, jmeno);
+    ASSERT_TRUE(n.ok) << nazev << ": " << n.chyba.toStdString();
+    ASSERT_EQ(n.kese.size(), c.kesi) << nazev;
+    EXPECT_EQ(n.kese, vse.kese.first(c.kesi)) << nazev;
+    for (const char* cast : {"končí předčasně", "na řádku 1"})
+      EXPECT_TRUE(n.chyba.contains(T(cast)))
+          << nazev << ": " << n.chyba.toStdString() << " lacks " << cast;
+    EXPECT_TRUE(n.chyba.contains(jmeno)) << nazev;
+
+    // gpsbabel refuses a cut file whole; what it reads of the caches before the cut, closed.
+    const QByteArray konec = c.loc ? "</waypoint>" : "</wpt>";
+    const QString uzavreny =
+        soubory.Zapis(jmeno, useknuty.left(useknuty.lastIndexOf(konec) + konec.size()) +
+                                 (c.loc ? "</loc>" : "</gpx>"));
+    bool spusten = false;
+    const auto body =
+        Gpsbabel(c.loc ? QStringLiteral("geo") : QStringLiteral("gpx"), uzavreny, spusten);
+    if (!spusten) continue;
+    ASSERT_EQ(body.size(), c.kesi) << nazev;
+    for (qsizetype i = 0; i < c.kesi; ++i) EXPECT_EQ(std::get<0>(body[i]), n.kese[i].Kod) << nazev;
+  }
+}
+
+TEST(Kese, TextsReadAreThoseTheCodePageHoldsWithQuestionMarksForTheRest) {
+  const QByteArray loc =
+      Loc("<waypoint><name id=\"GC\xCE\xA9\"><![CDATA[\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0 "
+          "\xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88 \xF0\x9F\x8C\xB2]]></name>"
+          "<coord lat=\"50\" lon=\"15\"/><link text=\"Cache Details\">http://x/\xC3\xBC\xE2\x82\xAC"
+          "\xE2\x88\x9E</link></waypoint>\n");
+  const TCteni n = Cti(loc, QStringLiteral("kese.loc"));
+  ASSERT_TRUE(n.ok) << n.chyba.toStdString();
+  ASSERT_EQ(n.kese.size(), 1);
+  EXPECT_EQ(n.kese[0], (TKes{"GC?", T("???? žluťoučký kůň ?"), T("http://x/ü€?"), 50, 15}));
+  const TCteni g =
+      Cti(KeseDoGpx({{T("Ωmega"), T("Ёлка (GCΩ)"), {}, 50, 15}}), QStringLiteral("kese.gpx"));
+  ASSERT_TRUE(g.ok) << g.chyba.toStdString();
+  ASSERT_EQ(g.kese.size(), 1);
+  EXPECT_EQ(g.kese[0], (TKes{"?mega", "???? (GC?)",
+                             "https://www.geocaching.com/seek/cache_details.aspx?wp=GC?", 50, 15}));
+}
+
+// Inputs fuzzing found, kept among the seeds: UTF-7 documents whose texts hold lone surrogates.
+TEST(Kese, TheFuzzFindingsReadBackAsTheyWereWritten) {
+  const QString koren = QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../.."));
+  for (const bool loc : {true, false}) {
+    const QString soubor = koren + (loc ? QStringLiteral("/fuzz/corpus/fuzz_kese_loc/utf7.loc")
+                                        : QStringLiteral("/fuzz/corpus/fuzz_kese_gpx/utf7.gpx"));
+    TCteni n;
+    n.ok = NactiKese(soubor, n.kese, n.chyba);
+    ASSERT_TRUE(n.ok) << soubor.toStdString() << ": " << n.chyba.toStdString();
+    ASSERT_FALSE(n.kese.isEmpty()) << soubor.toStdString();
+    const QByteArray zapsano = loc ? KeseDoLoc(n.kese) : KeseDoGpx(n.kese);
+    const TCteni znovu = Cti(zapsano, soubor);
+    ASSERT_TRUE(znovu.ok) << znovu.chyba.toStdString();
+    EXPECT_EQ(znovu.kese, n.kese) << soubor.toStdString();
+    EXPECT_EQ(loc ? KeseDoLoc(znovu.kese) : KeseDoGpx(znovu.kese), zapsano);
   }
 }
 
@@ -275,8 +364,8 @@ TEST(Kese, WrittenFilesHaveTheirLinesAndReadBackTheSameCachesAndBytes) {
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     if (!loc && !xmllint.isEmpty()) {
       QProcess proces;
-      proces.start(xmllint,
-                   {"--noout", "--schema", QStringLiteral(SHARED_TESTDATA_DIR "/gps/gpx11.xsd"), soubor});
+      proces.start(xmllint, {"--noout", "--schema",
+                             QStringLiteral(SHARED_TESTDATA_DIR "/gps/gpx11.xsd"), soubor});
       ASSERT_TRUE(proces.waitForFinished(30000));
       EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
     }

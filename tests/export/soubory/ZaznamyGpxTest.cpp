@@ -177,9 +177,9 @@ TEST(ZaznamyGpx, AFileThatIsNoWholeGpxGivesItsLineAndReasonAndNoRecords) {
     QByteArray obsah;
     std::vector<const char*> zprava;
   } cases[] = {
-      {"cut inside a track",
-       Gpx("").chopped(7) + "<wpt lat='50' lon='15'/>\n<trk><trkseg>\n<trkpt lat='1' lon='2'/>\n",
-       {"zaznamy.gpx", "předčasně"}},
+      {"cut inside its first track",
+       Gpx("").chopped(7) + "<trk><trkseg>\n<trkpt lat='1' lon='2'/>\n",
+       {"zaznamy.gpx", "předčasně", "Nic nebylo přidáno"}},
       {"a bad number",
        Gpx("<wpt lat='50' lon='15'/>\n<wpt lat='5O' lon='15'/>\n"),
        {"zaznamy.gpx", "řádek 4", "5O"}},
@@ -197,6 +197,69 @@ TEST(ZaznamyGpx, AFileThatIsNoWholeGpxGivesItsLineAndReasonAndNoRecords) {
       EXPECT_TRUE(n.chyba.contains(QString::fromUtf8(cast)))
           << c.nazev << ": " << n.chyba.toStdString() << " lacks " << cast;
     EXPECT_TRUE(n.chyba.contains(QString::fromUtf8("řádek"))) << c.nazev;
+  }
+}
+
+TEST(ZaznamyGpx, AFileCutShortKeepsTheRecordsItClosedAndSaysWhereItEnded) {
+  struct Case {
+    const char* soubor;
+    double podil;  // of the file's bytes that stand before the cut
+    std::optional<TPocty> pocty;
+  } cases[] = {
+      {"tpo-sample3.gpx", 0.5, TPocty{23, {10}, {}}},
+      {"tpo-sample3.gpx", 0.25, {}},
+      {"tpo-sample3.gpx", 0.75, {}},
+      {"tpo-sample3.gpx", 0.999, {}},
+      {"expertgps.gpx", 0.5, TPocty{75, {}, {}}},
+      {"expertgps.gpx", 0.1, {}},
+      {"expertgps.gpx", 0.8, {}},
+      {"expertgps.gpx", 0.95, {}},
+  };
+  TSouboryGps soubory;
+  for (const Case& c : cases) {
+    QFile f(QStringLiteral(TEST_DATA_DIR "/gps/") + c.soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.soubor;
+    const QByteArray cely = f.readAll();
+    const QByteArray useknuty = cely.left(qsizetype(cely.size() * c.podil));
+    const std::string nazev = c.soubor + std::string(" cut at ") + std::to_string(useknuty.size());
+    const TNacteni vse = Nacti(cely, QString::fromUtf8(c.soubor));
+    ASSERT_TRUE(vse.ok) << nazev;
+    const TNacteni n = Nacti(useknuty, QString::fromUtf8(c.soubor));
+    ASSERT_TRUE(n.ok) << nazev << ": " << n.chyba.toStdString();
+
+    // The records whose end tag stands before the cut, as the whole file gives them.
+    const qsizetype bodu = useknuty.count("</wpt>");
+    const qsizetype stop = useknuty.count("</trk>") + useknuty.count("</rte>");
+    ASSERT_EQ(n.zaznamy.Body.size(), size_t(bodu)) << nazev;
+    ASSERT_EQ(n.zaznamy.Stopy.size(), size_t(stop)) << nazev;
+    for (qsizetype k = 0; k < bodu; ++k)
+      EXPECT_EQ(n.zaznamy.Body[k].Radek, vse.zaznamy.Body[k].Radek) << nazev << ", waypoint " << k;
+    for (qsizetype k = 0; k < stop; ++k) {
+      EXPECT_EQ(n.zaznamy.Stopy[k].Radek, vse.zaznamy.Stopy[k].Radek) << nazev << ", track " << k;
+      EXPECT_EQ(n.zaznamy.Stopy[k].Trasa, vse.zaznamy.Stopy[k].Trasa) << nazev;
+    }
+    if (c.pocty) {
+      EXPECT_EQ(Pocty(n.zaznamy), *c.pocty) << nazev;
+    }
+
+    // gpsbabel refuses a cut file whole; what it reads of the records before the cut, closed.
+    qsizetype konec = 0;
+    for (const QByteArray znacka : {"</wpt>", "</trk>", "</rte>"}) {
+      const qsizetype i = useknuty.lastIndexOf(znacka);
+      if (i >= 0) konec = std::max(konec, i + znacka.size());
+    }
+    const auto gpsbabel = PoctyGpsbabel(
+        soubory.Zapis(QStringLiteral("uzavreny.gpx"), useknuty.left(konec) + "</gpx>\n"));
+    if (gpsbabel && konec > 0) {
+      EXPECT_EQ(Pocty(n.zaznamy), *gpsbabel) << nazev;
+    }
+
+    const QString radek = QString::fromUtf8("na řádku %1").arg(useknuty.count('\n') + 1);
+    for (const QString& cast :
+         {QString::fromUtf8("končí předčasně"), radek, QString::fromUtf8(c.soubor)})
+      EXPECT_TRUE(n.chyba.contains(cast))
+          << nazev << ": " << n.chyba.toStdString() << " lacks " << cast.toStdString();
+    EXPECT_TRUE(vse.chyba.isEmpty()) << vse.chyba.toStdString();
   }
 }
 
