@@ -23,6 +23,10 @@ QString ZpravaChybyGps(const QString& soubor, const TChybaGps& chyba) {
   return ZpravaChybyGps(soubor, chyba.Radek, chyba.Sloupec, chyba.Popis);
 }
 
+QString ZpravaGpsZkraceny(const QString& soubor, const TChybaGps& chyba) {
+  return ZpravaGpsZkraceny(soubor, chyba.Radek, chyba.Sloupec);
+}
+
 QString NazevSirky() { return QString::fromUtf8("zeměpisná šířka"); }
 
 QString NazevDelky() { return QString::fromUtf8("zeměpisná délka"); }

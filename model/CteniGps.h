@@ -29,6 +29,8 @@ bool NactiSouborGps(const QString& soubor, QByteArray& obsah, QString& chyba);
 
 // The file, the place in it and the reason (ZpravySouboru.h).
 QString ZpravaChybyGps(const QString& soubor, const TChybaGps& chyba);
+// The file that ended early, and where.
+QString ZpravaGpsZkraceny(const QString& soubor, const TChybaGps& chyba);
 
 // Reasons for TChybaGps::Popis; co names the value, such as NazevSirky.
 QString NazevSirky();

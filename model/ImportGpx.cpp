@@ -24,7 +24,7 @@ bool CtiGpx(const QString& soubor, TCastGpx cast, QList<TBodGpx>& body, QList<TS
       chyba = ZpravaChybyGps(soubor, ctenar.Chyba());
       return false;
     }
-    konec = ZpravaGpsZkraceny(soubor, ctenar.Chyba().Radek, ctenar.Chyba().Sloupec);
+    konec = ZpravaGpsZkraceny(soubor, ctenar.Chyba());
   }
   body = std::move(ctenar.Body);
   stopy = std::move(ctenar.Stopy);

@@ -19,12 +19,17 @@ bool TFGps::NactiGpx() {
   qint32 tras = 0;
   qint32 bodu = 0;
   TOblastiMimo mimo(*oblast_, stat_->Hlavicky);
-  QStringList chyby;
+  // Files not read, and files that ended early with what they closed before added, in the
+  // dialog's order.
+  QStringList zpravy;
+  qsizetype nenactenych = 0;
   for (const QString& soubor : soubory) {
     TZaznamyGpx zaznamy;
     QString chyba;
-    if (!NactiZaznamyGpx(soubor, zaznamy, chyba)) {
-      chyby += chyba;
+    const bool nacteno = NactiZaznamyGpx(soubor, zaznamy, chyba);
+    if (!chyba.isEmpty()) zpravy += chyba;
+    if (!nacteno) {
+      ++nenactenych;
       continue;
     }
     // Waypoints stand before routes and tracks in a GPX file, so the areas are named in the
@@ -44,7 +49,7 @@ bool TFGps::NactiGpx() {
       ++(s.Trasa ? tras : stop);
     }
   }
-  const bool precteno = chyby.size() < soubory.size();
+  const bool precteno = nenactenych < soubory.size();
   if (precteno) {
     BNovy->setEnabled(true);
     Prekresli();
@@ -52,8 +57,10 @@ bool TFGps::NactiGpx() {
     if (!mimo.Nazvy().isEmpty())
       FZprava.Zobraz(ZpravaBodyMimo(mimo.Nazvy()), TFZprava::IkonaInfo, TFZprava::TlacitkaOK);
   }
-  if (!chyby.isEmpty())
-    FZprava.Zobraz(chyby.join(QStringLiteral("\n\n")), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
+  if (!zpravy.isEmpty())
+    FZprava.Zobraz(zpravy.join(QStringLiteral("\n\n")),
+                   nenactenych > 0 ? TFZprava::IkonaChyba : TFZprava::IkonaVarovani,
+                   TFZprava::TlacitkaOK);
   return precteno;
 }
 

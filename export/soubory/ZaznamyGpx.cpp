@@ -47,10 +47,12 @@ TBodGpxZeSouboru Bod(const TBodGpx& zdroj, const QString& jmeno) {
 bool CtiZaznamyGpx(const QByteArray& bajty, const QString& soubor, TZaznamyGpx& zaznamy,
                    QString& chyba) {
   TCtenarGpx ctenar(bajty);
-  if (!ctenar.Cti()) {
+  const bool cely = ctenar.Cti();
+  if (!cely && (!ctenar.Zkraceny() || (ctenar.Body.isEmpty() && ctenar.Stopy.isEmpty()))) {
     chyba = ZpravaChybyGps(soubor, ctenar.Chyba());
     return false;
   }
+  chyba = cely ? QString() : ZpravaGpsZkraceny(soubor, ctenar.Chyba());
   const QString jmeno = QFileInfo(soubor).fileName();
   zaznamy = {};
   for (const TStopaGpx& stopa : std::as_const(ctenar.Stopy))

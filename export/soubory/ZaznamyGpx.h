@@ -28,8 +28,10 @@ struct TZaznamyGpx {
   std::vector<TBodGpxZeSouboru> Body;
 };
 
-// The records of the whole file, the rows naming it without its folder; false with the message
-// (file, line, reason) and no records when it cannot be read or is no GPX.
+// The records of the whole file, the rows naming it without its folder, and chyba empty; false
+// with the message (file, line, reason) and no records when it cannot be read or is no GPX. A
+// file that ends early gives the records it closed before its end, chyba then saying where it
+// ended; with none closed, it is a file that cannot be read.
 bool NactiZaznamyGpx(const QString& soubor, TZaznamyGpx& zaznamy, QString& chyba);
 // The same for bytes read from the file soubor.
 bool CtiZaznamyGpx(const QByteArray& bajty, const QString& soubor, TZaznamyGpx& zaznamy,
