@@ -3,4 +3,4 @@
 #include "model/Texty.h"
 #include "platform/Cp1250.h"
 
-QString TextOblasti(const QString& text) { return ZCp1250(DoCp1250(BezRidicichZnaku(text))); }
+QString TextOblasti(const QString& text) { return VCp1250(BezRidicichZnaku(text)); }

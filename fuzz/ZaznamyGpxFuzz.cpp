@@ -1,6 +1,6 @@
 // A GPX file read as the GPS window reads it: its tracks, routes and waypoints as records, each
-// with its list row. A file is read whole or not at all, and every row says what its record
-// holds.
+// with its list row. A file is read whole, or up to where it ended early with a message saying
+// so, or not at all; every row says what its record holds.
 
 #include "export/soubory/ZaznamyGpx.h"
 #include "fuzz/Vstup.h"
@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t velikost) {
       Selhani(QStringLiteral("a file not read gave records or no message"));
     return 0;
   }
+  if (!chyba.isEmpty() && zaznamy.Stopy.empty() && zaznamy.Body.empty())
+    Selhani(QStringLiteral("a file that ended early was read with no records: ") + chyba);
   for (const TStopaGpxZeSouboru& s : zaznamy.Stopy)
     if (s.Radek.size() != 3 || s.Radek[0].isEmpty() ||
         s.Radek[1] != QString::number(s.Stopa->size()) || s.Radek[2] != u"vstup.gpx")

@@ -66,3 +66,5 @@ QByteArray DoCp1250(QStringView text) {
   PridejCp1250(bajty, text);
   return bajty;
 }
+
+QString VCp1250(QStringView text) { return ZCp1250(DoCp1250(text)); }

@@ -16,3 +16,5 @@ void ZCp1250(QByteArrayView bajty, QString& cil);
 // A character without a Windows-1250 form is written as "?".
 QByteArray DoCp1250(QStringView text);
 void PridejCp1250(QByteArray& cil, QStringView text);
+// The text as Windows-1250 holds it, a character without a form there as "?".
+QString VCp1250(QStringView text);

@@ -39,6 +39,8 @@ bool TFGeocaching::NactiKese() {
     prekreslit = prekreslit || VPohledu(*mapa_, *kes);
   }
   if (prekreslit) Prekresli();
+  // A file that ended early: what it closed before was added, and where it ended is told.
+  if (!chyba.isEmpty()) FZprava.Zobraz(chyba, TFZprava::IkonaVarovani, TFZprava::TlacitkaOK);
   // Caches left out are told of even when no installed area holds them.
   if (pridane.Mimo > 0)
     FZprava.Zobraz(ZpravaKeseMimo(pridane.Mimo, pridane.Oblasti), TFZprava::IkonaInfo,

@@ -20,8 +20,10 @@ struct TKes {
 bool JeSouborLoc(const QString& soubor);
 
 // The caches of the file in file order: the waypoints of a .loc file, or those of a GPX file
-// whose symbol begins "Geocache". False with the message (file, line, reason) and no caches
-// when it cannot be read whole.
+// whose symbol begins "Geocache"; their texts as the code page holds them, and chyba empty.
+// False with the message (file, line, reason) and no caches when it cannot be read whole. A
+// file that ends early gives the caches it closed before its end, chyba then saying where it
+// ended; with none closed, it is a file that cannot be read.
 bool NactiKese(const QString& soubor, QList<TKes>& kese, QString& chyba);
 // The same for bytes read from the file soubor.
 bool CtiKese(const QByteArray& bajty, const QString& soubor, QList<TKes>& kese, QString& chyba);

@@ -6,16 +6,18 @@
 
 #include "export/soubory/Kese.h"
 #include "export/soubory/TextyXml.h"
+#include "model/ChybaXml.h"
 #include "model/CtenarGpx.h"
-#include "model/CteniGps.h"
 #include "nazvy/Konstanty.h"
 #include "platform/CisloText.h"
+#include "platform/Cp1250.h"
 
 namespace {
 
 class TCtenarLoc {
  public:
-  explicit TCtenarLoc(const QByteArray& bajty) : xml_(bajty) {}
+  explicit TCtenarLoc(const QByteArray& bajty)
+      : bajty_(BezNedokoncenehoZnaku(bajty)), xml_(bajty_) {}
 
   bool Cti() {
     if (xml_.readNextStartElement()) {
@@ -26,11 +28,12 @@ class TCtenarLoc {
                             .arg(xml_.qualifiedName().toString()));
     }
     if (!xml_.hasError()) return true;
-    const bool vlastni = xml_.error() == QXmlStreamReader::CustomError;
-    chyba_ = {xml_.lineNumber(), vlastni ? 0 : xml_.columnNumber(), xml_.errorString()};
+    chyba_ = ChybaXml(xml_, bajty_);
     return false;
   }
   const TChybaGps& Chyba() const { return chyba_; }
+  // Cti gave false for a document that ended early; Kese holds the caches closed before.
+  bool Zkraceny() const { return JeZkraceny(xml_); }
 
   QList<TKes> Kese;
 
@@ -79,30 +82,42 @@ class TCtenarLoc {
     return !xml_.hasError();
   }
 
+  const QByteArray bajty_;
   QXmlStreamReader xml_;
   TChybaGps chyba_;
 };
 
-bool CtiLoc(const QByteArray& bajty, QList<TKes>& kese, TChybaGps& chyba) {
+// What a reader gave: the caches it closed, in file order, and for a file it could not read
+// whole, why and whether it ended early.
+struct TPrecteneKese {
+  QList<TKes> Kese;
+  bool Cely = true;
+  bool Zkraceny = false;
+  TChybaGps Chyba;
+};
+
+TPrecteneKese CtiLoc(const QByteArray& bajty) {
   TCtenarLoc ctenar(bajty);
-  if (!ctenar.Cti()) {
-    chyba = ctenar.Chyba();
-    return false;
-  }
-  kese = std::move(ctenar.Kese);
-  return true;
+  const bool cely = ctenar.Cti();
+  return {std::move(ctenar.Kese), cely, ctenar.Zkraceny(), ctenar.Chyba()};
 }
 
-bool CtiGpx(const QByteArray& bajty, QList<TKes>& kese, TChybaGps& chyba) {
+TPrecteneKese CtiGpx(const QByteArray& bajty) {
   TCtenarGpx ctenar(bajty);
-  if (!ctenar.Cti()) {
-    chyba = ctenar.Chyba();
-    return false;
-  }
+  TPrecteneKese p;
+  p.Cely = ctenar.Cti();
   for (const TBodGpx& bod : std::as_const(ctenar.Body))
     if (bod.Symbol.startsWith(QStringLiteral("Geocache")))
-      kese.append({bod.Jmeno, bod.Popis, OdkazZPopisu(bod.Popis), bod.Sirka, bod.Delka});
-  return true;
+      p.Kese.append({bod.Jmeno, bod.Popis, OdkazZPopisu(bod.Popis), bod.Sirka, bod.Delka});
+  p.Zkraceny = ctenar.Zkraceny();
+  p.Chyba = ctenar.Chyba();
+  return p;
+}
+
+// A cache's texts as the area's places hold them, in the code page: a text written back to a
+// file then reads as it was.
+void DoKodoveStranky(TKes& kes) {
+  for (QString* text : {&kes.Kod, &kes.Text, &kes.Odkaz}) *text = VCp1250(*text);
 }
 
 }  // namespace
@@ -119,14 +134,15 @@ QString OdkazZPopisu(const QString& popis) {
 }
 
 bool CtiKese(const QByteArray& bajty, const QString& soubor, QList<TKes>& kese, QString& chyba) {
-  QList<TKes> precteno;
-  TChybaGps c;
   const QByteArray xml = OpravHoleAmpersandy(bajty);
-  if (!(JeSouborLoc(soubor) ? CtiLoc(xml, precteno, c) : CtiGpx(xml, precteno, c))) {
-    chyba = ZpravaChybyGps(soubor, c);
+  TPrecteneKese p = JeSouborLoc(soubor) ? CtiLoc(xml) : CtiGpx(xml);
+  if (!p.Cely && (!p.Zkraceny || p.Kese.isEmpty())) {
+    chyba = ZpravaChybyGps(soubor, p.Chyba);
     return false;
   }
-  kese = std::move(precteno);
+  chyba = p.Cely ? QString() : ZpravaGpsZkraceny(soubor, p.Chyba);
+  for (TKes& kes : p.Kese) DoKodoveStranky(kes);
+  kese = std::move(p.Kese);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
@@ -239,6 +240,24 @@ TEST_F(TOknoKesi, AFileThatCannotBeReadSaysSoAndAddsNothing) {
   vybrany.clear();
   EXPECT_FALSE(okno.NactiKese());
   EXPECT_EQ(zpravy.Dotazy().size(), 2);
+}
+
+TEST_F(TOknoKesi, AFileCutShortAddsTheCachesItClosedAndSaysWhereItEnded) {
+  Oblast(-87.5, 35.5, -86.5, 36.5);
+  Zobraz();
+  QFile f(QStringLiteral(TEST_DATA_DIR "/gps/geocaching.loc"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray cely = f.readAll();
+  TScenarZprav zpravy(FZprava);
+  // Four of its nine caches stand whole before the cut.
+  ASSERT_TRUE(Nacti("geocaching.loc", cely.left(cely.size() / 2)));
+  EXPECT_EQ(Radky(), QStringList({"GCEBB", "GC1A37", "GC1C2B", "GC25A9"}));
+  EXPECT_EQ(Kese().size(), 4);
+  ASSERT_EQ(zpravy.Dotazy().size(), 1);
+  const TDotaz& d = zpravy.Dotazy()[0];
+  EXPECT_EQ(d.Titulek, T("Varování"));
+  for (const char* cast : {"geocaching.loc", "končí předčasně", "na řádku 1"})
+    EXPECT_TRUE(d.Text.contains(T(cast))) << d.Text.toStdString() << " lacks " << cast;
 }
 
 TEST_F(TOknoKesi, SavesTheAreasCachesByTheChosenFilterAndSaysWhenItCannot) {

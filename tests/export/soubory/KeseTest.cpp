@@ -224,10 +224,10 @@ TEST(Kese, AFileCutShortKeepsTheCachesItClosedAndSaysWhereItEnded) {
   struct Case {
     bool loc;
     double podil;  // of the file's bytes that stand before the cut
-    qsizetype kesi;
+    std::optional<qsizetype> kesi;
   } cases[] = {
-      {true, 0.3, 2},  {true, 0.5, 4},  {true, 0.7, 6},  {true, 0.99, 8},
-      {false, 0.3, 2}, {false, 0.5, 4}, {false, 0.7, 6}, {false, 0.99, 8},
+      {true, 0.3, 2},   {true, 0.5, 4},   {true, 0.7, 6},   {true, 0.99, 8},
+      {false, 0.3, {}}, {false, 0.5, {}}, {false, 0.7, {}}, {false, 0.99, {}},
   };
   TSouboryGps soubory;
   for (const Case& c : cases) {
@@ -239,15 +239,20 @@ TEST(Kese, AFileCutShortKeepsTheCachesItClosedAndSaysWhereItEnded) {
     ASSERT_TRUE(vse.ok) << nazev;
     const TCteni n = Cti(useknuty, jmeno);
     ASSERT_TRUE(n.ok) << nazev << ": " << n.chyba.toStdString();
-    ASSERT_EQ(n.kese.size(), c.kesi) << nazev;
-    EXPECT_EQ(n.kese, vse.kese.first(c.kesi)) << nazev;
-    for (const char* cast : {"končí předčasně", "na řádku 1"})
-      EXPECT_TRUE(n.chyba.contains(T(cast)))
-          << nazev << ": " << n.chyba.toStdString() << " lacks " << cast;
-    EXPECT_TRUE(n.chyba.contains(jmeno)) << nazev;
+    // The caches whose end tag stands before the cut, as the whole file gives them.
+    const QByteArray konec = c.loc ? "</waypoint>" : "</wpt>";
+    const qsizetype kesi = useknuty.count(konec);
+    if (c.kesi) {
+      EXPECT_EQ(kesi, *c.kesi) << nazev;
+    }
+    ASSERT_EQ(n.kese.size(), kesi) << nazev;
+    EXPECT_EQ(n.kese, vse.kese.first(kesi)) << nazev;
+    const QString radek = QString::fromUtf8("na řádku %1").arg(useknuty.count('\n') + 1);
+    for (const QString& cast : {T("končí předčasně"), radek, jmeno})
+      EXPECT_TRUE(n.chyba.contains(cast))
+          << nazev << ": " << n.chyba.toStdString() << " lacks " << cast.toStdString();
 
     // gpsbabel refuses a cut file whole; what it reads of the caches before the cut, closed.
-    const QByteArray konec = c.loc ? "</waypoint>" : "</wpt>";
     const QString uzavreny =
         soubory.Zapis(jmeno, useknuty.left(useknuty.lastIndexOf(konec) + konec.size()) +
                                  (c.loc ? "</loc>" : "</gpx>"));
@@ -255,8 +260,8 @@ TEST(Kese, AFileCutShortKeepsTheCachesItClosedAndSaysWhereItEnded) {
     const auto body =
         Gpsbabel(c.loc ? QStringLiteral("geo") : QStringLiteral("gpx"), uzavreny, spusten);
     if (!spusten) continue;
-    ASSERT_EQ(body.size(), c.kesi) << nazev;
-    for (qsizetype i = 0; i < c.kesi; ++i) EXPECT_EQ(std::get<0>(body[i]), n.kese[i].Kod) << nazev;
+    ASSERT_EQ(body.size(), kesi) << nazev;
+    for (qsizetype i = 0; i < kesi; ++i) EXPECT_EQ(std::get<0>(body[i]), n.kese[i].Kod) << nazev;
   }
 }
 
@@ -345,8 +350,11 @@ TEST(Kese, WrittenFilesHaveTheirLinesAndReadBackTheSameCachesAndBytes) {
     QList<TKes> cekane = Nepratelske;
     if (!loc)
       for (TKes& k : cekane) k.Odkaz = OdkazZPopisu(k.Text);
+    // What the code page lacks reads as "?".
+    cekane[0].Text.replace(T("Ёлка"), QStringLiteral("????"));
+    cekane[2].Kod.replace(T("Ω"), QStringLiteral("?"));
     EXPECT_EQ(precteno, cekane) << (loc ? "loc" : "gpx");
-    const QByteArray bajty = loc ? KeseDoLoc(Nepratelske) : KeseDoGpx(Nepratelske);
+    const QByteArray bajty = loc ? KeseDoLoc(cekane) : KeseDoGpx(cekane);
     EXPECT_EQ(loc ? KeseDoLoc(precteno) : KeseDoGpx(precteno), bajty);
 
     bool spusten = false;
