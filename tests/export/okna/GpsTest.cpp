@@ -11,6 +11,19 @@ namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
 
+// One message was shown, with this title and these texts in it.
+testing::AssertionResult JednaZprava(const TScenarZprav& zpravy, const char* titulek,
+                                     std::initializer_list<const char*> casti) {
+  if (zpravy.Dotazy().size() != 1)
+    return testing::AssertionFailure() << zpravy.Dotazy().size() << " messages";
+  const TDotaz& d = zpravy.Dotazy()[0];
+  if (d.Titulek != T(titulek)) return testing::AssertionFailure() << d.Titulek.toStdString();
+  for (const char* cast : casti)
+    if (!d.Text.contains(T(cast)))
+      return testing::AssertionFailure() << d.Text.toStdString() << " lacks " << cast;
+  return testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST_F(TOknoGps, StartsOnTheTracksPageWithOnlyTheOpenButtonEnabled) {
@@ -129,12 +142,8 @@ TEST_F(TOknoGps, FilesThatCannotBeReadAreNamedInOneMessageAndAddNothing) {
     }));
     EXPECT_EQ(Radky(okno.LVWpts), QStringList({"A"}));
     EXPECT_EQ(stat.Waypointy.size(), 1u);
-    ASSERT_EQ(zpravy.Dotazy().size(), 1);
-    const TDotaz& d = zpravy.Dotazy()[0];
-    EXPECT_EQ(d.Titulek, "Chyba");
-    for (const char* cast : {"spatne.gpx", "řádek 4", "1,5", "useknute.gpx"})
-      EXPECT_TRUE(d.Text.contains(T(cast))) << d.Text.toStdString() << " lacks " << cast;
-    EXPECT_FALSE(d.Text.contains(T("dobre.gpx")));
+    ASSERT_TRUE(JednaZprava(zpravy, "Chyba", {"spatne.gpx", "řádek 4", "1,5", "useknute.gpx"}));
+    EXPECT_FALSE(zpravy.Dotazy()[0].Text.contains(T("dobre.gpx")));
   }
   TScenarZprav zpravy(FZprava);
   EXPECT_FALSE(Nacti({{"neni.gpx", "OziExplorer Waypoint File Version 1.1\r\n"}}));
@@ -163,13 +172,10 @@ TEST_F(TOknoGps, AFileCutShortAddsTheRecordsItClosedAndSaysWhereItEnded) {
     EXPECT_EQ(okno.LVTracks->topLevelItemCount(), 0);
     EXPECT_EQ(stat.Waypointy.size(), 24u);
     EXPECT_EQ(stat.Stopy.size(), 1u);
-    ASSERT_EQ(zpravy.Dotazy().size(), 1);
-    const TDotaz& d = zpravy.Dotazy()[0];
-    EXPECT_EQ(d.Titulek, T("Varování"));
-    for (const char* cast : {"tpo-sample3.gpx", "končí předčasně", "na řádku 214"})
-      EXPECT_TRUE(d.Text.contains(T(cast))) << d.Text.toStdString() << " lacks " << cast;
+    ASSERT_TRUE(
+        JednaZprava(zpravy, "Varování", {"tpo-sample3.gpx", "končí předčasně", "na řádku 214"}));
     for (const char* cast : {"Nic nebylo přidáno", "dobre.gpx"})
-      EXPECT_FALSE(d.Text.contains(T(cast))) << d.Text.toStdString();
+      EXPECT_FALSE(zpravy.Dotazy()[0].Text.contains(T(cast))) << cast;
   }
   // Beside a file that cannot be read, both are told of in one message.
   TScenarZprav zpravy(FZprava);
@@ -178,11 +184,8 @@ TEST_F(TOknoGps, AFileCutShortAddsTheRecordsItClosedAndSaysWhereItEnded) {
       {"tpo-sample3.gpx", useknuty},
   }));
   EXPECT_EQ(stat.Waypointy.size(), 47u);
-  ASSERT_EQ(zpravy.Dotazy().size(), 1);
-  const TDotaz& d = zpravy.Dotazy()[0];
-  EXPECT_EQ(d.Titulek, "Chyba");
-  for (const char* cast : {"spatne.gpx", "1,5", "tpo-sample3.gpx", "na řádku 214"})
-    EXPECT_TRUE(d.Text.contains(T(cast))) << d.Text.toStdString() << " lacks " << cast;
+  EXPECT_TRUE(
+      JednaZprava(zpravy, "Chyba", {"spatne.gpx", "1,5", "tpo-sample3.gpx", "na řádku 214"}));
 }
 
 TEST_F(TOknoGps, ACancelledDialogOrAClosedAreaReadsNothing) {
