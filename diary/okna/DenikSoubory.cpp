@@ -34,11 +34,12 @@ void TFDenik::NastavTitulek() {
 void TFDenik::PovolExport() { MExport->setEnabled(LVVylety->topLevelItemCount() > 0); }
 
 void TFDenik::Otevri() {
+  // The trip shown goes with its list: its detail, its route and the commands on it.
+  LVVyletySelectItem(vybrany_, false);
   denik_ = std::make_unique<TDenik>();
   const TNacteni nacteni = denik_->Nacti(NazevDeniku);
   neuplny_ = nacteni.Stav == TNacteni::Castecne || nacteni.Stav == TNacteni::Necitelne;
   nacistZnovu_ = false;
-  vybrany_ = nullptr;
   NaplnSeznam(LVVylety, denik_->VyplnSeznam(), ILPocasiVetry);
   Serad();
   MUlozit->setEnabled(false);
@@ -61,11 +62,11 @@ void TFDenik::MOtevritClick() {
 
 void TFDenik::MNovyClick() {
   if (!DotazNaUlozeni()) return;
+  LVVyletySelectItem(vybrany_, false);
   denik_ = std::make_unique<TDenik>();
   NazevDeniku.clear();
   neuplny_ = false;
   nacistZnovu_ = false;
-  vybrany_ = nullptr;
   LVVylety->clear();
   IProfil->Bitmapa().fill(Qt::white);
   IProfil->update();
