@@ -365,6 +365,7 @@ TEST_F(OknoDeniku, ADiaryNotReadWholeIsShownWithItsMessageAndNeverWrittenOver) {
   for (const Case& c : cases) {
     const QString soubor = SlozkaDeniku() + QStringLiteral("castecny.dnk");
     QFile::remove(soubor);
+    QFile::remove(SlozkaDeniku() + QStringLiteral("opraveny.dnk"));
     QDir(SlozkaDeniku()).rmdir(QStringLiteral("castecny.dnk"));
     if (c.adresar) QDir(SlozkaDeniku()).mkdir(QStringLiteral("castecny.dnk"));
     else TSlozkaDeniku::Zapis(QStringLiteral("castecny.dnk"), c.obsah);
