@@ -106,7 +106,7 @@ TEST_F(OknoDeniku, SaveAsAndTheTableAskOnceBeforeReplacingTheFileWhoseNameIsWrit
 
 TEST_F(OknoDeniku, NothingIsAskedWhenNoFileOfTheWrittenNameIsThere) {
   TSlozkaDeniku::Zapis(QStringLiteral("jen"), Puvodni);
-  TScenarZprav zpravy(FZprava, {0, 0});
+  TScenarZprav zpravy(FZprava, {0});
   okno->DialogSouboru = [](bool) { return SlozkaDeniku() + QStringLiteral("jen"); };
   okno->DialogTabulky = [] { return SlozkaDeniku() + QStringLiteral("nova"); };
   Zobraz([&] {
