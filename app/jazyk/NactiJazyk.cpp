@@ -96,6 +96,7 @@ constexpr TKlicTextu<TTextyDenik> KliceDenik[] = {
     {"UlozitDenik", &TTextyDenik::UlozitDenik},
     {"OdstranitDenik", &TTextyDenik::OdstranitDenik},
     {"ExportUspesny", &TTextyDenik::ExportUspesny},
+    {"PrepsatSoubor", &TTextyDenik::PrepsatSoubor},
     {"FDenik", &TTextyDenik::FDenik},
 };
 

@@ -66,10 +66,12 @@ QLabel* Popisek(const char* jmeno, const char16_t* text, bool tucny, QWidget* ro
 QString VyberSouborDeniku(QWidget* okno, bool ulozit) {
   const QString slozka = QDir(SlozkaDeniku()).exists() ? SlozkaDeniku() : QString();
   const QString filtr = QString::fromUtf16(u"Deníky (*.dnk)");
-  return ulozit ? QFileDialog::getSaveFileName(okno, QString::fromUtf16(u"Uložit deník jako"),
-                                               slozka, filtr)
-                : QFileDialog::getOpenFileName(okno, QString::fromUtf16(u"Otevřít deník"),
-                                               slozka, filtr);
+  // The window asks before replacing the file, once the extension is added.
+  return ulozit
+             ? QFileDialog::getSaveFileName(okno, QString::fromUtf16(u"Uložit deník jako"), slozka,
+                                            filtr, nullptr, QFileDialog::DontConfirmOverwrite)
+             : QFileDialog::getOpenFileName(okno, QString::fromUtf16(u"Otevřít deník"), slozka,
+                                            filtr);
 }
 
 }  // namespace

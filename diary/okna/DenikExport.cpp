@@ -21,8 +21,10 @@
 namespace {
 
 QString VyberTabulku(QWidget* okno) {
+  // The window asks before replacing the file, once the extension is added.
   return QFileDialog::getSaveFileName(okno, QString::fromUtf16(u"Export deníku do tabulky"),
-                                      QString(), QStringLiteral("CSV soubor (*.csv)"));
+                                      QString(), QStringLiteral("CSV soubor (*.csv)"), nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
 }
 
 enum TSloupecTabulky { Datum, Nazev, Popis, Pocasi, Vitr };
@@ -49,6 +51,7 @@ void TFDenik::MExportCSVClick() {
   const QString zvoleny = DialogTabulky ? DialogTabulky() : QString();
   if (zvoleny.isEmpty()) return;
   const QString soubor = SPriponou(zvoleny, u".csv");
+  if (!SmiNahradit(soubor)) return;
   QList<int> sloupce;
   QStringList hlavicka;
   for (int i = 0; i < LVVylety->columnCount(); ++i)

@@ -3,13 +3,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTreeWidget>
 
 #include "diary/okna/Denik.h"
 #include "diary/okna/RadkySeznamu.h"
+#include "diary/soubory/CteniZaznamu.h"
 #include "komponenty/PlochaObrazu.h"
+#include "model/Texty.h"
 #include "model/Zprava.h"
 
 namespace {
@@ -34,11 +37,12 @@ void TFDenik::NastavTitulek() {
 void TFDenik::PovolExport() { MExport->setEnabled(LVVylety->topLevelItemCount() > 0); }
 
 void TFDenik::Otevri() {
+  // The trip shown goes with its list: its detail, its route and the commands on it.
+  LVVyletySelectItem(vybrany_, false);
   denik_ = std::make_unique<TDenik>();
   const TNacteni nacteni = denik_->Nacti(NazevDeniku);
   neuplny_ = nacteni.Stav == TNacteni::Castecne || nacteni.Stav == TNacteni::Necitelne;
   nacistZnovu_ = false;
-  vybrany_ = nullptr;
   NaplnSeznam(LVVylety, denik_->VyplnSeznam(), ILPocasiVetry);
   Serad();
   MUlozit->setEnabled(false);
@@ -61,11 +65,11 @@ void TFDenik::MOtevritClick() {
 
 void TFDenik::MNovyClick() {
   if (!DotazNaUlozeni()) return;
+  LVVyletySelectItem(vybrany_, false);
   denik_ = std::make_unique<TDenik>();
   NazevDeniku.clear();
   neuplny_ = false;
   nacistZnovu_ = false;
-  vybrany_ = nullptr;
   LVVylety->clear();
   IProfil->Bitmapa().fill(Qt::white);
   IProfil->update();
@@ -74,15 +78,28 @@ void TFDenik::MNovyClick() {
   NastavTitulek();
 }
 
+bool TFDenik::Chraneny(const QString& soubor) {
+  if (!neuplny_ || !StejnySoubor(soubor, NazevDeniku)) return false;
+  FZprava.Zobraz(ZpravaNeprepisu(NazevDeniku), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
+  return true;
+}
+
 bool TFDenik::Zapis(const QString& soubor) {
-  if (neuplny_ && soubor == NazevDeniku) {
-    FZprava.Zobraz(ZpravaNeprepisu(soubor), TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
-    return false;
-  }
+  if (Chraneny(soubor)) return false;
   QString chyba;
   if (denik_->Uloz(soubor, chyba)) return true;
   FZprava.Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::TlacitkaOK);
   return false;
+}
+
+// The save dialogs leave this question to the window: they would ask about the name as typed,
+// before its extension is added.
+bool TFDenik::SmiNahradit(const QString& soubor) {
+  const QFileInfo info(soubor);
+  if (!info.exists() || info.isDir()) return true;
+  const QString otazka =
+      NahradPrvni(Texty.PrepsatSoubor, QStringLiteral("#"), QDir::toNativeSeparators(soubor));
+  return FZprava.Zobraz(otazka, TFZprava::IkonaDotaz, TFZprava::TlacitkaAnoNe) == TFZprava::Ano;
 }
 
 void TFDenik::MUlozitClick() {
@@ -98,7 +115,8 @@ bool TFDenik::UlozJako() {
   const QString zvoleny = DialogSouboru(true);
   if (zvoleny.isEmpty()) return false;
   const QString soubor = SPriponou(zvoleny);
-  // A diary not read whole may well be saved elsewhere; over its own file it is refused.
+  // A diary not read whole may well be saved elsewhere; over its own file it is refused unasked.
+  if (Chraneny(soubor) || !SmiNahradit(soubor)) return false;
   if (!Zapis(soubor)) return false;
   NazevDeniku = soubor;
   neuplny_ = false;

@@ -90,6 +90,8 @@ class TFServis : public QDialog {
   void ZobrazSoucty();
   // The log replaced by an empty, unnamed one.
   void Vyprazdni();
+  // The file is the log's own, which was not read whole: shown, and true.
+  bool Chraneny(const QString& soubor);
   // Writes the log to its file; a failure, or a file not read whole, is shown.
   bool Zapis();
   void VyberPolozku(const QString& nazev);

@@ -13,6 +13,7 @@
 
 #include "diary/okna/Servis.h"
 #include "diary/okna/Ulozit.h"
+#include "diary/soubory/CteniZaznamu.h"
 #include "komponenty/Komponenty.h"
 #include "model/Slozky.h"
 #include "model/Texty.h"
@@ -74,11 +75,14 @@ void TFServis::VyberPolozku(const QString& nazev) {
       nazev.isEmpty() ? -1 : CServisy->findText(nazev, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
+bool TFServis::Chraneny(const QString& soubor) {
+  if (!neuplny_ || !StejnySoubor(soubor, Soubor())) return false;
+  Chyba(ZpravaNeprepisu(Soubor()));
+  return true;
+}
+
 bool TFServis::Zapis() {
-  if (neuplny_) {
-    Chyba(ZpravaNeprepisu(Soubor()));
-    return false;
-  }
+  if (Chraneny(Soubor())) return false;
   QString chyba;
   if (AktualniServis->Uloz(Soubor(), chyba)) return true;
   Chyba(chyba);
@@ -131,6 +135,8 @@ bool TFServis::UlozJako() {
     return false;
   }
   const QString soubor = SlozkaDeniku() + nazev + Pripona;
+  // Over the log's own file read in part, even under another name of it, nothing is asked.
+  if (Chraneny(soubor)) return false;
   const QFileInfo info(soubor);
   if ((info.exists() || info.isSymLink()) &&
       FZprava.Zobraz(Nahrad(Texty.PrepsatServis, nazev), TFZprava::IkonaDotaz,

@@ -261,7 +261,7 @@ bool TFVylet::Proved(int rezim, const THlavicky* hlavicky, TVylet& vylet,
   // A value outside the names table (written by another tool) shows no item and stays.
   CPocasi->setCurrentIndex(vylet.Pocasi >= 0 && vylet.Pocasi < CPocasi->count() ? vylet.Pocasi : -1);
   ESoubor->setText(vylet.SouborTrasy);
-  MPoznamka->setPlainText(vylet.Text);
+  MPoznamka->NastavText(vylet.Text);
   EOd->setText(CasNaText(vylet.Od));
   EDo->setText(CasNaText(vylet.Do));
   ECas->setText(CasNaText(vylet.CistyCas));
@@ -319,7 +319,7 @@ void TFVylet::Zkopiruj(TVylet& vylet) {
     vylet.IdTrasy = -1;
   }
   vylet.SouborTrasy = ESoubor->text();
-  vylet.Text = MPoznamka->toPlainText();
+  vylet.Text = MPoznamka->Text();
   vylet.Od = cas(EOd);
   vylet.Do = cas(EDo);
   if (CVitr->currentIndex() >= 0) vylet.Vitr = CVitr->currentIndex();

@@ -19,12 +19,12 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class THlavicky;
 class THlavickyTras;
+class TPopis;
 class TSkupinaPolozek;
 class TVylet;
 
@@ -75,7 +75,7 @@ class TFVylet : public QDialog {
   QLineEdit* EDo;
   QComboBox* CPocasi;
   QComboBox* CVitr;
-  QPlainTextEdit* MPoznamka;
+  TPopis* MPoznamka;
   QGroupBox* GBTachometr;
   QLineEdit* EDelka;
   QLineEdit* EAVS;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "model/ZpravySouboru.h"
 
@@ -32,6 +34,16 @@ QString ZpravaNeprepisu(const QString& soubor) {
              "Soubor „%1“ nebyl načten celý. Aby se záznamy, které se nenačetly, neztratily, "
              "soubor se nepřepíše; uložte jej pod jiným názvem.")
       .arg(QDir::toNativeSeparators(soubor));
+}
+
+bool StejnySoubor(const QString& a, const QString& b) {
+  if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+      QDir::cleanPath(QFileInfo(b).absoluteFilePath()))
+    return true;
+  // The device and the inode: symbolic and hard links alike; false when either is not there.
+  std::error_code chyba;
+  return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
+                                     QFile::encodeName(b).toStdString(), chyba);
 }
 
 void ZapisPoleZaznamu(quint8 tag, QStringView text, quint8 ridici, QByteArray& soubor) {

@@ -31,6 +31,9 @@ TNacteni CtiSoubor(const QString& soubor, QByteArray& data);
 QString ZpravaCteniZaznamu(const QString& soubor, const TChybaCteni& chyba);
 // A file not read whole is not written over, so that the records it still holds are not lost.
 QString ZpravaNeprepisu(const QString& soubor);
+// Whether the two names lead to one file: the same path however it is spelled, or one file
+// reached through links.
+bool StejnySoubor(const QString& a, const QString& b);
 
 // One field appended: the tag, the text without the two control bytes, the control byte.
 void ZapisPoleZaznamu(quint8 tag, QStringView text, quint8 ridici, QByteArray& soubor);

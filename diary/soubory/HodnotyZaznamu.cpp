@@ -24,6 +24,25 @@ bool Casti(QStringView text, QChar oddelovac, int nejvic, QList<int>& casti) {
   return true;
 }
 
+// This year is asked for only when a year has two digits: the clock stays out of reading a file
+// of four-digit years.
+template <class FLetos>
+bool Den(QStringView text, QDate& den, FLetos letos) {
+  text = text.trimmed();
+  QList<int> casti;
+  if (!Casti(text, u'.', 4, casti) || casti.size() != 3) return false;
+  int rok = casti[2];
+  if (text.sliced(text.lastIndexOf(u'.') + 1).size() == 2) {
+    const int od = letos() - 50;
+    rok += od - od % 100;
+    if (rok < od) rok += 100;
+  }
+  const QDate d(rok, casti[1], casti[0]);
+  if (rok == 0 || !d.isValid()) return false;
+  den = d;
+  return true;
+}
+
 }  // namespace
 
 // Formatted without QString::arg, which took a tenth of the time of writing a diary.
@@ -34,12 +53,11 @@ QString DenNaText(const QDate& den) {
 }
 
 bool TextNaDen(QStringView text, QDate& den) {
-  QList<int> casti;
-  if (!Casti(text, u'.', 4, casti) || casti.size() != 3 || casti[2] == 0) return false;
-  const QDate d(casti[2], casti[1], casti[0]);
-  if (!d.isValid()) return false;
-  den = d;
-  return true;
+  return Den(text, den, [] { return QDate::currentDate().year(); });
+}
+
+bool TextNaDen(QStringView text, QDate& den, int letos) {
+  return Den(text, den, [letos] { return letos; });
 }
 
 QString DenRadku(const QDate& den) { return den.toString(QStringLiteral("dd.MM.yyyy")); }

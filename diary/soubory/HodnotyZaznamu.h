@@ -10,8 +10,11 @@
 
 // "5.3.2008": day and month without leading zeros, the year in four digits.
 QString DenNaText(const QDate& den);
-// Day, month and year separated by "."; false for anything that is not a valid day.
+// Day, month and year separated by ".", blanks around them ignored; a year of two digits falls in
+// the hundred years that begin 50 years before this year. False for anything not a valid day.
 bool TextNaDen(QStringView text, QDate& den);
+// The same, the two-digit years counted from the year given as this year.
+bool TextNaDen(QStringView text, QDate& den, int letos);
 // "05.03.2008", as the lists show a day.
 QString DenRadku(const QDate& den);
 

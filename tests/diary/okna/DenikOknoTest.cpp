@@ -263,6 +263,50 @@ TEST_F(OknoDeniku, ATripsRouteShowsAfterTheSelectionRestsAndAnAreaIsReadOncePerM
   EXPECT_EQ(zpravy.Dotazy()[0].Text, okno->Texty.TrasaOdstranena);
 }
 
+TEST_F(OknoDeniku, NewAndOpenForgetTheSelectedTripsDetailRouteAndCommands) {
+  struct Case {
+    const char* nazev;
+    std::function<void(TFDenik&)> prikaz;
+  } cases[] = {
+      {"New", [](TFDenik& o) { o.MNovyClick(); }},
+      {"Open of another diary",
+       [](TFDenik& o) {
+         o.DialogSouboru = [](bool) { return SlozkaDeniku() + QStringLiteral("jiny"); };
+         o.MOtevritClick();
+       }},
+      {"Open of the same diary",
+       [](TFDenik& o) {
+         o.DialogSouboru = [](bool) { return SlozkaDeniku() + QStringLiteral("d.dnk"); };
+         o.MOtevritClick();
+       }},
+  };
+  // The selected trip's route shown, or still to be loaded when the command comes.
+  for (const Case& c : cases)
+    for (const bool cekajici : {false, true}) {
+      UlozDenik();
+      TScenarZprav zpravy(FZprava);
+      Zobraz([&] {
+        Vyber("Okruh");
+        okno->TimerTimer();
+        ASSERT_GT(okno->LVStatistika->topLevelItemCount(), 0) << c.nazev;
+        if (cekajici) Vyber("Dalsi");
+        ASSERT_TRUE(okno->LNazev->isVisible()) << c.nazev;
+        c.prikaz(*okno);
+        for (QLabel* l : okno->findChildren<QLabel*>())
+          EXPECT_FALSE(l->isVisible()) << c.nazev << " " << l->objectName().toStdString();
+        for (QAction* a : {okno->MUpravit, okno->MSmazat}) EXPECT_FALSE(a->isEnabled()) << c.nazev;
+        for (QToolButton* b : {okno->BUpravit, okno->BSmazat})
+          EXPECT_FALSE(b->isEnabled()) << c.nazev;
+        EXPECT_EQ(okno->LVItinerar->topLevelItemCount(), 0) << c.nazev;
+        EXPECT_EQ(okno->LVStatistika->topLevelItemCount(), 0) << c.nazev;
+        EXPECT_FALSE(okno->Timer->isActive()) << c.nazev;
+        EXPECT_TRUE(okno->LVVylety->selectedItems().isEmpty()) << c.nazev;
+      });
+      EXPECT_TRUE(zpravy.Dotazy().isEmpty()) << c.nazev;
+      okno = std::make_unique<TFDenik>();
+    }
+}
+
 TEST_F(OknoDeniku, AMapThatIsNotInstalledIsReportedOnce) {
   TDenik d;
   d.Pridej(Vylet("Ztracena", QDate(2008, 3, 5), 999, 1));
@@ -321,6 +365,7 @@ TEST_F(OknoDeniku, ADiaryNotReadWholeIsShownWithItsMessageAndNeverWrittenOver) {
   for (const Case& c : cases) {
     const QString soubor = SlozkaDeniku() + QStringLiteral("castecny.dnk");
     QFile::remove(soubor);
+    QFile::remove(SlozkaDeniku() + QStringLiteral("opraveny.dnk"));
     QDir(SlozkaDeniku()).rmdir(QStringLiteral("castecny.dnk"));
     if (c.adresar) QDir(SlozkaDeniku()).mkdir(QStringLiteral("castecny.dnk"));
     else TSlozkaDeniku::Zapis(QStringLiteral("castecny.dnk"), c.obsah);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <filesystem>
+
 #include "diary/okna/Ulozit.h"
 #include "diary/okna/Zaznam.h"
 #include "model/ScenarZprav.h"
@@ -236,6 +238,33 @@ TEST_F(OknoServisu, ALogReadInPartIsShownWithItsMessageAndNeverWrittenOver) {
   EXPECT_TRUE(zpravy.Dotazy()[0].Text.contains(U("pozici")));
   EXPECT_EQ(TSlozkaDeniku::Obsah(QStringLiteral("a.svs")), useknuty);
   EXPECT_EQ(TSlozkaDeniku::Obsah(QStringLiteral("opraveny.svs")), okno.Servis().Obsah());
+}
+
+TEST_F(OknoServisu, ALogReadInPartIsNotSavedAsOverItsOwnFileUnderAnyOfItsNames) {
+  const QByteArray useknuty = LogA + QByteArray(1, '\0') + "6.3.2010\x02\x01Use";
+  TSlozkaDeniku::Zapis(QStringLiteral("a.svs"), useknuty);
+  const QString vlastni = SlozkaDeniku() + QStringLiteral("a.svs");
+  ASSERT_TRUE(QFile::link(vlastni, SlozkaDeniku() + QStringLiteral("odkaz.svs")));
+  std::filesystem::create_hard_link(
+      QFile::encodeName(vlastni).toStdString(),
+      QFile::encodeName(SlozkaDeniku() + QStringLiteral("pevny.svs")).toStdString());
+  for (const char* nazev : {"a", "odkaz", "pevny"}) {
+    SCOPED_TRACE(nazev);
+    okno.NazevServisu = QStringLiteral("a.svs");
+    TScenarZprav zpravy(FZprava, {0, TFZprava::Ano, TFZprava::Ano});
+    Zobraz([&] {
+      ASSERT_TRUE(okno.Neuplny());
+      Pridej("Nove", "7");
+      Pojmenuj(nazev);
+      EXPECT_FALSE(okno.UlozJako());
+      EXPECT_EQ(okno.NazevServisu, QStringLiteral("a.svs"));
+      EXPECT_EQ(okno.CServisy->currentText(), QStringLiteral("a"));
+    });
+    EXPECT_EQ(TSlozkaDeniku::Obsah(QStringLiteral("a.svs")), useknuty);
+    ASSERT_EQ(zpravy.Dotazy().size(), 2);
+    EXPECT_TRUE(zpravy.Dotazy()[1].Text.contains(U("nepřepíše")));
+    EXPECT_TRUE(zpravy.Dotazy()[1].Text.contains(QStringLiteral("a.svs")));
+  }
 }
 
 TEST_F(OknoServisu, AFolderNamedLikeALogIsListedUnreadableAndItsRemovalFails) {

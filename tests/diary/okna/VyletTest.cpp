@@ -1,9 +1,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "diary/okna/Popis.h"
 #include "diary/soubory/HodnotyZaznamu.h"
 #include "model/Cisla.h"
 #include "model/HlavickaOblasti.h"
@@ -190,6 +192,43 @@ TEST_F(DialogVyletu, ViewingReturnsOkAndChangesNothing) {
     FVylet->BOK->click();
   }));
   EXPECT_EQ(v.Jmeno, U("Jen pohled"));
+}
+
+TEST_F(DialogVyletu, AnUntouchedDescriptionStaysByteForByteAndAnEditedOneBreaksLinesWithCrLf) {
+  struct Case {
+    const char* nazev;
+    const char* popis;
+    std::function<void(QPlainTextEdit*)> uprav;
+    const char* ulozeny;
+  } cases[] = {
+      {"CR LF untouched", "prvni\r\ndruhy", {}, "prvni\r\ndruhy"},
+      {"mixed breaks untouched", "prvni\r\ndruhy\nposledni", {}, "prvni\r\ndruhy\nposledni"},
+      {"LF untouched", "prvni\ndruhy", {}, "prvni\ndruhy"},
+      {"typed at the end", "prvni\r\ndruhy\nposledni",
+       [](QPlainTextEdit* m) {
+         m->moveCursor(QTextCursor::End);
+         Pis(m, QStringLiteral("!"));
+       },
+       "prvni\r\ndruhy\r\nposledni!"},
+      {"a line broken with Ctrl+Enter", "prvni",
+       [](QPlainTextEdit* m) {
+         m->moveCursor(QTextCursor::End);
+         QKeyEvent stisk(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+         QApplication::sendEvent(m, &stisk);
+         Pis(m, QStringLiteral("druhy"));
+       },
+       "prvni\r\ndruhy"},
+  };
+  for (const Case& c : cases) {
+    TVylet v;
+    v.Text = U(c.popis);
+    EXPECT_TRUE(Proved(TFVylet::RezimUprava, v, [&] {
+      FVylet->RBTrasaNe->setChecked(true);
+      if (c.uprav) c.uprav(FVylet->MPoznamka);
+      FVylet->BOK->click();
+    })) << c.nazev;
+    EXPECT_EQ(v.Text.Hodnota().toStdString(), std::string(c.ulozeny)) << c.nazev;
+  }
 }
 
 TEST_F(DialogVyletu, KeysOfTheNumberEditsAndTheListsTypeAhead) {

@@ -59,3 +59,49 @@ TEST(HodnotyZaznamu, DaysHaveTheFileFormAndTheListForm) {
     EXPECT_EQ(den, c.den) << c.text;
   }
 }
+
+TEST(HodnotyZaznamu, BlanksAroundADayAreIgnoredAndTwoDigitYearsFallInTheHundredYearsFromFiftyBack) {
+  struct Case {
+    const char* text;
+    int letos;
+    QDate den;
+  } cases[] = {
+      {" 5.3.2008", 2026, QDate(2008, 3, 5)},
+      {"5.3.2008  ", 2026, QDate(2008, 3, 5)},
+      {"\t5.3.2008 ", 2026, QDate(2008, 3, 5)},
+      {"5.3.08", 2026, QDate(2008, 3, 5)},
+      {"5.3.95", 2026, QDate(1995, 3, 5)},
+      {"5.3.75", 2026, QDate(2075, 3, 5)},
+      {"5.3.76", 2026, QDate(1976, 3, 5)},
+      {" 1.1.00 ", 2026, QDate(2000, 1, 1)},
+      {"5.3.08", 2070, QDate(2108, 3, 5)},
+      {"5.3.20", 2070, QDate(2020, 3, 5)},
+      {"5.3.19", 2070, QDate(2119, 3, 5)},
+      {"5.3.50", 2000, QDate(1950, 3, 5)},
+      {"5.3.49", 2000, QDate(2049, 3, 5)},
+      // The hundred years taken decide whether a 29 February is a day.
+      {"29.2.00", 2026, QDate(2000, 2, 29)},
+      {"29.2.00", 2170, QDate()},
+      // A year of three or four digits is the year as written.
+      {"5.3.0008", 2026, QDate(8, 3, 5)},
+      {"5.3.812", 2026, QDate(812, 3, 5)},
+      {"", 2026, QDate()},
+      {"  ", 2026, QDate()},
+  };
+  for (const Case& c : cases) {
+    QDate den;
+    EXPECT_EQ(TextNaDen(QString::fromLatin1(c.text), den, c.letos), c.den.isValid())
+        << c.text << " in " << c.letos;
+    EXPECT_EQ(den, c.den) << c.text << " in " << c.letos;
+  }
+}
+
+TEST(HodnotyZaznamu, TwoDigitYearsAreCountedFromThisYearOfTheClock) {
+  const int letos = QDate::currentDate().year();
+  for (const int rok : {letos - 50, letos - 1, letos, letos + 49}) {
+    const QString text = QStringLiteral("5.3.%1").arg(rok % 100, 2, 10, QLatin1Char('0'));
+    QDate den;
+    EXPECT_TRUE(TextNaDen(text, den)) << text.toStdString();
+    EXPECT_EQ(den, QDate(rok, 3, 5)) << text.toStdString();
+  }
+}
