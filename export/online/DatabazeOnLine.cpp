@@ -152,6 +152,13 @@ bool TDatabazeOnLine::Pripoj(const TPristupOnLine& pristup, QString& chyba) {
     return false;
   }
   mysql_options(spojeni_, MYSQL_SET_CHARSET_NAME, "cp1250");
+  // Without a limit of its own the connection waits for the server's greeting for ever.
+  const unsigned limitPripojeni = unsigned(limitPripojeni_.count());
+  mysql_options(spojeni_, MYSQL_OPT_CONNECT_TIMEOUT, &limitPripojeni);
+  // Over the network always: the client would take "localhost" for its local socket and pass
+  // the port by, reaching whatever server listens there.
+  const unsigned protokol = MYSQL_PROTOCOL_TCP;
+  mysql_options(spojeni_, MYSQL_OPT_PROTOCOL, &protokol);
   mysql_options(spojeni_, MYSQL_OPT_READ_TIMEOUT, &CasovyLimit);
   mysql_options(spojeni_, MYSQL_OPT_WRITE_TIMEOUT, &CasovyLimit);
   // No file of the machine's client settings may redirect the connection.

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 #include "export/online/Pristup.h"
@@ -14,7 +15,9 @@ struct st_mysql;
 
 class TDatabazeOnLine {
  public:
-  TDatabazeOnLine() = default;
+  // A host that takes the connection but does not answer within the limit counts as refusing it.
+  explicit TDatabazeOnLine(std::chrono::seconds limitPripojeni = std::chrono::seconds(10))
+      : limitPripojeni_(limitPripojeni) {}
   ~TDatabazeOnLine();
   TDatabazeOnLine(const TDatabazeOnLine&) = delete;
   TDatabazeOnLine& operator=(const TDatabazeOnLine&) = delete;
@@ -37,6 +40,7 @@ class TDatabazeOnLine {
   bool Chyba(const QString& zprava, QString& chyba) const;
   bool Chyba(QString& chyba) const;
 
+  std::chrono::seconds limitPripojeni_;
   st_mysql* spojeni_ = nullptr;
   TPristupOnLine pristup_;
 };
