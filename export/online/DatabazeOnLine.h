@@ -26,7 +26,13 @@ class TDatabazeOnLine {
   bool Pripoj(const TPristupOnLine& pristup, QString& chyba);
   // Each table must exist in a transactional engine, or a rollback would keep its rows.
   bool OverTabulky(const QStringList& tabulky, QString& chyba);
-  bool Potvrd(QString& chyba);
+  // Nezname when the connection went while the commit was under way: the server may have carried
+  // it out or not.
+  enum class TPotvrzeni { Potvrzeno, Odmitnuto, Nezname };
+  TPotvrzeni Potvrd(QString& chyba);
+  // Whether a route row names the map picture: after a commit of unknown outcome, looked up on a
+  // new connection, whether the route went in.
+  bool NajdiTrasu(const QString& souborMapy, bool& nalezena, QString& chyba);
   // Whatever the transaction sent is dropped; nothing to report when that fails too.
   void Vrat();
   bool VlozTrasu(const TRadekTrasyOnLine& radek, qint64& klic, QString& chyba);

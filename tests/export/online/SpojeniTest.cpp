@@ -64,7 +64,7 @@ TEST(SpojeniOnLine, LocalhostWithAPortIsReachedOnThatPort) {
   qint64 klic = 0;
   ASSERT_TRUE(databaze.VlozTrasu({U("přes localhost"), {}, 1, 0, 0, "m.jpg", "p.jpg"}, klic, chyba))
       << chyba.toStdString();
-  ASSERT_TRUE(databaze.Potvrd(chyba)) << chyba.toStdString();
+  ASSERT_EQ(databaze.Potvrd(chyba), TDatabazeOnLine::TPotvrzeni::Potvrzeno) << chyba.toStdString();
   EXPECT_EQ(servery->Radky(QStringLiteral("SELECT `nazev` FROM `trasa`")),
             QList<QStringList>({{U("přes localhost")}}));
   servery->Vyprazdni();
