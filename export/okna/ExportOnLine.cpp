@@ -32,18 +32,18 @@ QString Nahrano(int tras, int vyletu) {
 bool TrasaUlozena(TDatabazeOnLine& databaze, const TPristupOnLine& pristup, const QString& mapa) {
   QString chyba;
   bool nalezena = false;
-  return databaze.Pripoj(pristup, chyba) && databaze.NajdiTrasu(mapa, nalezena, chyba) &&
-         nalezena;
+  return databaze.Pripoj(pristup, chyba) && databaze.NajdiTrasu(mapa, nalezena, chyba) && nalezena;
 }
 
 QString NeznamyVysledek(const QStringList& obrazky) {
-  if (obrazky.isEmpty())
-    return T("Spojení s databází se přerušilo při potvrzení: není známo, zda on-line deník výlet "
-             "uložil.");
-  return T("Spojení s databází se přerušilo při potvrzení: není známo, zda on-line deník trasu "
-           "uložil. Její obrázky zůstaly na FTP serveru: %1. Před dalším nahráním ověřte, zda "
-           "v deníku trasa s těmito obrázky není.")
-      .arg(obrazky.join(QStringLiteral(", ")));
+  QString zprava = T("Spojení s databází se přerušilo při potvrzení: není známo, zda on-line "
+                     "deník %1 uložil.")
+                       .arg(obrazky.isEmpty() ? T("výlet") : T("trasu"));
+  if (!obrazky.isEmpty())
+    zprava += T(" Její obrázky zůstaly na FTP serveru: %1. Před dalším nahráním ověřte, zda "
+                "v deníku trasa s těmito obrázky není.")
+                  .arg(obrazky.join(QStringLiteral(", ")));
+  return zprava;
 }
 
 // The pictures of a unit that did not go up deleted again; those that may have stayed.

@@ -498,25 +498,41 @@ TEST_F(NahraniOnLine, ACommitWhoseReplyIsLostIsLookedUpAndTheDiaryGoesOn) {
 }
 
 TEST_F(NahraniOnLine, ACommitOfUnknownOutcomeKeepsThePicturesAndNamesThem) {
-  // The go-between takes no second connection: the route cannot be looked up.
-  TProstrednik prostrednik;
-  QString chyba;
-  ASSERT_TRUE(prostrednik.Spust(servery->Pristup.DbPort, TProstrednik::PoPotvrzeni, true, chyba))
-      << chyba.toStdString();
-  TPristupOnLine p = servery->Pristup;
-  p.DbPort = prostrednik.Port;
-  ASSERT_TRUE(PouzijPristup(soubor, p));
-  EXPECT_FALSE(Nahraj(&t.Trasa, nullptr));
-  ASSERT_EQ(dotazy.size(), 1);
-  // The server did commit: the route is whole, and so must be the pictures it names.
-  const auto trasy = Radky("SELECT `soubor_mapy`, `soubor_profilu` FROM `trasa`");
-  ASSERT_EQ(trasy.size(), 1);
-  EXPECT_EQ(Pocet("itinerar"), 3);
-  EXPECT_EQ(Obrazky(), trasy[0]);
-  EXPECT_TRUE(Zprava().contains(U("není známo"))) << Zprava().toStdString();
-  for (const QString& obrazek : trasy[0])
-    EXPECT_TRUE(Zprava().contains(obrazek)) << Zprava().toStdString();
-  EXPECT_FALSE(Zprava().contains(servery->Pristup.DbHeslo));
+  const struct {
+    const char* nazev;
+    bool sVyletem;
+    const char* co;
+  } cases[] = {
+      {"the route alone", false, "trasu"},
+      {"a trip without a route", true, "výlet"},
+  };
+  for (const auto& c : cases) {
+    servery->Vyprazdni();
+    // The go-between takes no second connection: the route cannot be looked up.
+    TProstrednik prostrednik;
+    QString chyba;
+    ASSERT_TRUE(prostrednik.Spust(servery->Pristup.DbPort, TProstrednik::PoPotvrzeni, true, chyba))
+        << chyba.toStdString();
+    TPristupOnLine p = servery->Pristup;
+    p.DbPort = prostrednik.Port;
+    ASSERT_TRUE(PouzijPristup(soubor, p));
+    TDenikTestu denik;
+    denik.Vylety = {{NovyVylet("pěšky", QDate(2008, 3, 5), 0), nullptr}};
+    EXPECT_FALSE(c.sVyletem ? Nahraj(nullptr, &denik) : Nahraj(&t.Trasa, nullptr)) << c.nazev;
+    ASSERT_EQ(dotazy.size(), 1) << c.nazev;
+    EXPECT_TRUE(Zprava().contains(U("není známo, zda on-line deník ") + U(c.co)))
+        << c.nazev << ": " << Zprava().toStdString();
+    EXPECT_FALSE(Zprava().contains(servery->Pristup.DbHeslo)) << c.nazev;
+    // The server did commit: the rows are whole, and so must be the pictures they name.
+    EXPECT_EQ(Pocet("vylet"), c.sVyletem ? 1 : 0) << c.nazev;
+    const auto trasy = Radky("SELECT `soubor_mapy`, `soubor_profilu` FROM `trasa`");
+    ASSERT_EQ(trasy.size(), c.sVyletem ? 0 : 1) << c.nazev;
+    if (c.sVyletem) continue;
+    EXPECT_EQ(Pocet("itinerar"), 3);
+    EXPECT_EQ(Obrazky(), trasy[0]);
+    for (const QString& obrazek : trasy[0])
+      EXPECT_TRUE(Zprava().contains(obrazek)) << Zprava().toStdString();
+  }
 }
 
 TEST_F(NahraniOnLine, AnFtpServerGoneAfterTheMapNamesThePictureLeftOnIt) {

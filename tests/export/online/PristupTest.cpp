@@ -125,8 +125,7 @@ TEST(PristupOnLine, MessagesKeepTheirWordsAndLoseOnlyTheSecrets) {
   for (const auto& c : cases) {
     TPristupOnLine p = Uplny();
     p.DbHeslo = U(c.heslo);
-    EXPECT_EQ(BezPristupu(U(c.zprava), p).toStdString(), c.cekano ? c.cekano : c.zprava)
-        << c.nazev;
+    EXPECT_EQ(BezPristupu(U(c.zprava), p).toStdString(), c.cekano ? c.cekano : c.zprava) << c.nazev;
   }
 }
 
