@@ -54,7 +54,9 @@ class TFExport : public QDialog {
   // Every trip of the diary, each with its route, or else the route alone, to the on-line
   // diary. Each route goes whole with its trip or not at all: its rows are committed only after
   // its pictures are up and its trip row is in. False, with the reason and what went up before
-  // it, on the first failure; that unit's rows are rolled back and its pictures deleted.
+  // it, on the first failure; that unit's rows are rolled back and its pictures deleted, or
+  // named where they could not be. A commit whose reply was lost is looked up after
+  // reconnecting; when its outcome stays unknown, the pictures stay and are named.
   bool NahrajDenik(QString& chyba);
   // The form's route: its route row, its itinerary rows and its two pictures, drawn into the
   // folder and uploaded; klic is the route row's key, nahrane the pictures sent or begun.

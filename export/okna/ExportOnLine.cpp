@@ -27,6 +27,38 @@ QString Nahrano(int tras, int vyletu) {
       .arg(vyletu);
 }
 
+// After a commit whose outcome the connection took with it: whether the route's row is there,
+// looked up on a new connection by its map's name, which no other route has.
+bool TrasaUlozena(TDatabazeOnLine& databaze, const TPristupOnLine& pristup, const QString& mapa) {
+  QString chyba;
+  bool nalezena = false;
+  return databaze.Pripoj(pristup, chyba) && databaze.NajdiTrasu(mapa, nalezena, chyba) && nalezena;
+}
+
+QString NeznamyVysledek(const QStringList& obrazky) {
+  QString zprava = T("Spojení s databází se přerušilo při potvrzení: není známo, zda on-line "
+                     "deník %1 uložil.")
+                       .arg(obrazky.isEmpty() ? T("výlet") : T("trasu"));
+  if (!obrazky.isEmpty())
+    zprava += T(" Její obrázky zůstaly na FTP serveru: %1. Před dalším nahráním ověřte, zda "
+                "v deníku trasa s těmito obrázky není.")
+                  .arg(obrazky.join(QStringLiteral(", ")));
+  return zprava;
+}
+
+// The pictures of a unit that did not go up deleted again; those that may have stayed.
+QStringList SmazObrazky(TFtpOnLine& ftp, const QStringList& obrazky) {
+  QStringList zustaly;
+  QString chyba;
+  for (const QString& soubor : obrazky) {
+    qint64 velikost = 0;
+    // A picture whose upload failed at its start is not there to delete.
+    if (!ftp.Smaz(soubor, chyba) && !(ftp.Velikost(soubor, velikost, chyba) && velikost < 0))
+      zustaly << soubor;
+  }
+  return zustaly;
+}
+
 }  // namespace
 
 bool TFExport::NahrajObrazek(bool nakresleno, TFtpOnLine& ftp, const QString& slozka,
@@ -86,16 +118,30 @@ bool TFExport::NahrajDenik(QString& chyba) {
       hotovo = NahrajTrasu(databaze, ftp, slozka.path(), k, nahrane, chyba);
       klic = k;
     }
-    hotovo =
-        hotovo && (!vylet || databaze.VlozVylet(*vylet, klic, chyba)) && databaze.Potvrd(chyba);
-    if (hotovo) {
+    using TPotvrzeni = TDatabazeOnLine::TPotvrzeni;
+    TPotvrzeni potvrzeni = TPotvrzeni::Odmitnuto;
+    if (hotovo && (!vylet || databaze.VlozVylet(*vylet, klic, chyba)))
+      potvrzeni = databaze.Potvrd(chyba);
+    // The route and its trip went in one transaction: the route's row tells for both. The map
+    // is the first picture, and by the commit both are up.
+    if (potvrzeni == TPotvrzeni::Nezname && trasa_ &&
+        TrasaUlozena(databaze, pristup, nahrane.value(0)))
+      potvrzeni = TPotvrzeni::Potvrzeno;
+    if (potvrzeni == TPotvrzeni::Potvrzeno) {
       tras += trasa_ != nullptr;
       vyletu += vylet != nullptr;
       return true;
     }
-    databaze.Vrat();
-    QString jina;
-    for (const QString& soubor : nahrane) ftp.Smaz(soubor, jina);
+    if (potvrzeni == TPotvrzeni::Nezname) {
+      // The rows may be in: their pictures stay with them.
+      chyba += u'\n' + NeznamyVysledek(nahrane);
+    } else {
+      databaze.Vrat();
+      const QStringList zustaly = SmazObrazky(ftp, nahrane);
+      if (!zustaly.isEmpty())
+        chyba += u'\n' + T("Z FTP serveru se nepodařilo smazat obrázky: %1.")
+                             .arg(zustaly.join(QStringLiteral(", ")));
+    }
     chyba += u'\n' + Nahrano(tras, vyletu);
     return false;
   };

@@ -1,5 +1,6 @@
 #include "export/online/DatabazeOnLine.h"
 
+#include <errmsg.h>
 #include <mysql.h>
 
 #include <algorithm>
@@ -152,6 +153,13 @@ bool TDatabazeOnLine::Pripoj(const TPristupOnLine& pristup, QString& chyba) {
     return false;
   }
   mysql_options(spojeni_, MYSQL_SET_CHARSET_NAME, "cp1250");
+  // Without a limit of its own the connection waits for the server's greeting for ever.
+  const unsigned limitPripojeni = unsigned(limitPripojeni_.count());
+  mysql_options(spojeni_, MYSQL_OPT_CONNECT_TIMEOUT, &limitPripojeni);
+  // Over the network always: the client would take "localhost" for its local socket and pass
+  // the port by, reaching whatever server listens there.
+  const unsigned protokol = MYSQL_PROTOCOL_TCP;
+  mysql_options(spojeni_, MYSQL_OPT_PROTOCOL, &protokol);
   mysql_options(spojeni_, MYSQL_OPT_READ_TIMEOUT, &CasovyLimit);
   mysql_options(spojeni_, MYSQL_OPT_WRITE_TIMEOUT, &CasovyLimit);
   // No file of the machine's client settings may redirect the connection.
@@ -198,8 +206,22 @@ bool TDatabazeOnLine::OverTabulky(const QStringList& tabulky, QString& chyba) {
   return zpravy.isEmpty();
 }
 
-bool TDatabazeOnLine::Potvrd(QString& chyba) {
-  if (!spojeni_ || mysql_commit(spojeni_)) return Chyba(chyba);
+TDatabazeOnLine::TPotvrzeni TDatabazeOnLine::Potvrd(QString& chyba) {
+  if (spojeni_ && !mysql_commit(spojeni_)) return TPotvrzeni::Potvrzeno;
+  const unsigned kod = spojeni_ ? mysql_errno(spojeni_) : 0;
+  Chyba(chyba);
+  // Only a server that answered has surely not committed.
+  return kod == CR_SERVER_LOST || kod == CR_SERVER_GONE_ERROR ? TPotvrzeni::Nezname
+                                                              : TPotvrzeni::Odmitnuto;
+}
+
+bool TDatabazeOnLine::NajdiTrasu(const QString& souborMapy, bool& nalezena, QString& chyba) {
+  TPrikaz prikaz(spojeni_);
+  QList<QStringList> radky;
+  if (!prikaz.Proved("SELECT COUNT(*) FROM `trasa` WHERE `soubor_mapy` = ?", {Text(souborMapy)}) ||
+      !prikaz.Radky(radky, 1))
+    return Chyba(prikaz.Zprava(), chyba);
+  nalezena = radky.value(0).value(0).toInt() > 0;
   return true;
 }
 

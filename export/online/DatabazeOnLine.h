@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 #include "export/online/Pristup.h"
@@ -14,7 +15,9 @@ struct st_mysql;
 
 class TDatabazeOnLine {
  public:
-  TDatabazeOnLine() = default;
+  // A host that takes the connection but does not answer within the limit counts as refusing it.
+  explicit TDatabazeOnLine(std::chrono::seconds limitPripojeni = std::chrono::seconds(10))
+      : limitPripojeni_(limitPripojeni) {}
   ~TDatabazeOnLine();
   TDatabazeOnLine(const TDatabazeOnLine&) = delete;
   TDatabazeOnLine& operator=(const TDatabazeOnLine&) = delete;
@@ -23,7 +26,13 @@ class TDatabazeOnLine {
   bool Pripoj(const TPristupOnLine& pristup, QString& chyba);
   // Each table must exist in a transactional engine, or a rollback would keep its rows.
   bool OverTabulky(const QStringList& tabulky, QString& chyba);
-  bool Potvrd(QString& chyba);
+  // Nezname when the connection went while the commit was under way: the server may have carried
+  // it out or not.
+  enum class TPotvrzeni { Potvrzeno, Odmitnuto, Nezname };
+  TPotvrzeni Potvrd(QString& chyba);
+  // Whether a route row names the map picture: after a commit of unknown outcome, looked up on a
+  // new connection, whether the route went in.
+  bool NajdiTrasu(const QString& souborMapy, bool& nalezena, QString& chyba);
   // Whatever the transaction sent is dropped; nothing to report when that fails too.
   void Vrat();
   bool VlozTrasu(const TRadekTrasyOnLine& radek, qint64& klic, QString& chyba);
@@ -37,6 +46,7 @@ class TDatabazeOnLine {
   bool Chyba(const QString& zprava, QString& chyba) const;
   bool Chyba(QString& chyba) const;
 
+  std::chrono::seconds limitPripojeni_;
   st_mysql* spojeni_ = nullptr;
   TPristupOnLine pristup_;
 };

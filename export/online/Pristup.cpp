@@ -39,7 +39,14 @@ bool CtiSoubor(const QString& soubor, std::map<QString, QString>& hodnoty, QStri
   if (!info.exists()) return true;
   constexpr QFile::Permissions Cizi = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-  if ((info.permissions() & Cizi) || info.ownerId() != uint(geteuid())) {
+  // Someone else's file is no reader's to set the rights of: it is refused for what it is.
+  if (info.ownerId() != uint(geteuid())) {
+    chyba = T("Soubor přístupu k on-line deníku %1 patří jinému uživateli; nebyl použit. "
+              "Použijte soubor vlastní, který smíte číst jen vy.")
+                .arg(soubor);
+    return false;
+  }
+  if (info.permissions() & Cizi) {
     chyba = T("Soubor přístupu k on-line deníku %1 smí číst jen jeho vlastník (chmod 600); "
               "nebyl použit.")
                 .arg(soubor);
@@ -110,15 +117,24 @@ bool NactiPristup(const QProcessEnvironment& prostredi, TPristupOnLine& pristup,
 }
 
 QString BezPristupu(QString zprava, const TPristupOnLine& p) {
-  // A password is never shown, wherever it stands; a name only where it stands as a whole word.
-  for (const QString* heslo : {&p.DbHeslo, &p.FtpHeslo})
-    if (!heslo->isEmpty()) zprava.replace(*heslo, QStringLiteral("***"));
-  for (const QString* nazev : {&p.DbUzivatel, &p.FtpUzivatel, &p.DbServer, &p.FtpServer}) {
-    if (nazev->isEmpty()) continue;
+  constexpr auto Unicode = QRegularExpression::UseUnicodePropertiesOption;
+  // Each secret only as a whole word: masked inside other words it would garble the message
+  // and show where its letters stand. The passwords go first, a name may be part of one.
+  for (const QString* tajne :
+       {&p.DbHeslo, &p.FtpHeslo, &p.DbUzivatel, &p.FtpUzivatel, &p.DbServer, &p.FtpServer}) {
+    if (tajne->isEmpty()) continue;
     const QRegularExpression slovo(QStringLiteral("(?<![\\w.-])") +
-                                   QRegularExpression::escape(*nazev) +
-                                   QStringLiteral("(?![\\w.-])"));
+                                       QRegularExpression::escape(*tajne) +
+                                       QStringLiteral("(?![\\w.-])"),
+                                   Unicode);
     zprava.replace(slovo, QStringLiteral("***"));
   }
+  // Where the servers name an account, whichever: the one a login was refused for, with its
+  // host, and a URL's user part.
+  static const QRegularExpression ucet(QStringLiteral("'[^']*'@'[^']*'"));
+  static const QRegularExpression url(QStringLiteral("\\b([a-z][a-z0-9+.-]*://)[^\\s/]*@"),
+                                      QRegularExpression::CaseInsensitiveOption | Unicode);
+  zprava.replace(ucet, QStringLiteral("'***'@'***'"));
+  zprava.replace(url, QStringLiteral("\\1***@"));
   return zprava;
 }

@@ -29,5 +29,6 @@ QString VychoziSouborPristupu();
 // settings are not whole.
 bool NactiPristup(const QProcessEnvironment& prostredi, TPristupOnLine& pristup, QString& chyba);
 
-// A server's message with the accounts, passwords and hosts of the settings left out.
+// A server's message with the accounts, passwords and hosts of the settings left out where they
+// stand as whole words, and any account a server names in it (a refused login's, a URL's).
 QString BezPristupu(QString zprava, const TPristupOnLine& pristup);

@@ -23,6 +23,7 @@
 #include "route/IkonyMist.h"
 #include "tests/export/TrasaExportu.h"
 #include "tests/export/online/ProstrediServeru.h"
+#include "tests/export/online/Prostrednik.h"
 #include "tests/export/online/ServeryOnLine.h"
 #include "tests/export/online/SouborPristupu.h"
 #include "tests/route/OknaPomucky.h"
@@ -410,7 +411,7 @@ TEST_F(NahraniOnLine, AnItineraryPastTheParameterLimitGoesInSeveralStatementsWho
     }
     ASSERT_TRUE(databaze.VlozItinerar(klic, radky, chyba)) << pocet << chyba.toStdString();
   }
-  ASSERT_TRUE(databaze.Potvrd(chyba)) << chyba.toStdString();
+  ASSERT_EQ(databaze.Potvrd(chyba), TDatabazeOnLine::TPotvrzeni::Potvrzeno) << chyba.toStdString();
   EXPECT_EQ(Radky("SELECT COUNT(*), COUNT(DISTINCT `poradi`), MAX(`poradi`), "
                   "COUNT(`druh_cesty`) FROM `itinerar`"),
             QList<QStringList>({{"8739", "4370", "4370", "8737"}}));
@@ -471,4 +472,83 @@ TEST_F(NahraniOnLine, ATripRowRefusedAfterItsPicturesTakesThemAndItsRouteBack) {
   EXPECT_EQ(Pocet("itinerar"), 3);
   EXPECT_EQ(Pocet("vylet"), 1);
   EXPECT_EQ(Obrazky(), QStringList({trasy[0][0], trasy[0][1]}));
+}
+
+TEST_F(NahraniOnLine, ACommitWhoseReplyIsLostIsLookedUpAndTheDiaryGoesOn) {
+  TProstrednik prostrednik;
+  QString chyba;
+  ASSERT_TRUE(prostrednik.Spust(servery->Pristup.DbPort, TProstrednik::PoPotvrzeni, false, chyba))
+      << chyba.toStdString();
+  TPristupOnLine p = servery->Pristup;
+  p.DbPort = prostrednik.Port;
+  ASSERT_TRUE(PouzijPristup(soubor, p));
+  TTriMista druha;
+  TDenikTestu denik;
+  denik.Vylety = {{NovyVylet("první", QDate(2008, 3, 5), 0), &t.Trasa},
+                  {NovyVylet("druhý", QDate(2008, 3, 6), 0), &druha.Trasa}};
+  ASSERT_TRUE(Nahraj(nullptr, &denik)) << Zprava().toStdString();
+  EXPECT_EQ(Zprava(), uspech);
+  const auto trasy = Radky("SELECT `soubor_mapy`, `soubor_profilu` FROM `trasa` ORDER BY `id`");
+  ASSERT_EQ(trasy.size(), 2);
+  EXPECT_EQ(Pocet("vylet"), 2);
+  EXPECT_EQ(Pocet("itinerar"), 6);
+  QStringList nazvy = trasy[0] + trasy[1];
+  nazvy.sort();
+  EXPECT_EQ(Obrazky(), nazvy);
+}
+
+TEST_F(NahraniOnLine, ACommitOfUnknownOutcomeKeepsThePicturesAndNamesThem) {
+  const struct {
+    const char* nazev;
+    bool sVyletem;
+    const char* co;
+  } cases[] = {
+      {"the route alone", false, "trasu"},
+      {"a trip without a route", true, "výlet"},
+  };
+  for (const auto& c : cases) {
+    servery->Vyprazdni();
+    // The go-between takes no second connection: the route cannot be looked up.
+    TProstrednik prostrednik;
+    QString chyba;
+    ASSERT_TRUE(prostrednik.Spust(servery->Pristup.DbPort, TProstrednik::PoPotvrzeni, true, chyba))
+        << chyba.toStdString();
+    TPristupOnLine p = servery->Pristup;
+    p.DbPort = prostrednik.Port;
+    ASSERT_TRUE(PouzijPristup(soubor, p));
+    TDenikTestu denik;
+    denik.Vylety = {{NovyVylet("pěšky", QDate(2008, 3, 5), 0), nullptr}};
+    EXPECT_FALSE(c.sVyletem ? Nahraj(nullptr, &denik) : Nahraj(&t.Trasa, nullptr)) << c.nazev;
+    ASSERT_EQ(dotazy.size(), 1) << c.nazev;
+    EXPECT_TRUE(Zprava().contains(U("není známo, zda on-line deník ") + U(c.co)))
+        << c.nazev << ": " << Zprava().toStdString();
+    EXPECT_FALSE(Zprava().contains(servery->Pristup.DbHeslo)) << c.nazev;
+    // The server did commit: the rows are whole, and so must be the pictures they name.
+    EXPECT_EQ(Pocet("vylet"), c.sVyletem ? 1 : 0) << c.nazev;
+    const auto trasy = Radky("SELECT `soubor_mapy`, `soubor_profilu` FROM `trasa`");
+    ASSERT_EQ(trasy.size(), c.sVyletem ? 0 : 1) << c.nazev;
+    if (c.sVyletem) continue;
+    EXPECT_EQ(Pocet("itinerar"), 3);
+    EXPECT_EQ(Obrazky(), trasy[0]);
+    for (const QString& obrazek : trasy[0])
+      EXPECT_TRUE(Zprava().contains(obrazek)) << Zprava().toStdString();
+  }
+}
+
+TEST_F(NahraniOnLine, AnFtpServerGoneAfterTheMapNamesThePictureLeftOnIt) {
+  TProstrednik prostrednik;
+  QString chyba;
+  ASSERT_TRUE(prostrednik.Spust(servery->Pristup.FtpPort, TProstrednik::PoPrenosu, true, chyba))
+      << chyba.toStdString();
+  TPristupOnLine p = servery->Pristup;
+  p.FtpPort = prostrednik.Port;
+  ASSERT_TRUE(PouzijPristup(soubor, p));
+  EXPECT_FALSE(Nahraj(&t.Trasa, nullptr));
+  ASSERT_EQ(dotazy.size(), 1);
+  EXPECT_EQ(Pocet("trasa"), 0);
+  EXPECT_EQ(Pocet("itinerar"), 0);
+  const QStringList obrazky = Obrazky();
+  ASSERT_EQ(obrazky.size(), 1);
+  EXPECT_TRUE(obrazky[0].startsWith(QStringLiteral("mapa-"))) << obrazky[0].toStdString();
+  EXPECT_TRUE(Zprava().contains(obrazky[0])) << Zprava().toStdString();
 }

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
 #include "export/online/Pristup.h"
 #include "export/online/RadkyOnLine.h"
 #include "tests/export/online/SouborPristupu.h"
@@ -94,6 +96,55 @@ TEST(PristupOnLine, ServerMessagesLoseAccountsPasswordsAndHosts) {
   const QString zprava =
       BezPristupu(U("Access denied for user 'lyzar'@'db.example' (a=b'c\"d \\e) lyzarka"), p);
   EXPECT_EQ(zprava, U("Access denied for user '***'@'***' (***) lyzarka"));
+}
+
+TEST(PristupOnLine, MessagesKeepTheirWordsAndLoseOnlyTheSecrets) {
+  const struct {
+    const char* nazev;
+    const char* heslo;
+    const char* zprava;
+    const char* cekano;
+  } cases[] = {
+      {"a one-letter password inside words", "h",
+       "Can't connect to local server through socket '/run/mysqld/mysqld.sock' (2)",
+       "Can't connect to local server through socket '/run/mysqld/mysqld.sock' (2)"},
+      {"a password that is part of a word", "heslo", "Neplatné heslové pole", nullptr},
+      {"the password as a word of its own", "h", "password h refused", "password *** refused"},
+      {"the account and host the server names, whatever they are", "x",
+       "Access denied for user 'jiny'@'10.0.0.7' (using password: YES)",
+       "Access denied for user '***'@'***' (using password: YES)"},
+      {"an account of Czech letters", "x", "Access denied for user 'lyžař'@'localhost' to database",
+       "Access denied for user '***'@'***' to database"},
+      {"a URL's user part", "x", "Failed to log in to ftp://někdo:p@ss@ftp.jinde.cz/obr/",
+       "Failed to log in to ftp://***@ftp.jinde.cz/obr/"},
+      {"the settings' password with a slash in a URL", "Ftp'\"@:/tajne",
+       "Failed to log in to ftp://nahravac:Ftp'\"@:/tajne@ftp.example/obr/",
+       "Failed to log in to ftp://***@***/obr/"},
+      {"an account inside a longer Czech word", "x", "lyzarčin účet", nullptr},
+  };
+  for (const auto& c : cases) {
+    TPristupOnLine p = Uplny();
+    p.DbHeslo = U(c.heslo);
+    EXPECT_EQ(BezPristupu(U(c.zprava), p).toStdString(), c.cekano ? c.cekano : c.zprava) << c.nazev;
+  }
+}
+
+TEST(PristupOnLine, AFileOfAnotherOwnerIsRefusedAsSuchWithoutAdviceOnItsRights) {
+  TSouborPristupu soubor;
+  ASSERT_TRUE(PouzijPristup(soubor, Uplny()));
+  // Only root can give a file away; anyone else finds one of root's.
+  QString cesta = QStringLiteral("/etc/passwd");
+  if (geteuid() == 0) {
+    cesta = soubor.Cesta();
+    ASSERT_EQ(chown(cesta.toLocal8Bit().constData(), 65534, 65534), 0);
+  }
+  QProcessEnvironment prostredi;
+  prostredi.insert(U("LYZOTRAK_ONLINE"), cesta);
+  TPristupOnLine p;
+  QString chyba;
+  EXPECT_FALSE(NactiPristup(prostredi, p, chyba));
+  EXPECT_TRUE(chyba.contains(U("patří jinému uživateli"))) << chyba.toStdString();
+  EXPECT_FALSE(chyba.contains(U("chmod"))) << chyba.toStdString();
 }
 
 TEST(PristupOnLine, PictureNamesCarryTenDigitsNeverStartingWithZero) {

@@ -104,9 +104,17 @@ bool TServeryOnLine::SpustDatabazi(QString& chyba) {
   }
   const QString data = slozka_.filePath(QStringLiteral("db"));
   const QString soket = slozka_.filePath(QStringLiteral("db.sock"));
+  // Both the bootstrap and the server clear the temporary tables they find in their temporary
+  // folder: in the machine's shared one they would delete those of another test's server.
+  const QString docasna = slozka_.filePath(QStringLiteral("db.tmp"));
+  if (!QDir().mkpath(docasna)) {
+    chyba = QStringLiteral("no temporary folder for the database");
+    return false;
+  }
   // Small logs and buffers: the server holds a few rows for a minute.
   const QStringList male = {QStringLiteral("--innodb-log-file-size=4M"),
-                            QStringLiteral("--innodb-buffer-pool-size=8M")};
+                            QStringLiteral("--innodb-buffer-pool-size=8M"),
+                            QStringLiteral("--tmpdir=") + docasna};
   QProcess instalator;
   instalator.start(instalace,
                    QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
