@@ -61,22 +61,11 @@ QToolButton* Rychle(const char16_t* napoveda, const char* jmeno, const char* zna
 QLineEdit* Filtr(const char* jmeno) {
   auto* pole = Pojmenuj(new QLineEdit, QString::fromLatin1(jmeno));
   pole->setClearButtonEnabled(false);
-  // The places' strip of buttons is long: without a floor the filter shrinks to a sliver.
-  pole->setMinimumWidth(80);
   return pole;
 }
 
 QLabel* Popisek(const char16_t* text, const char* jmeno) {
   return Pojmenuj(new QLabel(T(text)), QString::fromLatin1(jmeno));
-}
-
-// The list over the strip of its tab's controls.
-QWidget* Stranka(const char* jmeno, QTreeWidget* seznam, QHBoxLayout* pruh) {
-  auto* stranka = Pojmenuj(new QWidget, QString::fromLatin1(jmeno));
-  auto* rozlozeni = new QVBoxLayout(stranka);
-  rozlozeni->addWidget(seznam, 1);
-  rozlozeni->addLayout(pruh);
-  return stranka;
 }
 
 QHBoxLayout* Pruh(std::initializer_list<QWidget*> vlevo, std::initializer_list<QWidget*> vpravo) {
@@ -85,6 +74,18 @@ QHBoxLayout* Pruh(std::initializer_list<QWidget*> vlevo, std::initializer_list<Q
   pruh->addStretch(1);
   for (QWidget* w : vpravo) pruh->addWidget(w);
   return pruh;
+}
+
+// The list over its filter and clipboard buttons, and below them its commands: on one row with
+// the filter the commands' captions would be cut at the panel's default width.
+QWidget* Stranka(const char* jmeno, QTreeWidget* seznam, std::initializer_list<QWidget*> filtr,
+                 std::initializer_list<QWidget*> prikazy) {
+  auto* stranka = Pojmenuj(new QWidget, QString::fromLatin1(jmeno));
+  auto* rozlozeni = new QVBoxLayout(stranka);
+  rozlozeni->addWidget(seznam, 1);
+  rozlozeni->addLayout(Pruh(filtr, {}));
+  rozlozeni->addLayout(Pruh({}, prikazy));
+  return stranka;
 }
 
 }  // namespace
@@ -116,10 +117,8 @@ QWidget* TFAdmin::StrankaMist() {
   BImportSvu = Tlacitko(u"Import švů", "BImportSvu");
   BCVTZ = Tlacitko(u"CVTZ", "BCVTZ");
   BCVTZ->setVisible(false);
-  return Stranka(
-      "TSMista", LVUzly,
-      Pruh({LFiltrNazvu1, EUzel, BKopirujUzel, BVlozUzel},
-           {BNovyUzel, BUpravUzel, BSmazUzel, BAdminMedii, BImportUzlu, BImportSvu, BCVTZ}));
+  return Stranka("TSMista", LVUzly, {LFiltrNazvu1, EUzel, BKopirujUzel, BVlozUzel},
+                 {BNovyUzel, BUpravUzel, BSmazUzel, BAdminMedii, BImportUzlu, BImportSvu, BCVTZ});
 }
 
 QWidget* TFAdmin::StrankaCest() {
@@ -146,9 +145,8 @@ QWidget* TFAdmin::StrankaCest() {
   BSmazHranu = Tlacitko(u"Odstranit", "BSmazHranu", false);
   BRozdelit = Tlacitko(u"Rozdělit místem", "BRozdelit", false);
   BImportHran = Tlacitko(u"Import", "BImportHran");
-  return Stranka("TSCesty", LVHrany,
-                 Pruh({LFilatrNazvu2, EUzel1, EUzel2, BKopirujHranu, BVlozHranu},
-                      {BNovaHrana, BUpravHranu, BSmazHranu, BRozdelit, BImportHran}));
+  return Stranka("TSCesty", LVHrany, {LFilatrNazvu2, EUzel1, EUzel2, BKopirujHranu, BVlozHranu},
+                 {BNovaHrana, BUpravHranu, BSmazHranu, BRozdelit, BImportHran});
 }
 
 QWidget* TFAdmin::StrankaObjektu() {
@@ -168,9 +166,8 @@ QWidget* TFAdmin::StrankaObjektu() {
   BUpravEntitu = Tlacitko(u"Upravit", "BUpravEntitu", false);
   BSmazEntitu = Tlacitko(u"Odstranit", "BSmazEntitu", false);
   BImportEntit = Tlacitko(u"Hromadný import", "BImportEntit");
-  return Stranka("TabSheet1", LVEntity,
-                 Pruh({LFiltrNazvu3, EObjekt, BKopirujEntitu, BVlozEntitu},
-                      {BNovaEntita, BUpravEntitu, BSmazEntitu, BImportEntit}));
+  return Stranka("TabSheet1", LVEntity, {LFiltrNazvu3, EObjekt, BKopirujEntitu, BVlozEntitu},
+                 {BNovaEntita, BUpravEntitu, BSmazEntitu, BImportEntit});
 }
 
 QWidget* TFAdmin::StrankaOblasti() {

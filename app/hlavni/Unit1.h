@@ -89,6 +89,10 @@ class TForm1 : public QMainWindow {
   // line; written at the close.
   void NactiNastaveni();
   void UlozNastaveni();
+  // "X", "Y", "Sirka" and "Vyska" of the window: its outer left and top edges, frame included,
+  // and its inner size; read once, before the window is first shown when it is shown at all.
+  void NactiPolohu(const TRegistr& registr);
+  void setVisible(bool viditelne) override;
   // One window's size, maximised state and the column widths of its list views, in the
   // window's own section (Unit1Stav.cpp); a list view with Tag -1 is left out.
   void NactiRozmeryOkna(const TRegistr& registr, QWidget* okno);
@@ -459,6 +463,7 @@ class TForm1 : public QMainWindow {
   // 0 the map, 1 the profile, 2 a list.
   quint8 MysNad = 0;
   bool PrvniAktivace = true;
+  bool PolohaNactena = false;
   bool SpojeneOblasti = false;
   QList<qint32> IdSpojenychOblasti;
   QString SouborTrasy;

@@ -31,8 +31,9 @@ void TForm1::PripojGps() {
   connect(Geocache1, &QAction::triggered, this, &TForm1::Geocache1Click);
   if (FGeocaching) connect(FGeocaching, &TFGeocaching::MapaPrekreslena, this, &TForm1::UkazMapu);
   if (!FStopa) return;
-  // A dialog of the main window opens centred over it.
-  FStopa->setParent(this, FStopa->windowFlags());
+  // The GPS records window, which stays on top, opens the track detail: the dialog belongs to it,
+  // so that the window system keeps it above that window.
+  if (FGps) FStopa->setParent(FGps, FStopa->windowFlags());
   FStopa->NastaveniProfilu = [] {
     TNastaveniProfiluStopy p;
     if (!FNast) return p;

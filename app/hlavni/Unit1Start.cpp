@@ -102,8 +102,18 @@ void TForm1::TUvodTimer() {
   FAbout->NastavAlphaBlend(true, FAbout->AlphaBlendValue - KrokPruhlednosti);
 }
 
-void TForm1::NactiNastaveni() {
-  TRegistrProgramu registr;
+void TForm1::setVisible(bool viditelne) {
+  // A window manager frames a shown window only later: a position given before then would be
+  // taken for the inner edges, and the window would creep by its frame at every start.
+  if (viditelne && !PolohaNactena) {
+    const TRegistrProgramu registr;
+    NactiPolohu(registr);
+  }
+  QMainWindow::setVisible(viditelne);
+}
+
+void TForm1::NactiPolohu(const TRegistr& registr) {
+  PolohaNactena = true;
   const QSize obrazovka = screen()->geometry().size();
   const int x = registr.CtiCele(SekceOkna, QStringLiteral("X"), (obrazovka.width() - width()) / 2);
   const int y =
@@ -112,6 +122,11 @@ void TForm1::NactiNastaveni() {
   const int vyska = registr.CtiCele(SekceOkna, QStringLiteral("Vyska"), height());
   move(x, y);
   resize(sirka, vyska);
+}
+
+void TForm1::NactiNastaveni() {
+  TRegistrProgramu registr;
+  if (!PolohaNactena) NactiPolohu(registr);
   PrizpusobRozmery();
   LVStatistika->setColumnWidth(0, registr.CtiCele(SekceOkna, QStringLiteral("StatistikaSirkaNazvu"),
                                                   LVStatistika->columnWidth(0)));

@@ -16,6 +16,7 @@
 #include "export/soubory/CislaGps.h"
 #include "komponenty/PlochaObrazu.h"
 #include "komponenty/Progress.h"
+#include "komponenty/Vystredeni.h"
 #include "model/Hrana.h"
 #include "model/Souradnice.h"
 #include "model/Uzel.h"
@@ -106,6 +107,7 @@ int TFStopa::Zobraz(const TTrack* stopa) {
   if (stopa) PridejBody(*stopa);
   // The profile is fitted to the scroll box as the shown window lays it out.
   setModal(true);
+  VystredNaHlavnimOkne(*this);
   show();
   VykresliProfil();
   return exec();

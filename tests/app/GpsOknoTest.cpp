@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "app/nastaveni/Nastaveni.h"
 #include "export/okna/Geocaching.h"
@@ -89,15 +90,19 @@ TEST_F(OknoGps, TheImportCommandClosesAWindowItOpenedWhenNothingWasRead) {
   EXPECT_TRUE(FGps->isVisible());
   EXPECT_EQ(FGps->LVTracks->topLevelItemCount(), 1);
   EXPECT_EQ(Form1->Stat->Stopy.size(), 1u);
-  // The track's detail opens over the main window.
+  // The track's detail opens over the main window, and above the GPS window that stays on top
+  // of it: the window system keeps a dialog above the window it belongs to.
   FGps->LVTracks->topLevelItem(0)->setSelected(true);
   QPoint stred;
-  QTimer::singleShot(0, FStopa, [&stred] {
+  const QWindow* vlastnik = nullptr;
+  QTimer::singleShot(0, FStopa, [&stred, &vlastnik] {
     stred = FStopa->frameGeometry().center();
+    vlastnik = FStopa->windowHandle()->transientParent();
     FStopa->close();
   });
   FGps->BDetail->click();
   EXPECT_LE((stred - Form1->frameGeometry().center()).manhattanLength(), 4);
+  EXPECT_EQ(vlastnik, FGps->windowHandle());
   // Shown already, the window stays when a later import is cancelled.
   FGps->VyberSoubory = [] { return QStringList(); };
   Form1->GPSsouboru1->trigger();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTest>
@@ -44,6 +45,7 @@ using StavOken = SpustenyProgram;
 QString Cislo(int n) { return QString::number(n); }
 QString Bit(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 QString Razeni(const TRazeni& r) { return Cislo(r.Sloupec) + u'/' + Bit(r.Vzestupne); }
+std::string Bod(QPoint p) { return (Cislo(p.x()) + u',' + Cislo(p.y())).toStdString(); }
 
 // A stored value, what the control or field shows after the start, and what it is written back
 // as at the close.
@@ -221,6 +223,44 @@ TEST_F(StavOken, MaximisedWindowKeepsTheSizeStoredBefore) {
   EXPECT_EQ(CtiRegistr(QStringLiteral("FDenik"), QStringLiteral("Sirka")), QStringLiteral("610"));
   EXPECT_EQ(CtiRegistr(QStringLiteral("FDenik"), QStringLiteral("Maximalizovano")),
             QStringLiteral("1"));
+}
+
+// "X" and "Y" are the window's outer edges, frame included. The window is placed before it is
+// first seen: a window manager frames a shown window only later, so a position given once it is
+// shown would land on its inner edges and creep by the frame at every start.
+TEST_F(StavOken, MainWindowShowsWhereItWasLeftStartAfterStart) {
+  struct Case {
+    const char* nazev;
+    bool ulozeno;
+  } const cases[] = {{"stored edges", true}, {"nothing stored: centred", false}};
+  for (const auto& c : cases) {
+    QFile::remove(SouborRegistru());
+    QPoint ocekavano(137, 91);
+    if (c.ulozeno) {
+      ZapisRegistr(QStringLiteral("Form1"), QStringLiteral("X"), Cislo(ocekavano.x()));
+      ZapisRegistr(QStringLiteral("Form1"), QStringLiteral("Y"), Cislo(ocekavano.y()));
+    }
+    for (int start = 0; start < 3; ++start) {
+      Spust();
+      if (!c.ulozeno && start == 0) {
+        const QSize obrazovka = Form1->screen()->geometry().size() - Form1->size();
+        ocekavano = {obrazovka.width() / 2, obrazovka.height() / 2};
+      }
+      Form1->show();
+      EXPECT_EQ(Bod(Form1->frameGeometry().topLeft()), Bod(ocekavano))
+          << c.nazev << ", start " << start;
+      for (int i = 0; i < 20 && Form1->PrvniAktivace; ++i) QCoreApplication::processEvents();
+      ASSERT_FALSE(Form1->PrvniAktivace);
+      EXPECT_EQ(Bod(Form1->frameGeometry().topLeft()), Bod(ocekavano))
+          << c.nazev << ", start " << start;
+      Form1->close();
+      EXPECT_EQ(CtiRegistr(QStringLiteral("Form1"), QStringLiteral("X")), Cislo(ocekavano.x()))
+          << c.nazev << ", start " << start;
+      EXPECT_EQ(CtiRegistr(QStringLiteral("Form1"), QStringLiteral("Y")), Cislo(ocekavano.y()))
+          << c.nazev << ", start " << start;
+      ZrusOkna();
+    }
+  }
 }
 
 TEST_F(StavOken, AreaOpenAtTheCloseIsOpenAfterTheRestart) {
