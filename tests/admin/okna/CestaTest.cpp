@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include "platform/CisloText.h"
 #include "route/FiltrHledani.h"
 #include "tests/admin/okna/EditorPomucky.h"
+#include "tests/admin/okna/VlozenyText.h"
 
 namespace {
 
@@ -253,6 +255,23 @@ TEST(TFCesta, FieldsFilterWhatIsTyped) {
   EXPECT_EQ(delka, "0.25");
   EXPECT_EQ(oznaceni, "E8 A");
   EXPECT_NE(zluta, h->SeznamZnaceni(RodinaPesi)->contains(4));
+}
+
+// The key filter sees only what is typed; a paste is cleaned as it reaches the path.
+TEST(TFCesta, PastedNoteAndDesignationLoseTheFramingBytesAndTheNoteItsLineBreak) {
+  TVzorovaOblast vzor;
+  THrana* h = vzor.oblast.Hrany.Prvni();
+  TFCesta okno;
+  QString poznamka;
+  EXPECT_TRUE(Otevri(okno, EditorUprava, vzor.oblast, h, [&] {
+    Vloz(okno.ECislaTras);
+    Vloz(okno.MPoznamka);
+    poznamka = okno.MPoznamka->toPlainText();
+    okno.BOK->click();
+  }));
+  EXPECT_EQ(h->Oznaceni, VlozenyNazev);
+  EXPECT_EQ(h->Poznamka, VlozenaPoznamka);
+  EXPECT_EQ(poznamka, VlozenaPoznamka);
 }
 
 TEST(TFCesta, TickedMarkingsBecomeTheListAndTheFirstTheMainValue) {
