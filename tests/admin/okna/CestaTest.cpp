@@ -263,12 +263,8 @@ TEST(TFCesta, PastedNoteAndDesignationLoseTheFramingBytesAndTheNoteItsLineBreak)
   THrana* h = vzor.oblast.Hrany.Prvni();
   TFCesta okno;
   QString poznamka;
-  EXPECT_TRUE(Otevri(okno, EditorUprava, vzor.oblast, h, [&] {
-    Vloz(okno.ECislaTras);
-    Vloz(okno.MPoznamka);
-    poznamka = okno.MPoznamka->toPlainText();
-    okno.BOK->click();
-  }));
+  EXPECT_TRUE(Otevri(okno, EditorUprava, vzor.oblast, h,
+                     [&] { poznamka = VlozAPotvrd(okno, okno.ECislaTras); }));
   EXPECT_EQ(h->Oznaceni, VlozenyNazev);
   EXPECT_EQ(h->Poznamka, VlozenaPoznamka);
   EXPECT_EQ(poznamka, VlozenaPoznamka);

@@ -123,12 +123,8 @@ TEST(TFObjekt, PastedNameAndNoteLoseTheFramingBytesAndTheNoteItsLineBreak) {
                                      : vzor.oblast.Entity.Prvni();
     TFObjekt okno;
     QString poznamka;
-    EXPECT_TRUE(Otevri(okno, rezim, vzor.oblast, e, [&] {
-      Vloz(okno.ENazev);
-      Vloz(okno.MPoznamka);
-      poznamka = okno.MPoznamka->toPlainText();
-      okno.BOK->click();
-    }));
+    EXPECT_TRUE(
+        Otevri(okno, rezim, vzor.oblast, e, [&] { poznamka = VlozAPotvrd(okno, okno.ENazev); }));
     EXPECT_EQ(e->Jmeno, VlozenyNazev) << int(rezim);
     EXPECT_EQ(e->Text, VlozenaPoznamka) << int(rezim);
     EXPECT_EQ(poznamka, VlozenaPoznamka) << int(rezim);

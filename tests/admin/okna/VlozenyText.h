@@ -4,6 +4,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 
 inline const QString VlozenyText = QString::fromLatin1("Les\x01x\x02y\x03z\r\nkonec");
@@ -17,4 +20,15 @@ void Vloz(TPole* pole, const QString& text = VlozenyText) {
   QGuiApplication::clipboard()->setText(text);
   pole->selectAll();
   pole->paste();
+}
+
+// An editor's line edit and note memo pasted into and the editor confirmed; what the memo then
+// showed.
+template <class TOkno>
+QString VlozAPotvrd(TOkno& okno, QLineEdit* pole) {
+  Vloz(pole);
+  Vloz(okno.MPoznamka);
+  const QString poznamka = okno.MPoznamka->toPlainText();
+  okno.BOK->click();
+  return poznamka;
 }
