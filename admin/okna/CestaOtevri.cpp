@@ -79,6 +79,8 @@ bool TFCesta::Otevri(char rezim, TOblast* oblast, TStat* stat, THrana* hrana,
     if (rezim == EditorUprava) {
       hrana->Kopiruj(*kopie_, true);
       zaveseni_->Obnov(*hrana);
+      // The preview measured the area's box with the shape as edited, an imported one too.
+      oblast->SpoctiHranice();
     }
   }
   // Its length, class, markings or profile changed, or were put back as they were.
