@@ -4,11 +4,12 @@
 
 #include <memory>
 
+#include "admin/TextOblasti.h"
 #include "model/Body.h"
 #include "model/Hrana.h"
 #include "model/Prvky.h"
-#include "model/Uzel.h"
 #include "model/UkazateleNaHrany.h"
+#include "model/Uzel.h"
 #include "model/Znaceni.h"
 #include "model/oblast/Oblast.h"
 #include "model/trasa/UkazateleNaTrasy.h"
@@ -38,8 +39,10 @@ TUzel* Konec(TOblast& oblast, TBody& tvar, bool prvni) {
   const TBod* bod = prvni ? tvar.Prvni() : tvar.Posledni();
   if (!bod) return nullptr;
   TUzel* uzel = oblast.Uzly.NejblizsiUzel(bod->x, bod->y);
-  if (prvni) tvar.SmazAktualni();
-  else tvar.SmazPosledni();
+  if (prvni)
+    tvar.SmazAktualni();
+  else
+    tvar.SmazPosledni();
   return uzel;
 }
 
@@ -79,6 +82,9 @@ bool Navaz(TOblast& oblast, THrana& h, const TVolbyImportuCest& volby) {
 TVysledekImportuCest ImportujCesty(TOblast& oblast, const QStringList& soubory,
                                    const TVolbyImportuCest& volby) {
   TVysledekImportuCest vysledek;
+  TVolbyImportuCest ciste = volby;
+  ciste.Poznamka = PoznamkaOblasti(volby.Poznamka);
+  ciste.Oznaceni = TextOblasti(volby.Oznaceni);
   const double faktor = 1 + 0.01 * volby.KoeficientDelky;
   for (const QString& soubor : soubory) {
     TUkazateleNaHrany cesty;
@@ -93,7 +99,7 @@ TVysledekImportuCest ImportujCesty(TOblast& oblast, const QStringList& soubory,
     qint32 pridano = 0;
     for (THrana* h : Prvky(cesty)) {
       std::unique_ptr<THrana> cesta(h);
-      if (!Navaz(oblast, *cesta, volby)) continue;
+      if (!Navaz(oblast, *cesta, ciste)) continue;
       oblast.Hrany.Pridej(cesta.get());
       vysledek.Nove << cesta.release();
       ++pridano;

@@ -10,7 +10,8 @@
 class THrana;
 class TOblast;
 
-// What every new path gets.
+// What every new path gets; its note and designation as the area file keeps them
+// (TextOblasti.h).
 struct TVolbyImportuCest {
   qint32 TypCesty = 0;
   QString Poznamka;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "admin/TextOblasti.h"
 #include "model/Body.h"
 #include "model/Entita.h"
 #include "model/Hrana.h"
@@ -103,6 +104,8 @@ TVysledekImportuObjektu ImportujObjekty(TOblast& oblast, const QStringList& soub
       continue;
     }
     const QString zaklad = QFileInfo(soubor).completeBaseName();
+    const QString jmeno = TextOblasti(volby.NazevZeSouboru ? zaklad : volby.Nazev);
+    const QString poznamka = PoznamkaOblasti(volby.PoznamkaZeSouboru ? zaklad : volby.Poznamka);
     qint32 id = NoveId(oblast);
     qint32 pridano = 0;
     for (const QList<QPointF>& usek : useky) {
@@ -113,15 +116,14 @@ TVysledekImportuObjektu ImportujObjekty(TOblast& oblast, const QStringList& soub
       e->Druh = volby.Druh;
       e->Typ = volby.Typ;
       e->ZpusobPopisu = VychoziZpusobPopisu(volby.Druh, volby.Typ);
-      e->Jmeno = volby.NazevZeSouboru ? zaklad : volby.Nazev;
-      e->Text = volby.PoznamkaZeSouboru ? zaklad : volby.Poznamka;
+      e->Jmeno = jmeno;
+      e->Text = poznamka;
       for (const QPointF& b : usek) e->Body->Pridej(new TBod{b.x(), b.y()});
       oblast.Entity.Pridej(e);
       vysledek.Nove << e;
       ++pridano;
     }
-    if (pridano == 0)
-      vysledek.Chyby << soubor + T(u": žádná stopa nemá dost bodů");
+    if (pridano == 0) vysledek.Chyby << soubor + T(u": žádná stopa nemá dost bodů");
   }
   if (!vysledek.Nove.isEmpty()) oblast.ZmenaSite();
   return vysledek;

@@ -12,6 +12,8 @@
 class TEntita;
 class TOblast;
 
+// The name and note, typed or taken from a file's name, become texts as the area file keeps
+// them (TextOblasti.h).
 struct TVolbyImportuObjektu {
   quint8 Druh = 0;  // area or line object
   qint32 Typ = 0;

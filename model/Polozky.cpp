@@ -24,12 +24,33 @@ void Pripoj(QByteArray& soubor, const char* bajty, qsizetype pocet) {
   std::memcpy(soubor.data() + zacatek, bajty, size_t(pocet));
 }
 
+// A text's bytes at the end, without the bytes 0 to 3: inside a value one would end it and
+// split the record, whatever way the text came in. Returns how many bytes stayed. Nearly no
+// text holds one, so the bytes are moved only when one is there.
+qsizetype PridejText(QByteArray& soubor, QStringView text) {
+  const qsizetype zacatek = soubor.size();
+  PridejCp1250(soubor, text);
+  char* const od = soubor.data() + zacatek;
+  char* const konec = soubor.data() + soubor.size();
+  // The least byte, which the compiler finds many bytes at a time.
+  quint8 nejmensi = 0xFF;
+  for (const char* b = od; b != konec; ++b) nejmensi = std::min(nejmensi, quint8(*b));
+  if (nejmensi <= DalsiHodnota)
+    soubor.resize(std::remove_if(od, konec, [](char b) { return quint8(b) <= DalsiHodnota; }) -
+                  soubor.constData());
+  return soubor.size() - zacatek;
+}
+
 }  // namespace
 
 void ZapisPolozku(quint8 tag, const QString& hodnota, quint8 ridici, QByteArray& soubor) {
   if (hodnota.isEmpty() && ridici == DalsiPolozka) return;
   soubor.append(char(tag));
-  PridejCp1250(soubor, hodnota);
+  // A value of framing bytes alone is as empty as an empty one.
+  if (PridejText(soubor, hodnota) == 0 && ridici == DalsiPolozka) {
+    soubor.chop(1);
+    return;
+  }
   soubor.append(char(ridici));
 }
 
@@ -38,7 +59,7 @@ void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubo
   soubor.append(char(tag));
   for (qsizetype i = 0; i < hodnoty.size(); ++i) {
     if (i > 0) soubor.append(char(DalsiHodnota));
-    PridejCp1250(soubor, hodnoty[i]);
+    PridejText(soubor, hodnoty[i]);
   }
   soubor.append(char(DalsiPolozka));
 }

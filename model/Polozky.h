@@ -19,10 +19,13 @@ enum : quint8 {
   DalsiHodnota = 3,  // another value of the same tag follows, without a tag
 };
 
-// An empty value with control byte 2 writes nothing: the field is simply absent.
+// A text value is written without the bytes 0 to 3, which would end it inside the record; the
+// rest of it reads back as it was. An empty value with control byte 2 writes nothing: the field
+// is simply absent, and so is a value of nothing but those bytes.
 void ZapisPolozku(quint8 tag, const QString& hodnota, quint8 ridici, QByteArray& soubor);
 
-// A list as one repeated tag: values separated by byte 3, then byte 2; nothing when empty.
+// A list as one repeated tag: values separated by byte 3, then byte 2; nothing when empty. The
+// values, too, lose the bytes 0 to 3.
 void ZapisOpakovanyTag(quint8 tag, const QStringList& hodnoty, QByteArray& soubor);
 
 // Number fields written straight into the file's bytes, as ZapisPolozku writes CeleNaText and

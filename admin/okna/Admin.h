@@ -237,10 +237,8 @@ class TFAdmin : public QDialog {
   void PropojSeznamy();
   // A confirmed change: the panel reports it, the area is marked unsaved and its map redrawn.
   void OznacZmenu();
-  // The editor on a new thing at the end of its list; on cancel it leaves the list and is
-  // deleted. True when confirmed, the thing then the area's.
-  bool NoveMisto(TUzel* uzel);
-  // The same, a confirmed thing then getting its row in the sorted list and marking the change.
+  // The editor on a new thing (NovePrvky.h), deleted on cancel; a confirmed thing gets its row
+  // in the sorted list and marks the change.
   void PridejMisto(TUzel* uzel);
   void PridejCestu(THrana* hrana);
   void PridejObjekt(TEntita* entita);

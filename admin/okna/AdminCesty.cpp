@@ -11,6 +11,7 @@
 #include "admin/okna/Cesta.h"
 #include "admin/okna/ImportCest.h"
 #include "admin/okna/Misto.h"
+#include "admin/okna/NovePrvky.h"
 #include "admin/okna/RezimEditoru.h"
 #include "admin/okna/Rozdeleni.h"
 #include "komponenty/Progress.h"
@@ -20,13 +21,8 @@
 
 void TFAdmin::PridejCestu(THrana* hrana) {
   auto cesta = std::unique_ptr<THrana>(hrana);
-  Oblast->Hrany.Pridej(hrana);
-  if (!FCesta->Otevri(EditorNovy, Oblast, Stat, hrana, Nazvy)) {
-    Oblast->Hrany.OdeberPosledni();
-    return;
-  }
-  LVHrany->addTopLevelItem(
-      RadekCesty(cesta.release()->DoPolozkySeznamu(), Ikony));  // the area's list owns it now
+  if (!NovaCestaVEditoru(*Oblast, Stat, cesta, Nazvy)) return;
+  LVHrany->addTopLevelItem(RadekCesty(hrana->DoPolozkySeznamu(), Ikony));
   SeradCesty();
   OznacZmenu();
 }
@@ -64,8 +60,9 @@ void TFAdmin::BRozdelitClick() {
   const TUzel* b = hrana->Uzel(2);
   if (!FRozdeleni->Proved(a ? a->Nazev() : QString(), b ? b->Nazev() : QString(), hrana->Delka))
     return;
-  auto* uzel = new TUzel;
-  if (!NoveMisto(uzel)) return;  // the path stays whole
+  auto misto = std::make_unique<TUzel>();
+  TUzel* uzel = misto.get();
+  if (!NoveMistoVEditoru(*Oblast, Stat, misto, Nazvy)) return;  // the path stays whole
   // The area empties its cache of found legs at every split, whether the route uses the path
   // or only a cached leg does.
   THrana* nova = Oblast->RozdelHranu(hrana, uzel, FRozdeleni->Vzdalenost);

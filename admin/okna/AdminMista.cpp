@@ -10,6 +10,7 @@
 #include "admin/okna/AdminRadky.h"
 #include "admin/okna/Media.h"
 #include "admin/okna/Misto.h"
+#include "admin/okna/NovePrvky.h"
 #include "admin/okna/RezimEditoru.h"
 #include "komponenty/Progress.h"
 #include "model/Uzel.h"
@@ -21,19 +22,9 @@ void TFAdmin::OznacZmenu() {
   Oblast->ZmenaSite();
 }
 
-bool TFAdmin::NoveMisto(TUzel* uzel) {
-  auto misto = std::unique_ptr<TUzel>(uzel);
-  Oblast->Uzly.Pridej(uzel);
-  const bool potvrzeno = FMisto->Otevri(EditorNovy, Oblast, uzel, Stat, Nazvy);
-  Oblast->Uzly.OdeberPosledni();
-  if (!potvrzeno) return false;
-  // The list stays in display-name order, as reading the saved file gives it back.
-  Oblast->Uzly.VlozPodleNazvu(misto.release());
-  return true;
-}
-
 void TFAdmin::PridejMisto(TUzel* uzel) {
-  if (!NoveMisto(uzel)) return;
+  auto misto = std::unique_ptr<TUzel>(uzel);
+  if (!NoveMistoVEditoru(*Oblast, Stat, misto, Nazvy)) return;
   LVUzly->addTopLevelItem(RadekMista(uzel->DoPolozkySeznamu(Nazvy), Ikony));
   SeradMista();
   OznacZmenu();

@@ -8,6 +8,7 @@
 #include "admin/okna/Admin.h"
 #include "admin/okna/AdminRadky.h"
 #include "admin/okna/ImportObj.h"
+#include "admin/okna/NovePrvky.h"
 #include "admin/okna/Objekt.h"
 #include "admin/okna/RezimEditoru.h"
 #include "model/Entita.h"
@@ -16,13 +17,8 @@
 
 void TFAdmin::PridejObjekt(TEntita* entita) {
   auto objekt = std::unique_ptr<TEntita>(entita);
-  Oblast->Entity.Pridej(entita);
-  if (!FObjekt->Otevri(EditorNovy, Oblast, Stat, entita, Nazvy, Ikony)) {
-    Oblast->Entity.OdeberPosledni();
-    return;
-  }
-  LVEntity->addTopLevelItem(
-      RadekObjektu(objekt.release()->VyplnPolozku(Nazvy)));  // the area's list owns it now
+  if (!NovyObjektVEditoru(*Oblast, Stat, objekt, Nazvy, Ikony)) return;
+  LVEntity->addTopLevelItem(RadekObjektu(entita->VyplnPolozku(Nazvy)));
   SeradObjekty();
   OznacZmenu();
 }

@@ -13,11 +13,13 @@
 #include <QTimer>
 
 #include "admin/PoleCisel.h"
+#include "admin/TextOblasti.h"
 #include "admin/UpravaCesty.h"
 #include "admin/VolneId.h"
 #include "admin/okna/Cesta.h"
 #include "admin/okna/FiltrKlaves.h"
 #include "admin/okna/NahledMapy.h"
+#include "admin/okna/PolePoznamky.h"
 #include "admin/okna/SeznamBodu.h"
 #include "admin/okna/SeznamMist.h"
 #include "mapview/Mapa.h"
@@ -40,7 +42,6 @@ constexpr qint32 PrvniIkonaTypu = 122;
 constexpr qint32 PocetTypuCest = 11;
 constexpr qint32 PocetZnaceniPesi = 11;
 constexpr qint32 PocetZnaceniLyze = 9;
-constexpr qint32 NejdelsiPoznamka = 256;
 
 // The letters that tick the hiking and the ski marking rows, by row.
 const QString PismenaPesi = QString::fromUtf16(u"čmzž\0\0\0\0n", 9);
@@ -78,6 +79,8 @@ bool TFCesta::Otevri(char rezim, TOblast* oblast, TStat* stat, THrana* hrana,
     if (rezim == EditorUprava) {
       hrana->Kopiruj(*kopie_, true);
       zaveseni_->Obnov(*hrana);
+      // The preview measured the area's box with the shape as edited, an imported one too.
+      oblast->SpoctiHranice();
     }
   }
   // Its length, class, markings or profile changed, or were put back as they were.
@@ -262,18 +265,15 @@ void TFCesta::PrekresliPripravenou() {
 }
 
 void TFCesta::MPoznamkaChange() {
-  if (MPoznamka->toPlainText().size() > NejdelsiPoznamka) {
-    const QSignalBlocker ticho(MPoznamka);
-    MPoznamka->setPlainText(MPoznamka->toPlainText().left(NejdelsiPoznamka));
-    MPoznamka->moveCursor(QTextCursor::End);
-  }
+  const QString poznamka = UpravPoznamku(*MPoznamka);
   if (plneni_ || rezim_ == EditorProhlizeni) return;
-  hrana_->Poznamka = MPoznamka->toPlainText();
+  hrana_->Poznamka = poznamka;
 }
 
 void TFCesta::ECislaTrasChange() {
   if (plneni_ || rezim_ == EditorProhlizeni) return;
-  hrana_->Oznaceni = ECislaTras->text();
+  // The key filter sees what is typed, not what is pasted.
+  hrana_->Oznaceni = TextOblasti(ECislaTras->text());
   if (PripravenaKNahledu()) TPreview->start();
 }
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
@@ -19,6 +18,7 @@
 #include "admin/PravidlaMista.h"
 #include "admin/TextOblasti.h"
 #include "admin/okna/Misto.h"
+#include "admin/okna/PolePoznamky.h"
 #include "komponenty/PlochaObrazu.h"
 #include "komponenty/WebovaStranka.h"
 #include "model/Uzel.h"
@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int DelkaPoznamky = 256;
 constexpr int NejvyssiVyznam = 5;
 constexpr int VyznamZnamky = 6;
 
@@ -125,14 +124,8 @@ void TFMisto::LPohostinClick() {
 }
 
 void TFMisto::MPoznamkaChange() {
-  if (aktualizace_) return;
-  // One line of what the area file can hold; a paste may bring line breaks or more.
-  const QString text = MPoznamka->toPlainText();
-  QString upraveny = TextOblasti(text).replace(u'\n', u' ').left(DelkaPoznamky);
-  if (upraveny == text) return;
-  const QSignalBlocker ticho(MPoznamka);
-  MPoznamka->setPlainText(upraveny);
-  MPoznamka->moveCursor(QTextCursor::End);
+  // A paste may bring line breaks or more than the area file holds.
+  if (!aktualizace_) UpravPoznamku(*MPoznamka);
 }
 
 void TFMisto::CTypChange() {

@@ -10,10 +10,12 @@
 #include <QTimer>
 
 #include "admin/PoleCisel.h"
+#include "admin/TextOblasti.h"
 #include "admin/VolneId.h"
 #include "admin/okna/FiltrKlaves.h"
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/Objekt.h"
+#include "admin/okna/PolePoznamky.h"
 #include "admin/okna/SeznamBodu.h"
 #include "model/Entita.h"
 #include "model/Prvky.h"
@@ -25,7 +27,6 @@ namespace {
 
 constexpr qint32 PocetPlosnychDruhu = 20;
 constexpr qint32 PocetLiniovychDruhu = 12;
-constexpr qint32 NejdelsiPoznamka = 256;
 
 }  // namespace
 
@@ -200,19 +201,14 @@ void TFObjekt::EIDChange() {
 
 void TFObjekt::ENazevChange() {
   if (plneni_) return;
-  entita_->Jmeno = ENazev->text();
+  entita_->Jmeno = TextOblasti(ENazev->text());
   TPreview->stop();
   TPreview->start();
 }
 
 void TFObjekt::MPoznamkaChange() {
-  if (MPoznamka->toPlainText().size() > NejdelsiPoznamka) {
-    const QSignalBlocker ticho(MPoznamka);
-    MPoznamka->setPlainText(MPoznamka->toPlainText().left(NejdelsiPoznamka));
-    MPoznamka->moveCursor(QTextCursor::End);
-  }
-  if (plneni_) return;
-  entita_->Text = MPoznamka->toPlainText();
+  const QString poznamka = UpravPoznamku(*MPoznamka);
+  if (!plneni_) entita_->Text = poznamka;
 }
 
 void TFObjekt::BMinIDClick() { EID->setText(CeleNaText(NejnizsiVolneId())); }

@@ -678,9 +678,6 @@ class TForm1 : public QMainWindow {
   // only when confirmed, taking it over (a place then in its sorted place).
   void PropojAdministraci();
   void VyberNaMape(quint8 rezim);
-  bool NoveMistoVEditoru(std::unique_ptr<TUzel>& misto);
-  bool NovaCestaVEditoru(std::unique_ptr<THrana>& cesta);
-  bool NovyObjektVEditoru(std::unique_ptr<TEntita>& objekt);
   // The first place of the place list whose name begins with the lower-case prefix, selected.
   QTreeWidgetItem* VyberMistoPodlePredpony(const QString& predpona);
   // The route commands once a route is found; the windows that borrow the route get it.

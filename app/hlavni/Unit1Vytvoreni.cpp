@@ -1,6 +1,6 @@
 // The administration's commands of the main window: places, paths and objects picked on the map
 // or pasted, handed to their editors and, once confirmed, to the open area (a cancel leaves the
-// area's lists as they were); a place deleted from the place list; the media library.
+// area as it was, NovePrvky.h); a place deleted from the place list; the media library.
 
 #include <QAction>
 #include <QClipboard>
@@ -12,8 +12,8 @@
 #include "admin/okna/Cesta.h"
 #include "admin/okna/Media.h"
 #include "admin/okna/Misto.h"
+#include "admin/okna/NovePrvky.h"
 #include "admin/okna/Objekt.h"
-#include "admin/okna/RezimEditoru.h"
 #include "admin/okna/Rozdeleni.h"
 #include "app/hlavni/Unit1.h"
 #include "komponenty/PlochaObrazu.h"
@@ -43,23 +43,11 @@ void PustKonce(THrana& cesta) {
 
 }  // namespace
 
-bool TForm1::NoveMistoVEditoru(std::unique_ptr<TUzel>& misto) {
-  TUzel* uzel = misto.get();
-  Oblast->Uzly.Pridej(uzel);
-  const bool potvrzeno = FMisto->Otevri(EditorNovy, Oblast, uzel, Stat, NazvyKonstant);
-  Oblast->Uzly.OdeberPosledni();
-  if (!potvrzeno) {
-    Oblast->SpoctiHranice();
-    return false;
-  }
-  Oblast->Uzly.VlozPodleNazvu(misto.release());
-  return true;
-}
-
 void TForm1::DokonciNoveMisto(std::unique_ptr<TUzel> misto) {
   ZavriPravitko(*this);
   TUzel* uzel = misto.get();
-  if (Oblast && FMisto && uzel && NoveMistoVEditoru(misto)) ObnovPoVytvoreniMista(uzel);
+  if (Oblast && FMisto && uzel && NoveMistoVEditoru(*Oblast, Stat, misto, NazvyKonstant))
+    ObnovPoVytvoreniMista(uzel);
 }
 
 void TForm1::VlozMistoDoCesty(std::unique_ptr<TUzel> misto) {
@@ -70,7 +58,7 @@ void TForm1::VlozMistoDoCesty(std::unique_ptr<TUzel> misto) {
   const TUzel* b = cesta->Uzel(2);
   if (!a || !b || !FRozdeleni->Proved(a->Nazev(), b->Nazev(), cesta->Delka)) return;
   TUzel* uzel = misto.get();
-  if (!NoveMistoVEditoru(misto)) return;
+  if (!NoveMistoVEditoru(*Oblast, Stat, misto, NazvyKonstant)) return;
   // The area empties its cache of found legs at every split, whether the route uses the path
   // or a cached leg does.
   Oblast->RozdelHranu(cesta, uzel, FRozdeleni->Vzdalenost);
@@ -83,7 +71,7 @@ void TForm1::DokonciNovouCestu() {
   std::unique_ptr<THrana> cesta = std::move(NoveObjekty.NovaCesta);
   if (!cesta) return;
   if (!Oblast || !FCesta) return PustKonce(*cesta);
-  if (NovaCestaVEditoru(cesta)) return ObnovPoUpraveCesty();
+  if (NovaCestaVEditoru(*Oblast, Stat, cesta, NazvyKonstant)) return ObnovPoUpraveCesty();
   PrekresliMapu();
   Progress->Nastav(0);
 }
@@ -92,29 +80,10 @@ void TForm1::DokonciNovyObjekt() {
   ZavriPravitko(*this);
   std::unique_ptr<TEntita> objekt = std::move(NoveObjekty.NovyObjekt);
   if (!objekt || !Oblast || !FObjekt) return;
-  if (NovyObjektVEditoru(objekt)) return ObnovPoUpraveObjektu();
+  if (NovyObjektVEditoru(*Oblast, Stat, objekt, NazvyKonstant, &ILItinerar))
+    return ObnovPoUpraveObjektu();
   PrekresliMapu();
   Progress->Nastav(0);
-}
-
-bool TForm1::NovaCestaVEditoru(std::unique_ptr<THrana>& cesta) {
-  Oblast->Hrany.Pridej(cesta.get());
-  if (FCesta->Otevri(EditorNovy, Oblast, Stat, cesta.get(), NazvyKonstant)) {
-    cesta.release();  // already in the area's list, which owns it now
-    return true;
-  }
-  Oblast->Hrany.OdeberPosledni();
-  return false;
-}
-
-bool TForm1::NovyObjektVEditoru(std::unique_ptr<TEntita>& objekt) {
-  Oblast->Entity.Pridej(objekt.get());
-  if (FObjekt->Otevri(EditorNovy, Oblast, Stat, objekt.get(), NazvyKonstant, &ILItinerar)) {
-    objekt.release();  // already in the area's list, which owns it now
-    return true;
-  }
-  Oblast->Entity.OdeberPosledni();
-  return false;
 }
 
 void TForm1::PropojAdministraci() {
@@ -146,18 +115,21 @@ void TForm1::MVlozitClick() {
     case TDruhSchranky::Misto: {
       auto misto = std::make_unique<TUzel>();
       TUzel* uzel = misto.get();
-      if (FMisto && uzel->ZRadku(radek) && NoveMistoVEditoru(misto)) ObnovPoVytvoreniMista(uzel);
+      if (FMisto && uzel->ZRadku(radek) && NoveMistoVEditoru(*Oblast, Stat, misto, NazvyKonstant))
+        ObnovPoVytvoreniMista(uzel);
       return;
     }
     case TDruhSchranky::Cesta: {
       auto cesta = std::make_unique<THrana>();
-      if (FCesta && cesta->ZRadku(radek, Oblast->Uzly) && NovaCestaVEditoru(cesta))
+      if (FCesta && cesta->ZRadku(radek, Oblast->Uzly) &&
+          NovaCestaVEditoru(*Oblast, Stat, cesta, NazvyKonstant))
         ObnovPoUpraveCesty();
       return;
     }
     case TDruhSchranky::Objekt: {
       auto objekt = std::make_unique<TEntita>();
-      if (FObjekt && objekt->ZeSchranky(radek) && NovyObjektVEditoru(objekt))
+      if (FObjekt && objekt->ZeSchranky(radek) &&
+          NovyObjektVEditoru(*Oblast, Stat, objekt, NazvyKonstant, &ILItinerar))
         ObnovPoUpraveObjektu();
       return;
     }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/Texty.h"
+
 namespace {
 
 QByteArray B(std::initializer_list<int> bajty) {
@@ -62,6 +64,65 @@ TEST(ZapisOpakovanyTag, ListForms) {
     QByteArray soubor;
     ZapisOpakovanyTag(8, c.hodnoty, soubor);
     EXPECT_EQ(soubor, c.bajty);
+  }
+}
+
+// However a text came in, its framing bytes never reach the file: the record reads back whole,
+// each value without them.
+TEST(ZapisPolozku, LeavesTheFramingBytesOutOfEveryValue) {
+  struct Case {
+    QString hodnota;
+    quint8 ridici;
+    QByteArray bajty;
+  };
+  const QString vlozeny = QString::fromLatin1("Les\x01x\x02y\x03z\r\nkonec");
+  const Case cases[] = {
+      {QString::fromLatin1("a\0b", 3), DalsiPolozka, B({5, 'a', 'b', 2})},
+      {QString::fromLatin1("\x01"
+                           "a"),
+       KonecZaznamu, B({5, 'a', 1})},
+      {QString::fromLatin1("a\x02"), KonecTypu, B({5, 'a', 0})},
+      {QString::fromLatin1("a\x03"
+                           "b"),
+       DalsiPolozka, B({5, 'a', 'b', 2})},
+      {vlozeny, DalsiPolozka, QByteArray("\x05Lesxyz\r\nkonec\x02")},
+      // Nothing left is an empty value: absent inside a record, tag and end at its end.
+      {QString::fromLatin1("\0\x01\x02\x03", 4), DalsiPolozka, QByteArray()},
+      {QString::fromLatin1("\x02\x03"), KonecZaznamu, B({5, 1})},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Zapis(5, c.hodnota, c.ridici), c.bajty) << c.hodnota.toStdString();
+    // Inside a record, the record reads back whole, the value less its framing bytes.
+    QByteArray zaznam;
+    ZapisPolozku(5, c.hodnota, DalsiPolozka, zaznam);
+    ZapisPolozku(6, "x", KonecTypu, zaznam);
+    TPole pole;
+    TChybaCteni chyba;
+    EXPECT_EQ(Precti(zaznam, pole, chyba), KonecTypu);
+    TPole cekane{{6, "x"}};
+    const QString ciste = BezRidicichZnaku(c.hodnota);
+    if (!ciste.isEmpty()) cekane.insert(cekane.begin(), {5, ciste});
+    EXPECT_EQ(pole, cekane) << c.hodnota.toStdString();
+  }
+}
+
+TEST(ZapisOpakovanyTag, LeavesTheFramingBytesOutOfEveryValue) {
+  struct Case {
+    QStringList hodnoty;
+    QByteArray bajty;
+  };
+  const Case cases[] = {
+      {{QString::fromLatin1("1\x03"
+                            "5"),
+        "2"},
+       B({8, '1', '5', 3, '2', 2})},
+      {{QString::fromLatin1("\0", 1), QString::fromLatin1("7\x01")}, B({8, 3, '7', 2})},
+      {{QString::fromLatin1("\x02")}, B({8, 2})},
+  };
+  for (const auto& c : cases) {
+    QByteArray soubor;
+    ZapisOpakovanyTag(8, c.hodnoty, soubor);
+    EXPECT_EQ(soubor, c.bajty) << c.hodnoty.join(u',').toStdString();
   }
 }
 

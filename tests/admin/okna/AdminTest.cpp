@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "admin/okna/Cesta.h"
 #include "admin/okna/Kontrolor.h"
@@ -22,6 +23,7 @@
 #include "admin/okna/Objekt.h"
 #include "admin/okna/Rozdeleni.h"
 #include "admin/okna/Spojenaoblast.h"
+#include "model/Body.h"
 #include "model/Entita.h"
 #include "model/HlavickaOblasti.h"
 #include "model/ScenarZprav.h"
@@ -427,6 +429,56 @@ TEST_F(Admin, ANewPlaceIsSortedInAndASplitOffTheRouteEmptiesTheLegCache) {
   EXPECT_EQ(vzor.oblast.Hrany.Pocet(), hran + 1);
   EXPECT_EQ(vzor.oblast.Uzly.Pocet(), mist);
   EXPECT_DOUBLE_EQ(cesta->Delka, 0.1);
+}
+
+// The editors' previews measure the area's box with the new place or path in it: a new place
+// stands at 0, 0 until it is moved, a pasted one where its line says, and a pasted path's
+// shape where its line puts it. A cancel leaves the box as it was all the same.
+TEST_F(Admin, ACancelledNewPlaceOrPathLeavesTheAreasBoxAsItWas) {
+  TOblast& o = vzor.oblast;
+  const auto hranice = [&o] { return std::vector<double>{o.Zapad, o.Vychod, o.Jih, o.Sever}; };
+  const std::vector<double> pred = hranice();
+  EXPECT_NEAR(pred[0], 15.399, 1e-3);
+  EXPECT_NEAR(pred[1], 15.601, 1e-3);
+  EXPECT_NEAR(pred[2], 50.599, 1e-3);
+  EXPECT_NEAR(pred[3], 50.721, 1e-3);
+  // A place and a path of the area moved far south-west, as lines of the clipboard.
+  TUzel misto;
+  misto.ZRadku(o.Uzly.Prvni()->NaRadek());
+  misto.Sirka = 49.0;
+  misto.Delka = 14.0;
+  const std::unique_ptr<THrana> cesta(o.Hrany.Prvni()->Klon());
+  for (TBod* b : Prvky(*cesta->Tvar)) {
+    b->x -= 1.0;
+    b->y -= 1.0;
+  }
+  const QString radky[] = {misto.NaRadek(), cesta->NaRadek()};
+  Vyber(FAdmin->LVHrany, FAdmin->LVHrany->topLevelItem(0));
+  struct Case {
+    const char* nazev;
+    void (TFAdmin::*krok)();
+    int radek;       // the clipboard's line, when the step pastes
+    bool presahuje;  // the preview's box reaches beyond the area's
+  };
+  const Case cases[] = {
+      {"new place", &TFAdmin::BNovyUzelClick, -1, true},
+      {"pasted place", &TFAdmin::BVlozUzelClick, 0, true},
+      {"split at a new place", &TFAdmin::BRozdelitClick, -1, true},
+      {"new path", &TFAdmin::BNovaHranaClick, -1, false},  // no ends, so no preview
+      {"pasted path", &TFAdmin::BVlozHranuClick, 1, true},
+  };
+  for (const auto& c : cases) {
+    if (c.radek >= 0) QGuiApplication::clipboard()->setText(radky[c.radek]);
+    bool presahlo = false;
+    ObsluzOkna([&] { (FAdmin->*c.krok)(); },
+               [&](QDialog& okno) {
+                 if (&okno == FRozdeleni) Potvrd(okno);
+                 presahlo = presahlo || hranice() != pred;
+               });
+    EXPECT_EQ(presahlo, c.presahuje) << c.nazev;
+    EXPECT_EQ(hranice(), pred) << c.nazev;
+    EXPECT_FALSE(FAdmin->Zmeneno) << c.nazev;
+  }
 }
 
 TEST_F(Admin, EachTabShowsItsListAndControlsWhenOpened) {

@@ -7,11 +7,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+
+#include <vector>
 
 #include "admin/ImportTvaru.h"
 #include "admin/okna/Detailprofilutvaru.h"
@@ -22,6 +26,7 @@
 #include "platform/CisloText.h"
 #include "route/FiltrHledani.h"
 #include "tests/admin/okna/EditorPomucky.h"
+#include "tests/admin/okna/VlozenyText.h"
 
 namespace {
 
@@ -255,6 +260,19 @@ TEST(TFCesta, FieldsFilterWhatIsTyped) {
   EXPECT_NE(zluta, h->SeznamZnaceni(RodinaPesi)->contains(4));
 }
 
+// The key filter sees only what is typed; a paste is cleaned as it reaches the path.
+TEST(TFCesta, PastedNoteAndDesignationLoseTheFramingBytesAndTheNoteItsLineBreak) {
+  TVzorovaOblast vzor;
+  THrana* h = vzor.oblast.Hrany.Prvni();
+  TFCesta okno;
+  QString poznamka;
+  EXPECT_TRUE(Otevri(okno, EditorUprava, vzor.oblast, h,
+                     [&] { poznamka = VlozAPotvrd(okno, okno.ECislaTras); }));
+  EXPECT_EQ(h->Oznaceni, VlozenyNazev);
+  EXPECT_EQ(h->Poznamka, VlozenaPoznamka);
+  EXPECT_EQ(poznamka, VlozenaPoznamka);
+}
+
 TEST(TFCesta, TickedMarkingsBecomeTheListAndTheFirstTheMainValue) {
   TVzorovaOblast vzor;
   THrana* h = vzor.oblast.Hrany.Prvni();
@@ -338,6 +356,32 @@ TEST(TFCesta, RowsMoveUpDownAndByDrop) {
   QList<double> poradi;
   for (TBod* b : Prvky(*h->Tvar)) poradi << b->x;
   EXPECT_EQ(poradi, (QList<double>{2, 3, 1, 4}));
+}
+
+TEST(TFCesta, ShapeImportedThenCancelledLeavesTheAreasBoxAsItWas) {
+  TVzorovaOblast vzor;
+  TOblast& o = vzor.oblast;
+  THrana* h = o.Hrany.Prvni();
+  const auto hranice = [&o] { return std::vector<double>{o.Zapad, o.Vychod, o.Jih, o.Sever}; };
+  const std::vector<double> pred = hranice();
+  // A track between the path's ends by way of a point far south-west of the area.
+  QTemporaryDir slozka;
+  const QString stopa = slozka.filePath(QStringLiteral("stopa.txt"));
+  QString radky = QStringLiteral("Stopa\n");
+  for (const TUzel* u : std::initializer_list<const TUzel*>{h->Uzel(1), nullptr, h->Uzel(2)})
+    radky += QStringLiteral("T,D,%1,%2,,,0,500,,0\n")
+                 .arg(u ? u->Sirka : 49.0, 0, 'f', 6)
+                 .arg(u ? u->Delka : 14.0, 0, 'f', 6);
+  ZapisSoubor(stopa, radky.toLatin1());
+  TFCesta okno;
+  bool presahlo = false;
+  EXPECT_FALSE(Otevri(okno, EditorUprava, o, h, [&] {
+    okno.ImportTvaru(stopa);
+    presahlo = hranice() != pred;
+    okno.BStorno->click();
+  }));
+  EXPECT_TRUE(presahlo);
+  EXPECT_EQ(hranice(), pred);
 }
 
 TEST(TFCesta, ShapeImportTakesTheNearestEndsAndKeepsTheShapeOfAnEmptyFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -15,6 +16,7 @@
 #include "model/Uzel.h"
 #include "model/Znaceni.h"
 #include "model/oblast/Oblast.h"
+#include "tests/admin/okna/VlozenyText.h"
 #include "tests/model/OblastPomucky.h"
 #include "tests/route/OknaPomucky.h"
 
@@ -56,7 +58,8 @@ TEST_F(ImportCestOkno, StartImportsTheListedFilesWithTheChosenClassAndMarkings) 
   bool zakazano = false, povoleno = false;
   TScenarZprav zpravy(FZprava);
   const bool vysledek = Proved({Stopa}, [&] {
-    zakazano = !FImportCest->BOK->isEnabled() && !FImportCest->Soubory->BOdstranitVse->isEnabled() &&
+    zakazano = !FImportCest->BOK->isEnabled() &&
+               !FImportCest->Soubory->BOdstranitVse->isEnabled() &&
                !FImportCest->Soubory->BOdstranit->isEnabled();
     FImportCest->Soubory->BProchazet1->click();
     povoleno = FImportCest->BOK->isEnabled() && FImportCest->Soubory->BOdstranitVse->isEnabled();
@@ -76,6 +79,20 @@ TEST_F(ImportCestOkno, StartImportsTheListedFilesWithTheChosenClassAndMarkings) 
   EXPECT_EQ(h->TypCesty, 2);
   EXPECT_EQ(*h->SeznamZnaceni(RodinaLyze), (QList<qint32>{1, 3}));
   EXPECT_EQ(h->Znaceni(RodinaLyze), 1);
+}
+
+TEST_F(ImportCestOkno, PastedNoteAndDesignationLoseTheFramingBytesAndTheNoteItsLineBreak) {
+  EXPECT_TRUE(Proved({Stopa}, [] {
+    FImportCest->Soubory->BProchazet1->click();
+    Vloz(FImportCest->MPoznamka);
+    Vloz(FImportCest->ECislaTras);
+    FImportCest->BOK->click();
+  }));
+  ASSERT_GE(oblast.Hrany.Pocet(), 1);
+  for (const THrana* h : Prvky(oblast.Hrany)) {
+    EXPECT_EQ(h->Poznamka, VlozenaPoznamka);
+    EXPECT_EQ(h->Oznaceni, VlozenyNazev);
+  }
 }
 
 TEST_F(ImportCestOkno, FilesThatAddNothingAreNamedAndStartStillReturnsTrue) {

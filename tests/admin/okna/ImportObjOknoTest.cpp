@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -12,6 +13,7 @@
 #include "model/Prvky.h"
 #include "model/ScenarZprav.h"
 #include "model/oblast/Oblast.h"
+#include "tests/admin/okna/VlozenyText.h"
 #include "tests/route/OknaPomucky.h"
 
 namespace {
@@ -74,4 +76,18 @@ TEST_F(ImportObjOkno, CancelReturnsFalseAndAddsNothing) {
     FImportObj->BStorno->click();
   }));
   EXPECT_EQ(oblast.Entity.Pocet(), 0);
+}
+
+TEST_F(ImportObjOkno, PastedNameAndNoteLoseTheFramingBytesAndTheNoteItsLineBreak) {
+  EXPECT_TRUE(Proved({Data + "20070813_short.plt"}, [] {
+    FImportObj->Soubory->BProchazet1->click();
+    Vloz(FImportObj->ENazev);
+    Vloz(FImportObj->EPoznamka);
+    FImportObj->BOK->click();
+  }));
+  ASSERT_GE(oblast.Entity.Pocet(), 1);
+  for (const TEntita* e : Prvky(oblast.Entity)) {
+    EXPECT_EQ(e->Jmeno, VlozenyNazev);
+    EXPECT_EQ(e->Text, VlozenaPoznamka);
+  }
 }

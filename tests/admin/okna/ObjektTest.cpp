@@ -13,6 +13,7 @@
 #include "model/Entita.h"
 #include "model/ScenarZprav.h"
 #include "tests/admin/okna/EditorPomucky.h"
+#include "tests/admin/okna/VlozenyText.h"
 
 namespace {
 
@@ -113,6 +114,21 @@ TEST(TFObjekt, CancelRestoresNameKindAndPoints) {
     okno.BStorno->click();
   }));
   EXPECT_EQ(e->DoSchranky() + QString::number(e->Id), pred);
+}
+
+TEST(TFObjekt, PastedNameAndNoteLoseTheFramingBytesAndTheNoteItsLineBreak) {
+  for (const char rezim : {EditorNovy, EditorUprava}) {
+    TVzorovaOblast vzor;
+    TEntita* e = rezim == EditorNovy ? PridejEntitu(vzor.oblast, 999, EntitaPlocha, 0, "")
+                                     : vzor.oblast.Entity.Prvni();
+    TFObjekt okno;
+    QString poznamka;
+    EXPECT_TRUE(
+        Otevri(okno, rezim, vzor.oblast, e, [&] { poznamka = VlozAPotvrd(okno, okno.ENazev); }));
+    EXPECT_EQ(e->Jmeno, VlozenyNazev) << int(rezim);
+    EXPECT_EQ(e->Text, VlozenaPoznamka) << int(rezim);
+    EXPECT_EQ(poznamka, VlozenaPoznamka) << int(rezim);
+  }
 }
 
 TEST(TFObjekt, ViewOnlyConfirmsWithOkAndEscAndOffersNoChange) {

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QLocale>
 
+#include "model/Entita.h"
+#include "model/Hrana.h"
+#include "model/Texty.h"
 #include "model/Uzel.h"
 #include "model/oblast/Oblast.h"
 #include "model/trasa/Trasa.h"
@@ -24,7 +27,64 @@ std::unique_ptr<TOblast> Otevri(const char* nazev) {
   return o;
 }
 
+// The texts that a user may paste into the first map object's name and note and into the first
+// path's note and designation, or their copies less the framing bytes.
+void NastavTexty(TOblast& o, const QString& text) {
+  TEntita* objekt = o.Entity.Prvni();
+  THrana* cesta = o.Hrany.Prvni();
+  ASSERT_NE(objekt, nullptr);
+  ASSERT_NE(cesta, nullptr);
+  objekt->Jmeno = text;
+  objekt->Text = text;
+  cesta->Poznamka = text;
+  cesta->Oznaceni = text;
+}
+
 }  // namespace
+
+TEST(VzoroveOblasti, FramingBytesInTextsAreLeftOutAndTheRecordsReadBackWhole) {
+  const QString texty[] = {QString::fromLatin1("Les\x01x\x02y\x03z\r\nkonec"),
+                           QString::fromLatin1("Les\0x\r\nkonec", 12)};
+  for (const QString& text : texty) {
+    TSlozkaTestu slozka;
+    QByteArray ulozeny;
+    qint32 mist = 0, cest = 0, objektu = 0;
+    {
+      const std::unique_ptr<TOblast> o = Otevri("110");
+      mist = o->Uzly.Pocet();
+      cest = o->Hrany.Pocet();
+      objektu = o->Entity.Pocet();
+      NastavTexty(*o, text);
+      o->ZalohovatOblast = false;
+      ASSERT_TRUE(o->Uloz());
+      ulozeny = CtiSoubor(SouborOblasti(".obl", "110"));
+    }
+    // The same area with the texts as they are less their framing bytes, saved alike.
+    {
+      const std::unique_ptr<TOblast> o = Otevri("110");
+      NastavTexty(*o, BezRidicichZnaku(text));
+      o->ZalohovatOblast = false;
+      ASSERT_TRUE(o->Uloz());
+      EXPECT_EQ(ulozeny, CtiSoubor(SouborOblasti(".obl", "110")));
+    }
+    ZapisSoubor(SouborOblasti(".obl", "110"), ulozeny);
+    TOblast znovu;
+    znovu.NastavSoubor(QStringLiteral("110"));
+    const TNacteniOblasti cteni = znovu.Nacti(true, true, QString(), nullptr, 85);
+    EXPECT_TRUE(cteni.Precteno);
+    EXPECT_EQ(cteni.Zprava, QString());
+    EXPECT_EQ(znovu.Uzly.Pocet(), mist);
+    EXPECT_EQ(znovu.Hrany.Pocet(), cest);
+    EXPECT_EQ(znovu.Entity.Pocet(), objektu);
+    ASSERT_NE(znovu.Entity.Prvni(), nullptr);
+    ASSERT_NE(znovu.Hrany.Prvni(), nullptr);
+    const QString ciste = BezRidicichZnaku(text);
+    EXPECT_EQ(znovu.Entity.Prvni()->Jmeno, ciste);
+    EXPECT_EQ(znovu.Entity.Prvni()->Text, ciste);
+    EXPECT_EQ(znovu.Hrany.Prvni()->Poznamka, ciste);
+    EXPECT_EQ(znovu.Hrany.Prvni()->Oznaceni, ciste);
+  }
+}
 
 TEST(VzoroveOblasti, SampleAreasLoadWholeAndSaveBackTheSameBytes) {
   struct Case {
