@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "admin/okna/ImportCest.h"
 #include "model/Entita.h"
 #include "model/Prvky.h"
 #include "model/ScenarZprav.h"
 #include "model/oblast/Oblast.h"
+#include "tests/komponenty/DialogSouboru.h"
 #include "tests/route/OknaPomucky.h"
 
 namespace {
@@ -74,4 +76,12 @@ TEST_F(ImportObjOkno, CancelReturnsFalseAndAddsNothing) {
     FImportObj->BStorno->click();
   }));
   EXPECT_EQ(oblast.Entity.Pocet(), 0);
+}
+
+TEST(HromadneImporty, TheFileDialogOfBothImportsIsCaptionedWithWhatItAdds) {
+  TFImportCest cesty;
+  TFImportObj objekty;
+  for (TSouboryImportu* soubory : {cesty.Soubory, objekty.Soubory})
+    EXPECT_EQ(TitulekDialoguSouboru([soubory] { soubory->BProchazet1->click(); }).toStdString(),
+              "Importované soubory");
 }
