@@ -16,8 +16,7 @@ QString PriponaFiltru(const QString& filtr) {
 bool Nahradit(const QString& soubor) {
   const QString otazka = QString::fromUtf16(u"Soubor %1 již existuje.\nChcete jej nahradit?")
                              .arg(QFileInfo(soubor).fileName());
-  return FZprava.Zobraz(otazka, TFZprava::IkonaVarovani, TFZprava::TlacitkaAnoNe) ==
-         TFZprava::Ano;
+  return FZprava.Zobraz(otazka, TFZprava::IkonaVarovani, TFZprava::TlacitkaAnoNe) == TFZprava::Ano;
 }
 
 }  // namespace

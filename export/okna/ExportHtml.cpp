@@ -139,10 +139,9 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent) {
   Rozvrhni();
 
   VyberSoubor = [this] {
-    return VyberSouborKUlozeni(this,
-                               denik_ ? T("Export deníku do webové stránky")
-                                      : T("Export trasy do webové stránky"),
-                               T("Webová stránka (*.html *.htm)"));
+    return VyberSouborKUlozeni(
+        this, denik_ ? T("Export deníku do webové stránky") : T("Export trasy do webové stránky"),
+        T("Webová stránka (*.html *.htm)"));
   };
   VyberBarvu = [this](TColor barva) -> std::optional<TColor> {
     const QColor zvolena = QColorDialog::getColor(BarvaZTColor(barva), this);

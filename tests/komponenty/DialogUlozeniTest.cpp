@@ -34,11 +34,9 @@ TEST(TDialogUlozeni, NameWithoutExtensionGetsTheChosenFiltersAndOnlyTheFinalName
       {"BMP filter", "jpg", Bmp, "prof", {}, {}, "prof.bmp", {}},
       {"typed extension kept", "jpg", Jpeg, "prof.bmp", {}, {}, "prof.bmp", {}},
       {"no default extension", "", Jpeg, "prof", {}, {}, "prof", {}},
-      {"other type's file is not the final name", "jpg", Jpeg, "prof", {"prof.bmp"}, {}, "prof.jpg",
-       {}},
-      {"replace agreed", "jpg", Jpeg, "prof", {"prof.jpg"}, {TFZprava::Ano}, "prof.jpg",
-       {"prof.jpg"}},
-      {"replace refused", "jpg", Jpeg, "prof", {"prof.jpg"}, {TFZprava::Ne}, "", {"prof.jpg"}},
+      {"other type's file", "jpg", Jpeg, "prof", {"prof.bmp"}, {}, "prof.jpg", {}},
+      {"replaced", "jpg", Jpeg, "prof", {"prof.jpg"}, {TFZprava::Ano}, "prof.jpg", {"prof.jpg"}},
+      {"kept", "jpg", Jpeg, "prof", {"prof.jpg"}, {TFZprava::Ne}, "", {"prof.jpg"}},
   };
   for (const Case& c : cases) {
     QTemporaryDir slozka;
@@ -47,20 +45,21 @@ TEST(TDialogUlozeni, NameWithoutExtensionGetsTheChosenFiltersAndOnlyTheFinalName
       ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
     }
     TScenarZprav zpravy(FZprava, c.odpovedi);
-    TDialogUlozeni dialog(nullptr, QStringLiteral("Export"), Filtr,
-                          QString::fromLatin1(c.pripona));
+    TDialogUlozeni dialog(nullptr, QStringLiteral("Export"), Filtr, QString::fromLatin1(c.pripona));
     dialog.setDirectory(slozka.path());
     QString ulozeno;
     VDialoguSouboru([&] { ulozeno = dialog.Proved(); },
                     [&](QFileDialog& d) { Zadej(d, c.filtr, QString::fromLatin1(c.napsano)); });
-    const QString ocekavano = *c.ulozeno ? slozka.filePath(QString::fromLatin1(c.ulozeno)) : QString();
+    const QString ocekavano =
+        *c.ulozeno ? slozka.filePath(QString::fromLatin1(c.ulozeno)) : QString();
     EXPECT_EQ(ulozeno.toStdString(), ocekavano.toStdString()) << c.popis;
     QStringList otazky;
     for (const TDotaz& d : zpravy.Dotazy()) otazky += d.Text;
     ASSERT_EQ(otazky.size(), c.otazky.size()) << c.popis;
     for (int i = 0; i < otazky.size(); ++i)
-      EXPECT_EQ(otazky[i], QString::fromUtf16(u"Soubor %1 již existuje.\nChcete jej nahradit?")
-                               .arg(c.otazky[i]))
+      EXPECT_EQ(
+          otazky[i],
+          QString::fromUtf16(u"Soubor %1 již existuje.\nChcete jej nahradit?").arg(c.otazky[i]))
           << c.popis;
   }
 }

@@ -19,7 +19,6 @@
 
 #include "../../route/VzorovaOblast.h"
 #include "../Nastroje.h"
-#include "tests/export/okna/DenikDvojnik.h"
 #include "app/ikony/IkonyItinerare.h"
 #include "export/okna/ExportHtml.h"
 #include "export/okna/Exportgpx.h"
@@ -33,6 +32,7 @@
 #include "nazvy/NazvyKonstant.h"
 #include "platform/Cp1250.h"
 #include "route/Itinerar.h"
+#include "tests/export/okna/DenikDvojnik.h"
 
 namespace {
 
