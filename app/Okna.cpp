@@ -1,6 +1,7 @@
 #include "app/Okna.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -145,8 +146,11 @@ void ZrusOkna() {
   while (!Vytvorena().isEmpty()) Vytvorena().takeLast()();
 }
 
-int SpustProgram(QApplication& aplikace) {
-  QApplication::setApplicationDisplayName(NazevEdice);
+int SpustProgram(QApplication& aplikace, const QString& slozkaPrekladu) {
+  // The application's title; as a display name Qt would append it to every window's caption.
+  QCoreApplication::setApplicationName(NazevEdice);
+  QTranslator prekladQt;
+  NactiPrekladQt(prekladQt, slozkaPrekladu);
   const TOdpovidac predchozi = FZprava.NastavOdpovidace(ZobrazOknoZpravy);
   try {
     VytvorOkna(aplikace.arguments());

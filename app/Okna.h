@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include "app/PrekladQt.h"
+
 class QApplication;
 class QWidget;
 
@@ -13,6 +15,7 @@ void VytvorOkna(const QStringList& argumenty);
 // The last created first; every global pointer becomes null.
 void ZrusOkna();
 
-// The program's entry: the windows, the main window shown, the message loop until it closes.
-// An exception that escapes is shown before the program ends. Returns 0.
-int SpustProgram(QApplication& aplikace);
+// The program's entry: Qt's own texts in Czech from the folder of translations, the windows, the
+// main window shown, the message loop until it closes. An exception that escapes is shown before
+// the program ends. Returns 0.
+int SpustProgram(QApplication& aplikace, const QString& slozkaPrekladu = SlozkaPrekladuQt());

@@ -7,6 +7,8 @@ packages=(
   # the fuzz build (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt's own dialogs in Czech (qtbase_cs.qm)
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   locales fonts-liberation
   gpsbabel

@@ -22,7 +22,10 @@ TSouboryImportu::TSouboryImportu(QDialog* okno, const QString& filtr) : QObject(
   BOK = Pojmenuj(new QPushButton(QStringLiteral("&Start"), okno), QStringLiteral("BOK"));
   BStorno = Pojmenuj(new QPushButton(QStringLiteral("S&torno"), okno), QStringLiteral("BStorno"));
   connect(BStorno, &QPushButton::clicked, okno, &QDialog::reject);
-  OD = [okno, filtr] { return QFileDialog::getOpenFileNames(okno, QString(), QString(), filtr); };
+  OD = [okno, filtr] {
+    return QFileDialog::getOpenFileNames(okno, QString::fromUtf16(u"Importované soubory"),
+                                         QString(), filtr);
+  };
   connect(BProchazet1, &QPushButton::clicked, this, &TSouboryImportu::BProchazet1Click);
   connect(BOdstranit, &QPushButton::clicked, this, &TSouboryImportu::BOdstranitClick);
   connect(BOdstranitVse, &QPushButton::clicked, this, &TSouboryImportu::BOdstranitVseClick);

@@ -145,7 +145,7 @@ void TForm1::NactiNastaveni() {
                                                   MZobrazovatOznaceni->isChecked()));
   ZobrazPrikazyAdministrace();
   if (FTrasa) FTrasa->NactiStav(registr);
-  QGuiApplication::setApplicationDisplayName(
+  QCoreApplication::setApplicationName(
       registr.CtiText(SekceOkna, QStringLiteral("NazevProgramu"), NazevEdice));
   NactiStavOken(registr);
   update();

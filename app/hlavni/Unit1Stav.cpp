@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include "admin/okna/Cesta.h"
 #include "admin/okna/Detailprofilutvaru.h"
 #include "admin/okna/Misto.h"
@@ -246,6 +248,13 @@ QString KlicSloupce(const QTreeWidget* seznam, int sloupec) {
   return seznam->objectName() + QString::number(sloupec);
 }
 
+// The keys of a window's width and height in its section. The picture export keeps the picture's
+// size under "Sirka" and "Vyska", so its own size has keys of their own.
+std::pair<QString, QString> KliceRozmeru(const QWidget* okno) {
+  if (okno == FExportObr) return {S("SirkaOkna"), S("VyskaOkna")};
+  return {S("Sirka"), S("Vyska")};
+}
+
 }  // namespace
 
 void TForm1::NactiStavOken(TRegistr& registr) {
@@ -262,8 +271,9 @@ void TForm1::UlozStavOken(TRegistr& registr) {
 
 void TForm1::NactiRozmeryOkna(const TRegistr& registr, QWidget* okno) {
   const QString sekce = okno->objectName();
-  okno->resize(registr.CtiCele(sekce, S("Sirka"), okno->width()),
-               registr.CtiCele(sekce, S("Vyska"), okno->height()));
+  const auto [sirka, vyska] = KliceRozmeru(okno);
+  okno->resize(registr.CtiCele(sekce, sirka, okno->width()),
+               registr.CtiCele(sekce, vyska, okno->height()));
   const bool maximalizovano = registr.CtiBool(sekce, S("Maximalizovano"), false);
   okno->setWindowState(maximalizovano ? okno->windowState() | Qt::WindowMaximized
                                       : okno->windowState() & ~Qt::WindowMaximized);
@@ -278,8 +288,9 @@ void TForm1::UlozRozmeryOkna(TRegistr& registr, const QWidget* okno) {
   const bool maximalizovano = okno->isMaximized();
   // A maximised window keeps the size stored before it was maximised.
   if (!maximalizovano) {
-    registr.ZapisCele(sekce, S("Sirka"), okno->width());
-    registr.ZapisCele(sekce, S("Vyska"), okno->height());
+    const auto [sirka, vyska] = KliceRozmeru(okno);
+    registr.ZapisCele(sekce, sirka, okno->width());
+    registr.ZapisCele(sekce, vyska, okno->height());
   }
   registr.ZapisBool(sekce, S("Maximalizovano"), maximalizovano);
   for (const QTreeWidget* seznam : SeznamySloupcu(okno))

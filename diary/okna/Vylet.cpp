@@ -56,7 +56,7 @@ QComboBox* Seznam(const char* jmeno) {
 }
 
 QString VyberSouborTrasy(QWidget* okno) {
-  return QFileDialog::getOpenFileName(okno, QString(), QString(),
+  return QFileDialog::getOpenFileName(okno, T(u"Otevřít trasu ze souboru"), QString(),
                                       T(u"Samostatné trasy (*.t)"));
 }
 

@@ -1,6 +1,5 @@
 #include "export/okna/Export.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 #include "export/soubory/ExportXml.h"
 #include "export/tisk/ObrazyTrasy.h"
 #include "export/tisk/UlozeniObrazku.h"
+#include "komponenty/DialogUlozeni.h"
 #include "komponenty/OknaProgramu.h"
 #include "komponenty/Progress.h"
 #include "model/Data.h"
@@ -86,7 +86,9 @@ TFExport::TFExport(QWidget* parent) : QDialog(parent) {
 
   connect(BExport, &QPushButton::clicked, this, &TFExport::BExportClick);
   connect(BStorno, &QPushButton::clicked, this, &TFExport::BStornoClick);
-  SDXml = [this] { return QFileDialog::getSaveFileName(this, {}, {}, T(u"Dokument XML (*.xml)")); };
+  SDXml = [this] {
+    return VyberSouborKUlozeni(this, T(u"Export trasy do XML"), T(u"Dokument XML (*.xml)"));
+  };
 }
 
 bool TFExport::Proved(TTrasa* trasa, TOblast* oblast, TStat* stat, const TIkonyMist* ikony,

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 
 #include "export/okna/Exportgpx.h"
 #include "komponenty/BarevnyPanel.h"
+#include "komponenty/DialogUlozeni.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/Progress.h"
 #include "model/kresba/BarvaQt.h"
@@ -139,8 +139,9 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent) {
   Rozvrhni();
 
   VyberSoubor = [this] {
-    return QFileDialog::getSaveFileName(this, QString(), QString(),
-                                        T("Webová stránka (*.html *.htm)"));
+    return VyberSouborKUlozeni(
+        this, denik_ ? T("Export deníku do webové stránky") : T("Export trasy do webové stránky"),
+        T("Webová stránka (*.html *.htm)"));
   };
   VyberBarvu = [this](TColor barva) -> std::optional<TColor> {
     const QColor zvolena = QColorDialog::getColor(BarvaZTColor(barva), this);

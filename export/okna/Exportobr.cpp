@@ -1,6 +1,5 @@
 #include "export/okna/Exportobr.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "export/okna/OvladaceExportu.h"
 #include "export/tisk/ObrazyTrasy.h"
 #include "export/tisk/UlozeniObrazku.h"
+#include "komponenty/DialogUlozeni.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/OknaProgramu.h"
 #include "komponenty/PlochaObrazu.h"
@@ -92,8 +92,9 @@ TFExportObr::TFExportObr(QWidget* parent) : QDialog(parent) {
   connect(BExport, &QPushButton::clicked, this, &TFExportObr::BExportClick);
   connect(BStorno, &QPushButton::clicked, this, &TFExportObr::BStornoClick);
   SPD = [this] {
-    return QFileDialog::getSaveFileName(this, {}, {},
-                                        T(u"Obrázek JPEG (*.jpg);;Obrázek BMP (*.bmp)"));
+    return VyberSouborKUlozeni(this, T(u"Export trasy do obrázku"),
+                               T(u"Obrázek JPEG (*.jpg);;Obrázek BMP (*.bmp)"),
+                               QStringLiteral("jpg"));
   };
 }
 

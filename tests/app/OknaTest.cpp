@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "app/PrekladQt.h"
 #include "app/nastaveni/Nastaveni.h"
 #include "app/okna/About.h"
 #include "app/okna/NastaveniOkno.h"
@@ -225,6 +228,48 @@ TEST_F(SpusteniOken, DestroyingTheOpenProgramFreesWhatTheMainWindowOwns) {
   EXPECT_GT(Form1->Stat->Hlavicky.Pocet(), 0);
   ZrusOkna();
   EXPECT_EQ(Form1, nullptr);
+}
+
+TEST_F(SpusteniOken, QtsOwnTextsAreCzechWhileTheProgramRunsAndItStartsWithoutThem) {
+  const QTemporaryDir bezPrekladu;
+  const struct {
+    QString slozka;
+    const char* hledat;
+  } cases[] = {{SlozkaPrekladuQt(), "Hledat v:"}, {bezPrekladu.path(), "Look in:"}};
+  for (const auto& c : cases) {
+    QString behem;
+    bool spusteno = false;
+    QTimer::singleShot(0, [&] {
+      spusteno = Form1 && Form1->isVisible();
+      behem = QCoreApplication::translate("QFileDialog", "Look in:");
+      Form1->close();
+    });
+    EXPECT_EQ(SpustProgram(*qApp, c.slozka), 0);
+    EXPECT_TRUE(spusteno) << c.slozka.toStdString();
+    EXPECT_EQ(behem.toStdString(), c.hledat) << c.slozka.toStdString();
+  }
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}
+
+TEST_F(SpusteniOken, ProgramsTitleIsTheApplicationsNameAndNoWindowCaptionGetsItAppended) {
+  const QString jmeno = QCoreApplication::applicationName();
+  const struct {
+    const char* ulozeno;
+    const char* titulek;
+  } cases[] = {{nullptr, "Lyzotrak"}, {"Lyžotrak Jizerky", "Lyžotrak Jizerky"}};
+  for (const auto& c : cases) {
+    if (c.ulozeno)
+      ZapisRegistr(QStringLiteral("Form1"), QStringLiteral("NazevProgramu"),
+                   QString::fromUtf8(c.ulozeno));
+    SpustAAktivuj();
+    EXPECT_EQ(QCoreApplication::applicationName().toStdString(), c.titulek);
+    // The window system shows a caption followed by the application's display name whenever
+    // one is set; without one the display name is only the application's name, and follows it.
+    QCoreApplication::setApplicationName(QStringLiteral("sonda"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("sonda"));
+    ZrusOkna();
+  }
+  QCoreApplication::setApplicationName(jmeno);
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ const QList<Hodnota>& Hodnoty() {
       {"FKontrolor", "Sirka", "555", [] { return Cislo(FKontrolor->width()); }, "555"},
       {"FGps", "LVWpts0", "120", [] { return Cislo(SirkaSloupce(FGps->LVWpts, 0)); }, "120"},
       {"FPravitko", "Vyska", "333", [] { return Cislo(FPravitko->height()); }, "333"},
+      {"FExportObr", "SirkaOkna", "640", [] { return Cislo(FExportObr->width()); }, "640"},
   };
   return hodnoty;
 }
@@ -149,6 +150,19 @@ TEST_F(StavOken, StateChangedInOneRunIsFoundInTheNext) {
   EXPECT_EQ(FExportHtml->CLBItinerar->item(3)->checkState(), Qt::Checked);
   EXPECT_EQ(FExportGPX->KamExportovat, (std::array<quint8, 3>{0, 1, 1}));
   EXPECT_EQ(FTrasa->size(), QSize(712, 503));
+}
+
+TEST_F(StavOken, PictureSizeAndThePictureExportsOwnSizeBothComeBack) {
+  SpustAAktivuj();
+  FExportObr->SESirka->setValue(1200);
+  FExportObr->SEVyska->setValue(800);
+  FExportObr->resize(640, 420);
+  Form1->UlozNastaveni();
+  ZrusOkna();
+  SpustAAktivuj();
+  EXPECT_EQ(FExportObr->SESirka->value(), 1200);
+  EXPECT_EQ(FExportObr->SEVyska->value(), 800);
+  EXPECT_EQ(FExportObr->size(), QSize(640, 420));
 }
 
 TEST_F(StavOken, LiteralDefaultsApplyWhenNothingIsStored) {

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "admin/okna/ImportCest.h"
 #include "model/Entita.h"
 #include "model/Prvky.h"
 #include "model/ScenarZprav.h"
 #include "model/oblast/Oblast.h"
 #include "tests/admin/okna/VlozenyText.h"
+#include "tests/komponenty/DialogSouboru.h"
 #include "tests/route/OknaPomucky.h"
 
 namespace {
@@ -90,4 +92,12 @@ TEST_F(ImportObjOkno, PastedNameAndNoteLoseTheFramingBytesAndTheNoteItsLineBreak
     EXPECT_EQ(e->Jmeno, VlozenyNazev);
     EXPECT_EQ(e->Text, VlozenaPoznamka);
   }
+}
+
+TEST(HromadneImporty, TheFileDialogOfBothImportsIsCaptionedWithWhatItAdds) {
+  TFImportCest cesty;
+  TFImportObj objekty;
+  for (TSouboryImportu* soubory : {cesty.Soubory, objekty.Soubory})
+    EXPECT_EQ(TitulekDialoguSouboru([soubory] { soubory->BProchazet1->click(); }).toStdString(),
+              "Importované soubory");
 }

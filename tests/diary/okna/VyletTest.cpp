@@ -13,6 +13,7 @@
 #include "model/trasa/HlavickyTras.h"
 #include "platform/CisloText.h"
 #include "tests/diary/okna/DenikOkno.h"
+#include "tests/komponenty/DialogSouboru.h"
 
 namespace {
 
@@ -51,6 +52,12 @@ TEST_F(DialogVyletu, ANewTripIsBoundToARouteFileAndOkWantsTheFile) {
   EXPECT_TRUE(otevreny);
   ASSERT_EQ(zpravy.Dotazy().size(), 1);
   EXPECT_EQ(zpravy.Dotazy()[0].Text, FVylet->Texty.ZvolteSoubor);
+}
+
+TEST_F(DialogVyletu, BrowsingForTheRouteFileOpensACaptionedDialog) {
+  FVylet->RBTrasaSoubor->setChecked(true);
+  EXPECT_EQ(TitulekDialoguSouboru([] { FVylet->BProchazet->click(); }).toStdString(),
+            "Otevřít trasu ze souboru");
 }
 
 TEST_F(DialogVyletu, ChoosingARouteNamesTheTripAndItsOwnSelectionDoesNot) {

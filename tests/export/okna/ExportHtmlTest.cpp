@@ -22,7 +22,6 @@
 #include "app/ikony/IkonyItinerare.h"
 #include "export/okna/ExportHtml.h"
 #include "export/okna/Exportgpx.h"
-#include "export/soubory/DenikExportu.h"
 #include "komponenty/BarevnyPanel.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/SeznamItinerare.h"
@@ -33,25 +32,11 @@
 #include "nazvy/NazvyKonstant.h"
 #include "platform/Cp1250.h"
 #include "route/Itinerar.h"
+#include "tests/export/okna/DenikDvojnik.h"
 
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-class TDenikDvojnik : public TDenikExportu {
- public:
-  explicit TDenikDvojnik(QString nazev) : nazev_(std::move(nazev)) {}
-  QString NazevDeniku() const override { return nazev_; }
-  void SeradOdNejnovejsiho() override {}
-  int PocetVyletu() const override { return 0; }
-  TVyletExportu Vylet(int) const override { return {}; }
-  TTrasa* NactiTrasu(int, bool, TPrubeh*) override { return nullptr; }
-  TOblast* OblastTrasy() override { return nullptr; }
-  QImage Obrazek(int, TColor) const override { return {}; }
-
- private:
-  QString nazev_;
-};
 
 // The dialog with the itinerary columns the main window gives it, and the first stored route
 // of sample area 110 listed as the main window lists it.

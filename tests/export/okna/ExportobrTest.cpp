@@ -14,6 +14,7 @@
 #include "model/ScenarZprav.h"
 #include "model/Zprava.h"
 #include "route/IkonyMist.h"
+#include "tests/komponenty/DialogSouboru.h"
 #include "tests/route/OknaPomucky.h"
 #include "tests/route/VzorovaOblast.h"
 
@@ -130,6 +131,33 @@ TEST_F(ExportObrazku, TheEndOfTheNameChoosesTheFormat) {
     ASSERT_EQ(scenar.Dotazy().size(), 1) << c.zadano;
     EXPECT_EQ(scenar.Dotazy()[0].Text, okno.Texty.ExportUspesny);
     EXPECT_EQ(scenar.Dotazy()[0].Titulek, FZprava.TitulekInformace);
+  }
+}
+
+TEST_F(ExportObrazku, ANameTypedWithoutAnEndingIsWrittenAsTheChosenFilter) {
+  struct Case {
+    const char16_t* filtr;
+    const char* zapsano;
+    const char* format;
+  } const cases[] = {
+      {u"Obrázek JPEG (*.jpg)", "prof.jpg", "jpeg"},
+      {u"Obrázek BMP (*.bmp)", "prof.bmp", "bmp"},
+  };
+  for (const Case& c : cases) {
+    const QString cesta = slozka.filePath(QString::fromLatin1(c.format));
+    ASSERT_TRUE(QDir().mkpath(cesta));
+    TFExportObr okno;
+    TScenarZprav scenar(FZprava, {TFZprava::OK});
+    Proved(okno, true, [&] {
+      VDialoguSouboru([&] { okno.BExport->click(); },
+                      [&](QFileDialog& dialog) {
+                        dialog.setDirectory(cesta);
+                        Zadej(dialog, QString::fromUtf16(c.filtr), QStringLiteral("prof"));
+                      });
+    });
+    EXPECT_EQ(QDir(cesta).entryList(QDir::Files), QStringList{QString::fromLatin1(c.zapsano)});
+    EXPECT_EQ(QImageReader(QDir(cesta).filePath(QString::fromLatin1(c.zapsano))).format(),
+              QByteArray(c.format));
   }
 }
 
