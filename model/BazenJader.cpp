@@ -16,6 +16,9 @@ struct TBazenJader {
 
 }  // namespace
 
+// Not Qt's global pool: Qt's raster engine paints long lines and large fills with tasks there and
+// waits for them on the painting thread, and work that waits for the user-interface thread, as
+// the area reader's threads wait for the batches it cuts, would leave such a paint no thread.
 QThreadPool& BazenJader() {
   static TBazenJader bazen;
   return bazen.Vlakna;

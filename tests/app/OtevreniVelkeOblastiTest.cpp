@@ -13,12 +13,9 @@
 #include "model/BazenJader.h"
 #include "model/oblast/Oblast.h"
 #include "tests/app/SpustenyProgram.h"
-#include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
 
 namespace {
-
-const QString Nazev = QStringLiteral("130");
 
 // The parameter stands for the machine's cores: the threads of the cores' pool and of Qt's global
 // pool, with which its raster engine paints long lines and large fills; 0 leaves both as this
@@ -27,14 +24,8 @@ class OtevreniVelkeOblasti : public SpustenyProgram, public ::testing::WithParam
  protected:
   void SetUp() override {
     SpustenyProgram::SetUp();
-    TZadaniOblasti z;
-    z.Id = Nazev.toInt();
-    z.Jmeno = QStringLiteral("Deset tisíc míst");
-    z.Sit = {15.0, 50.0, 15.9, 50.6, 100, 100, 1.5};
-    z.Media = false;
-    z.PocetTras = 0;
     QString chyba;
-    ASSERT_TRUE(GenerujOblast(z, TTeren(20140214)).Oblast->Uloz(&chyba)) << chyba.toStdString();
+    ASSERT_TRUE(GenerujOblastDesetiTisicMist().Oblast->Uloz(&chyba)) << chyba.toStdString();
     if (GetParam() > 0) {
       BazenJader().setMaxThreadCount(GetParam());
       QThreadPool::globalInstance()->setMaxThreadCount(GetParam());
