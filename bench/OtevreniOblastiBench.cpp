@@ -17,7 +17,6 @@
 #include "komponenty/Otevrioblast.h"
 #include "model/Slozky.h"
 #include "model/oblast/Oblast.h"
-#include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
 
 namespace {
@@ -31,14 +30,8 @@ class TProgram {
     NastavSlozkuProgramu(slozka_.path());
     NastavSouborRegistru(slozka_.filePath(QStringLiteral("registr.ini")));
     for (const char* s : {"Oblasti", "Deniky", "Jazyky"}) QDir(slozka_.path()).mkpath(s);
-    TZadaniOblasti z;
-    z.Id = Nazev.toInt();
-    z.Jmeno = QStringLiteral("Deset tisíc míst");
-    z.Sit = {15.0, 50.0, 15.9, 50.6, 100, 100, 1.5};
-    z.Media = false;
-    z.PocetTras = 0;
     QString chyba;
-    if (!GenerujOblast(z, TTeren(20140214)).Oblast->Uloz(&chyba))
+    if (!GenerujOblastDesetiTisicMist().Oblast->Uloz(&chyba))
       std::fprintf(stderr, "%s\n", qPrintable(chyba));
     VytvorOkna({QStringLiteral("lyzotrak")});
     Form1->FormActivate();

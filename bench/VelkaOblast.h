@@ -3,18 +3,9 @@
 // or stored routes, made once per run.
 
 #include "model/oblast/Oblast.h"
-#include "tools/Teren.h"
 #include "tools/VzorovaOblast.h"
 
 inline TOblast& VelkaOblast() {
-  static const TVzorovaOblast vzor = [] {
-    TZadaniOblasti z;
-    z.Id = 120;
-    z.Jmeno = QStringLiteral("Velká oblast");
-    z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
-    z.Media = false;
-    z.PocetTras = 0;
-    return GenerujOblast(z, TTeren(20140214));
-  }();
+  static const TVzorovaOblast vzor = GenerujVelkouOblast();
   return *vzor.Oblast;
 }

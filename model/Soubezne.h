@@ -2,7 +2,6 @@
 // Work over a range of items shared out among the machine's cores.
 
 #include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -10,6 +9,8 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "model/BazenJader.h"
 
 // How many parts of at least nejmene items a range of pocet items is cut into: one per core,
 // fewer for a short range, never none.
@@ -43,7 +44,7 @@ inline bool BerCast(TStav& stav, int casti, qsizetype pocet,
 }  // namespace soubezne
 
 // Calls prace(od, po, cast) for each of the casti consecutive parts [od, po) of the range
-// [0, pocet), on the threads of the global pool and on the calling thread, and hotova(cast) on the
+// [0, pocet), on the threads of the cores' pool and on the calling thread, and hotova(cast) on the
 // calling thread for each part in order, as soon as that part is done, while later parts are still
 // being done: a writer puts the first parts of a file out while the others are made. The calling
 // thread takes parts itself while the part it waits for has not been taken, so the work is done
@@ -54,7 +55,7 @@ inline void SoubezneCastiPoporade(int casti, qsizetype pocet,
   const auto stav = std::make_shared<soubezne::TStav>();
   stav->hotovo.assign(size_t(casti), false);
   for (int i = 1; i < casti; ++i)
-    QThreadPool::globalInstance()->start([stav, casti, pocet, p = &prace] {
+    BazenJader().start([stav, casti, pocet, p = &prace] {
       while (soubezne::BerCast(*stav, casti, pocet, p)) {
       }
     });

@@ -32,6 +32,17 @@ void Spoj(THlavickaOblasti& oblast, qint32 strana, qint32 soused) {
   oblast.Spoje.Pridej(spoj);
 }
 
+// Without media or stored routes, on the sample areas' terrain.
+TVzorovaOblast GenerujOblastBezMedii(qint32 id, const QString& jmeno, const TZadaniSite& sit) {
+  TZadaniOblasti z;
+  z.Id = id;
+  z.Jmeno = jmeno;
+  z.Sit = sit;
+  z.Media = false;
+  z.PocetTras = 0;
+  return GenerujOblast(z, TTeren(20140214));
+}
+
 }  // namespace
 
 TVzorovaOblast GenerujOblast(const TZadaniOblasti& z, const TTeren& teren,
@@ -63,13 +74,11 @@ TVzorovaOblast GenerujOblast(const TZadaniOblasti& z, const TTeren& teren,
 }
 
 TVzorovaOblast GenerujVelkouOblast() {
-  TZadaniOblasti z;
-  z.Id = 120;
-  z.Jmeno = u"Velká oblast"_s;
-  z.Sit = {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5};
-  z.Media = false;
-  z.PocetTras = 0;
-  return GenerujOblast(z, TTeren(20140214));
+  return GenerujOblastBezMedii(120, u"Velká oblast"_s, {13.0, 49.0, 15.75, 50.25, 400, 250, 1.5});
+}
+
+TVzorovaOblast GenerujOblastDesetiTisicMist() {
+  return GenerujOblastBezMedii(130, u"Deset tisíc míst"_s, {15.0, 50.0, 15.9, 50.6, 100, 100, 1.5});
 }
 
 std::pair<TVzorovaOblast, TVzorovaOblast> GenerujVzoroveOblasti() {

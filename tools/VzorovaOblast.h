@@ -36,6 +36,9 @@ TVzorovaOblast GenerujOblast(const TZadaniOblasti& zadani, const TTeren& teren,
 // places (100,000), without media or stored routes.
 TVzorovaOblast GenerujVelkouOblast();
 
+// The area 130 of the opening benchmark and test: the same on 100 by 100 places (10,000).
+TVzorovaOblast GenerujOblastDesetiTisicMist();
+
 // The areas 110 and 111, 111 to the east: they share a column of places, joined by seams both
 // ways, and each header links the other.
 std::pair<TVzorovaOblast, TVzorovaOblast> GenerujVzoroveOblasti();

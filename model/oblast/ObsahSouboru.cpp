@@ -1,12 +1,12 @@
 #include "model/oblast/ObsahSouboru.h"
 
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 
+#include "model/BazenJader.h"
 #include "model/HlavickaOblasti.h"
 #include "model/TypyZaznamu.h"
 #include "model/ZpravySouboru.h"
@@ -249,8 +249,7 @@ TObsahSouboru::TObsahSouboru(QFile& soubor, bool sit, bool hlavicka, TPrubeh* pr
       // One share for every thread of the pool: with fewer, each reading would put its records
       // into the heaps of other threads, and the heaps would grow by what lies unused in the rest.
       vlaken_(rozdeleni.Vlaken > 0 ? rozdeleni.Vlaken
-                                   : std::max(1, QThreadPool::globalInstance()->maxThreadCount())) {
-}
+                                   : std::max(1, BazenJader().maxThreadCount())) {}
 
 TObsahSouboru::~TObsahSouboru() { Zrus(); }
 
@@ -312,7 +311,7 @@ void TObsahSouboru::Odesli(const TMeziZaznamy& zacatek, qsizetype konec, bool po
     if (posledni) return;
     auto podil = std::make_shared<TPodilVlakna>();
     podily_.push_back(podil);
-    QThreadPool::globalInstance()->start(
+    BazenJader().start(
         [podil, sit = sit_, hlavicka = hlavicka_] { CtiPodil(*podil, sit, hlavicka); });
   }
   TPodilVlakna& podil = *podily_[i];

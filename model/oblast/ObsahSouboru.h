@@ -22,7 +22,7 @@
 class TOblast;
 
 // How the file is shared out: pieces of about Kus bytes, each parsed whole on one of Vlaken
-// threads in turn (0 for every thread of the global pool; 1 parses every piece on the calling
+// threads in turn (0 for every thread of the cores' pool; 1 parses every piece on the calling
 // thread as soon as it is cut). Smaller pieces wake the threads more often than the calling thread
 // can afford; larger ones leave more unused memory in the heaps of the threads.
 struct TRozdeleniCteni {

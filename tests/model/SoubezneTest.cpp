@@ -24,7 +24,7 @@ TEST(Soubezne, PartsCoverTheRangeOnceInOrder) {
 }
 
 TEST(Soubezne, DoneByTheCallerWhenThePoolIsBusy) {
-  QThreadPool& bazen = *QThreadPool::globalInstance();
+  QThreadPool& bazen = BazenJader();
   QSemaphore pust;
   for (int i = 0; i < bazen.maxThreadCount(); ++i) bazen.start([&pust] { pust.acquire(); });
   int hotovo = 0;

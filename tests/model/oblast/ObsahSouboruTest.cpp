@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "model/TypyZaznamu.h"
 #include "model/oblast/Oblast.h"
@@ -87,6 +89,18 @@ QByteArray VelkySoubor() {
   return CtiSoubor(SouborOblasti(".obl"));
 }
 
+// A bar that paints as Qt's raster engine paints a long line: with a task on Qt's global pool,
+// waited for on the painting thread.
+class TPrubehKreslenyVBazenuQt : public TZaznamPrubehu {
+ public:
+  void Nastav(int pozice) override {
+    TZaznamPrubehu::Nastav(pozice);
+    QSemaphore hotovo;
+    QThreadPool::globalInstance()->start([&hotovo] { hotovo.release(); });
+    hotovo.acquire();
+  }
+};
+
 class TObsahSouboruTest : public ::testing::Test {
  protected:
   // The file written with these bytes; its path.
@@ -118,6 +132,16 @@ TEST_F(TObsahSouboruTest, LargeFileReadsInPartsAsInOnePass) {
   EXPECT_EQ(vcelku.Prubeh.last(), 10 + 40);
   EXPECT_GT(vcelku.Prubeh.size(), 30);
   OverRozdeleni(soubor, "whole");
+}
+
+TEST_F(TObsahSouboruTest, ReadingOnEveryThreadEndsWhileTheBarWaitsForQtsGlobalPool) {
+  QFile f(Soubor(VelkySoubor()));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  TPrubehKreslenyVBazenuQt prubeh;
+  TObsahSouboru obsah(f, true, true, &prubeh, 40, {1000, 0});
+  EXPECT_TRUE(obsah.Cti());
+  EXPECT_EQ(obsah.Zaznamy().Hrany.size(), 902u);
+  EXPECT_EQ(prubeh.Hodnoty.last(), 40);
 }
 
 TEST_F(TObsahSouboruTest, FileCutAnywhereLosesTheSameRecordInParts) {
