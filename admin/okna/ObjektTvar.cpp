@@ -12,6 +12,7 @@
 #include "admin/okna/NahledMapy.h"
 #include "admin/okna/Objekt.h"
 #include "admin/okna/SeznamBodu.h"
+#include "komponenty/DialogUlozeni.h"
 #include "mapview/Mapa.h"
 #include "model/Cisla.h"
 #include "model/Entita.h"
@@ -97,9 +98,9 @@ void TFObjekt::ImportTvaru(const QString& soubor) {
 }
 
 void TFObjekt::Button1Click() {
-  const QString soubor =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Export tvaru objektu"), {},
-                                   QString::fromUtf16(u"Textový soubor (*.txt)"));
+  const QString soubor = VyberSouborKUlozeni(this, QStringLiteral("Export tvaru objektu"),
+                                             QString::fromUtf16(u"Textový soubor (*.txt)"),
+                                             QString(), TDialogUlozeni::KdyzNeniNaKonci);
   if (!soubor.isEmpty()) ExportTvaru(soubor);
 }
 

@@ -32,7 +32,6 @@
 #include "route/IkonyMist.h"
 
 class QAction;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -49,6 +48,7 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TDialogUlozeni;
 class TEntita;
 class THlavicky;
 class THlavickaOblasti;
@@ -107,7 +107,7 @@ class TForm1 : public QMainWindow {
   void MJazykClick();
   std::function<QString()> VyberSouborJazyka;
   QString SpustSDJazyk();
-  QFileDialog* SDJazyk = nullptr;
+  TDialogUlozeni* SDJazyk = nullptr;
 
   // The settings dialog run, and what it confirmed applied at once (Unit1Nastaveni.cpp).
   void MNastaveniClick();
@@ -349,7 +349,7 @@ class TForm1 : public QMainWindow {
   };
   std::function<TVolbaSouboru(const QString& titulek, const QStringList& filtry)>
       VyberSouborExportu;
-  QFileDialog* SD = nullptr;
+  TDialogUlozeni* SD = nullptr;
 
   // The maker's catalogue generators (Unit1Katalog.cpp, Unit1KatalogTrasy.cpp), on hidden items
   // of MFunkce. Their files and folders are the settings' section "Katalog"; those of the open

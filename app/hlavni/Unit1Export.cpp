@@ -3,7 +3,6 @@
 // document, and the administrator's waypoint file of all places of the area.
 
 #include <QAction>
-#include <QFileDialog>
 #include <QTreeWidget>
 
 #include "app/hlavni/Unit1.h"
@@ -15,6 +14,7 @@
 #include "export/soubory/ExportCsv.h"
 #include "export/soubory/ExportGpx.h"
 #include "export/soubory/ExportPlt.h"
+#include "komponenty/DialogUlozeni.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/PolozkyMist.h"
 #include "model/Zprava.h"
@@ -62,17 +62,17 @@ void TForm1::PropojExport() {
   connect(MExportXml, &QAction::triggered, this, &TForm1::MExportXmlClick);
   VyberSouborExportu = [this](const QString& titulek, const QStringList& filtry) {
     // Made at the first export; it keeps its folder from one export to the next.
+    // The writers add the chosen type's extension to any name not ending with it.
     if (!SD) {
-      SD = new QFileDialog(this);
+      SD = new TDialogUlozeni(this, titulek, QString(), QString(), TDialogUlozeni::KdyzNeniNaKonci);
       SD->setObjectName(QStringLiteral("SD"));
-      SD->setAcceptMode(QFileDialog::AcceptSave);
     }
     SD->setWindowTitle(titulek);
     SD->setNameFilters(filtry);
     SD->selectFile(QString());
-    if (SD->exec() != QDialog::Accepted || SD->selectedFiles().isEmpty()) return TVolbaSouboru{};
-    return TVolbaSouboru{SD->selectedFiles().first(),
-                         int(filtry.indexOf(SD->selectedNameFilter())) + 1};
+    const QString soubor = SD->Proved();
+    if (soubor.isEmpty()) return TVolbaSouboru{};
+    return TVolbaSouboru{soubor, int(filtry.indexOf(SD->selectedNameFilter())) + 1};
   };
 }
 

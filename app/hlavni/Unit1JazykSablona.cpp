@@ -1,7 +1,6 @@
 // The language template: every key of a language file, written with the texts the program
 // shows now, into a new file or over an older translation, whose lines it keeps.
 
-#include <QFileDialog>
 #include <QLineEdit>
 
 #include "admin/okna/Cesta.h"
@@ -20,6 +19,7 @@
 #include "export/okna/Export.h"
 #include "export/okna/ExportHtml.h"
 #include "export/okna/Exportobr.h"
+#include "komponenty/DialogUlozeni.h"
 #include "komponenty/OknaProgramu.h"
 #include "model/Slozky.h"
 #include "model/Zprava.h"
@@ -35,16 +35,14 @@ auto TextyOkna(const O* okno) -> decltype(&okno->Texty) {
 }  // namespace
 
 QString TForm1::SpustSDJazyk() {
+  // No default extension: a name typed without ".ini" is used as typed.
   if (!SDJazyk) {
-    SDJazyk = new QFileDialog(this);
+    SDJazyk = new TDialogUlozeni(this, QString(), QString::fromUtf8("Jazykové soubory (*.ini)"));
     SDJazyk->setObjectName(QStringLiteral("SDJazyk"));
-    SDJazyk->setAcceptMode(QFileDialog::AcceptSave);
-    SDJazyk->setNameFilter(QString::fromUtf8("Jazykové soubory (*.ini)"));
   }
   SDJazyk->setDirectory(SlozkaJazyku());
   SDJazyk->selectFile(SlozkaJazyku() + QStringLiteral("(Nový).ini"));
-  if (SDJazyk->exec() != QDialog::Accepted || SDJazyk->selectedFiles().isEmpty()) return {};
-  return SDJazyk->selectedFiles().first();
+  return SDJazyk->Proved();
 }
 
 void TForm1::MJazykClick() {

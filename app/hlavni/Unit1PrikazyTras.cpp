@@ -12,6 +12,7 @@
 
 #include "app/hlavni/Unit1.h"
 #include "app/nastaveni/Nastaveni.h"
+#include "komponenty/DialogUlozeni.h"
 #include "komponenty/PolozkyMist.h"
 #include "komponenty/Progress.h"
 #include "mapview/okna/Pravitko.h"
@@ -41,8 +42,8 @@ bool JeSamostatnaTrasa(const QString& soubor) { return soubor.right(2).toLower()
 
 QString SDialogem(QWidget* okno, bool ulozit) {
   if (ulozit)
-    return QFileDialog::getSaveFileName(okno, T(u"Uložit trasu do souboru"), {},
-                                        T(u"Samostatné trasy (*.t)"));
+    return VyberSouborKUlozeni(okno, T(u"Uložit trasu do souboru"), T(u"Samostatné trasy (*.t)"),
+                               QString(), TDialogUlozeni::KdyzNeniNaKonci);
   return QFileDialog::getOpenFileName(okno, T(u"Otevřít trasu ze souboru"), {},
                                       T(u"Samostatné trasy (*.t??? *.t)"));
 }

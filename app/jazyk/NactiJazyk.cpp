@@ -96,7 +96,6 @@ constexpr TKlicTextu<TTextyDenik> KliceDenik[] = {
     {"UlozitDenik", &TTextyDenik::UlozitDenik},
     {"OdstranitDenik", &TTextyDenik::OdstranitDenik},
     {"ExportUspesny", &TTextyDenik::ExportUspesny},
-    {"PrepsatSoubor", &TTextyDenik::PrepsatSoubor},
     {"FDenik", &TTextyDenik::FDenik},
 };
 

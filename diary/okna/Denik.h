@@ -189,8 +189,6 @@ class TFDenik : public QDialog {
   bool Chraneny(const QString& soubor);
   // Writes the diary to the file; a failure, or a file not read whole, is shown.
   bool Zapis(const QString& soubor);
-  // Whether a file chosen to be written may be: it is not there yet, or the user lets it go.
-  bool SmiNahradit(const QString& soubor);
   void NastavTitulek();
   void PovolExport();
   void UkazDetail(const TVylet& vylet);

@@ -14,6 +14,7 @@
 #include "diary/soubory/HodnotyZaznamu.h"
 #include "diary/soubory/TabulkaDeniku.h"
 #include "export/soubory/Pripona.h"
+#include "komponenty/DialogUlozeni.h"
 #include "komponenty/Komponenty.h"
 #include "model/ZapisSouboru.h"
 #include "model/Zprava.h"
@@ -51,7 +52,7 @@ void TFDenik::MExportCSVClick() {
   const QString zvoleny = DialogTabulky ? DialogTabulky() : QString();
   if (zvoleny.isEmpty()) return;
   const QString soubor = SPriponou(zvoleny, u".csv");
-  if (!SmiNahradit(soubor)) return;
+  if (!SmiNahraditSoubor(soubor)) return;
   QList<int> sloupce;
   QStringList hlavicka;
   for (int i = 0; i < LVVylety->columnCount(); ++i)

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTreeWidget>
@@ -11,8 +10,8 @@
 #include "diary/okna/Denik.h"
 #include "diary/okna/RadkySeznamu.h"
 #include "diary/soubory/CteniZaznamu.h"
+#include "komponenty/DialogUlozeni.h"
 #include "komponenty/PlochaObrazu.h"
-#include "model/Texty.h"
 #include "model/Zprava.h"
 
 namespace {
@@ -92,16 +91,6 @@ bool TFDenik::Zapis(const QString& soubor) {
   return false;
 }
 
-// The save dialogs leave this question to the window: they would ask about the name as typed,
-// before its extension is added.
-bool TFDenik::SmiNahradit(const QString& soubor) {
-  const QFileInfo info(soubor);
-  if (!info.exists() || info.isDir()) return true;
-  const QString otazka =
-      NahradPrvni(Texty.PrepsatSoubor, QStringLiteral("#"), QDir::toNativeSeparators(soubor));
-  return FZprava.Zobraz(otazka, TFZprava::IkonaDotaz, TFZprava::TlacitkaAnoNe) == TFZprava::Ano;
-}
-
 void TFDenik::MUlozitClick() {
   if (MUlozit->isEnabled() && Zapis(NazevDeniku)) MUlozit->setEnabled(false);
 }
@@ -116,7 +105,7 @@ bool TFDenik::UlozJako() {
   if (zvoleny.isEmpty()) return false;
   const QString soubor = SPriponou(zvoleny);
   // A diary not read whole may well be saved elsewhere; over its own file it is refused unasked.
-  if (Chraneny(soubor) || !SmiNahradit(soubor)) return false;
+  if (Chraneny(soubor) || !SmiNahraditSoubor(soubor)) return false;
   if (!Zapis(soubor)) return false;
   NazevDeniku = soubor;
   neuplny_ = false;

@@ -16,7 +16,6 @@ struct TTextyDenik {
   QString OdstranitDenik =
       QString::fromUtf16(u"Opravdu si přejete odstranit tento deník a všechny výlety z něj?");
   QString ExportUspesny = QString::fromUtf16(u"Export deníku proběhl úspěšně.");
-  QString PrepsatSoubor = QString::fromUtf16(u"Soubor „#“ již existuje. Přejete si jej přepsat?");
   QString FDenik = QString::fromUtf16(u"Deník");
 };
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "komponenty/DialogUlozeni.h"
 #include "komponenty/WebovaStranka.h"
 #include "mapview/Mapa.h"
 #include "model/Prvky.h"
@@ -169,8 +170,8 @@ QString TFGeocaching::DialogOtevreni() {
 }
 
 std::pair<QString, int> TFGeocaching::DialogUlozeni() {
-  QString filtr;
-  const QString soubor =
-      QFileDialog::getSaveFileName(this, T(u"Uložit cache"), QString(), FiltrKesi, &filtr);
-  return {soubor, filtr.startsWith(QStringLiteral("Geocaching")) ? 1 : 2};
+  TDialogUlozeni dialog(this, T(u"Uložit cache"), FiltrKesi, QString(),
+                        TDialogUlozeni::KdyzNeniNaKonci);
+  const QString soubor = dialog.Proved();
+  return {soubor, dialog.selectedNameFilter().startsWith(QStringLiteral("Geocaching")) ? 1 : 2};
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "export/okna/Export.h"
@@ -19,6 +20,7 @@
 #include "platform/Cp1250.h"
 #include "tests/app/OblastVOkne.h"
 #include "tests/app/SouborJazyka.h"
+#include "tests/komponenty/DialogSouboru.h"
 
 namespace {
 
@@ -297,4 +299,45 @@ TEST_F(ExportTrasy, TheLanguageFileRetextsTheExportWindows) {
   EXPECT_EQ(FExportObr->Texty.ExportUspesny, QStringLiteral("Picture written."));
   EXPECT_EQ(FExport->Label3->text(), QStringLiteral("JPEG quality"));
   EXPECT_EQ(FExport->Texty.ExportUspesny, QStringLiteral("Done."));
+}
+
+TEST_F(ExportTrasy, ANameTypedWithoutTheTypesExtensionIsAskedAboutOnceAsTheFileWritten) {
+  Vyhledej();
+  // Should the GPX options come up, they are cancelled, so that a failing case ends.
+  QTimer moznosti;
+  QObject::connect(&moznosti, &QTimer::timeout, [] {
+    if (FExportGPX->isVisible()) FExportGPX->BStorno->click();
+  });
+  moznosti.start(0);
+  const QByteArray puvodni("puvodni");
+  struct Case {
+    QAction* TForm1::*prikaz;
+    const char* filtr;
+    const char* zapisovany;
+    int odpoved;
+  } const cases[] = {
+      {&TForm1::MExportOzi, "GPS eXchange (*.gpx)", "trasa.gpx", TFZprava::Ne},
+      {&TForm1::MExportOzi, "Trasa OziExploreru (*.plt)", "trasa.plt", TFZprava::Ne},
+      {&TForm1::MExportOzi, "Body OziExploreru (*.wpt)", "trasa.wpt", TFZprava::Ne},
+      {&TForm1::MExportCSV, "CSV soubor (*.csv)", "trasa.csv", TFZprava::Ne},
+      {&TForm1::MExportOblastiDoWPT, "Body OziExploreru (*.wpt)", "trasa.wpt", TFZprava::Ne},
+      {&TForm1::MExportCSV, "CSV soubor (*.csv)", "trasa.csv", TFZprava::Ano},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filtr);
+    QTemporaryDir slozka;
+    const QString zapisovany = slozka.filePath(QString::fromUtf8(c.zapisovany));
+    QFile soubor(zapisovany);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly) && soubor.write(puvodni) == puvodni.size());
+    soubor.close();
+    const QStringList zpravy =
+        UlozDialogem([&] { (Form1->*c.prikaz)->trigger(); }, QString::fromUtf8(c.filtr),
+                     slozka.filePath(QStringLiteral("trasa")), {c.odpoved});
+    const bool nahrazen = c.odpoved == TFZprava::Ano;
+    QStringList ocekavane{OtazkaNahrazeni(QString::fromUtf8(c.zapisovany))};
+    if (nahrazen) ocekavane += Form1->Texty.ExportTrasyUspesny;
+    EXPECT_EQ(zpravy, ocekavane);
+    EXPECT_EQ(Obsah(zapisovany) != puvodni, nahrazen);
+    EXPECT_EQ(SouboryVe(slozka.path()), QStringList{QString::fromUtf8(c.zapisovany)});
+  }
 }

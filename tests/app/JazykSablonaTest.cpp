@@ -22,6 +22,7 @@
 #include "export/okna/Export.h"
 #include "export/okna/ExportHtml.h"
 #include "export/okna/Exportobr.h"
+#include "komponenty/DialogUlozeni.h"
 #include "komponenty/Komponenty.h"
 #include "komponenty/OknaProgramu.h"
 #include "model/ScenarZprav.h"
@@ -29,6 +30,7 @@
 #include "route/okna/Otevritrasu.h"
 #include "tests/app/SouborJazyka.h"
 #include "tests/app/SpustenyProgram.h"
+#include "tests/komponenty/DialogSouboru.h"
 
 namespace {
 
@@ -222,6 +224,38 @@ TEST_F(JazykSablona, SaveDialogOffersANewFileInTheLanguageFolder) {
   EXPECT_EQ(Form1->SDJazyk->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_TRUE(Form1->SDJazyk->defaultSuffix().isEmpty());
   EXPECT_TRUE(QDir(SlozkaJazyku()).isEmpty());
+}
+
+TEST_F(JazykSablona, AnExistingFileIsReplacedOnlyAfterOneQuestionAndANameIsTakenAsTyped) {
+  SpustAAktivuj();
+  const QByteArray puvodni("[Form1]\r\n");
+  struct Case {
+    const char16_t* napsano;
+    int odpoved;
+    const char16_t* zapisovany;
+    bool otazka;
+  } const cases[] = {
+      {u"cs.ini", TFZprava::Ne, u"", true},
+      {u"cs.ini", TFZprava::Ano, u"cs.ini", true},
+      {u"cs", TFZprava::Ano, u"cs", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(T(c.napsano).toStdString());
+    for (const char16_t* jmeno : {u"cs.ini", u"cs"}) QFile::remove(SlozkaJazyku() + T(jmeno));
+    QFile soubor(SlozkaJazyku() + QStringLiteral("cs.ini"));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly) && soubor.write(puvodni) == puvodni.size());
+    soubor.close();
+    const QStringList zpravy =
+        UlozDialogem([] { Form1->MJazykClick(); }, T(u"Jazykové soubory (*.ini)"),
+                     SlozkaJazyku() + T(c.napsano), {c.odpoved});
+    EXPECT_EQ(zpravy, c.otazka ? QStringList{OtazkaNahrazeni(T(c.napsano))} : QStringList{});
+    const QString zapisovany = T(c.zapisovany);
+    for (const char16_t* jmeno : {u"cs.ini", u"cs"}) {
+      QFile f(SlozkaJazyku() + T(jmeno));
+      const bool prepsan = f.open(QIODevice::ReadOnly) && f.readAll().size() > puvodni.size();
+      EXPECT_EQ(prepsan, zapisovany == T(jmeno)) << T(jmeno).toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -13,6 +14,7 @@
 #include "model/Zprava.h"
 #include "route/okna/Otevritrasu.h"
 #include "tests/app/OblastVOkne.h"
+#include "tests/komponenty/DialogSouboru.h"
 
 namespace {
 
@@ -328,3 +330,34 @@ TEST_F(StartSTrasou, StoredRoutesWindowKeepsItsSortOrderFromRunToRun) {
 }
 
 }  // namespace
+
+TEST_F(PrikazyTras, ARouteFileNameTypedWithoutItsExtensionIsAskedAboutOnceAsTheFileWritten) {
+  Vyhledej({BoudaNaLomu, DolniJez});
+  Form1->VyberSouborTrasy = nullptr;
+  const QByteArray puvodni("puvodni");
+  struct Case {
+    const char* napsano;
+    const char* zapisovany;
+    int odpoved;
+    bool nahrazen;
+  } const cases[] = {
+      {"trasa", "trasa.t", TFZprava::Ne, false},
+      {"trasa.old", "trasa.old.t", TFZprava::Ne, false},
+      {"trasa", "trasa.t", TFZprava::Ano, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zapisovany);
+    QTemporaryDir slozka;
+    const QString zapisovany = slozka.filePath(QString::fromUtf8(c.zapisovany));
+    QFile soubor(zapisovany);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly) && soubor.write(puvodni) == puvodni.size());
+    soubor.close();
+    const QStringList otazky = UlozDialogem(
+        [] { Form1->MExportTrasyClick(); }, QString::fromUtf8("Samostatné trasy (*.t)"),
+        slozka.filePath(QString::fromUtf8(c.napsano)), {c.odpoved});
+    EXPECT_EQ(otazky, QStringList{OtazkaNahrazeni(QString::fromUtf8(c.zapisovany))});
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.readAll() != puvodni, c.nahrazen);
+    EXPECT_EQ(Form1->SouborTrasy, c.nahrazen ? zapisovany : QString());
+  }
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Driving the file dialog a window opens, in the tests: the step gets the dialog once it is up,
-// and a dialog the step left open is cancelled.
+// and a dialog the step left open is cancelled; saving through it with the questions answered.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
+
+#include "model/ScenarZprav.h"
 
 inline void VDialoguSouboru(const std::function<void()>& otevri,
                             const std::function<void(QFileDialog&)>& krok) {
@@ -41,4 +44,30 @@ inline void Zadej(QFileDialog& dialog, const QString& filtr, const QString& naze
   pole->setText(nazev);
   for (QAbstractButton* b : tlacitka->buttons())
     if (tlacitka->buttonRole(b) == QDialogButtonBox::AcceptRole) b->click();
+}
+
+// The question the save dialogs ask before a file of the name is replaced.
+inline QString OtazkaNahrazeni(const QString& soubor) {
+  return QString::fromUtf16(u"Soubor %1 již existuje.\nChcete jej nahradit?").arg(soubor);
+}
+
+// Saves through the save dialog that uloz shows: nazev typed under filtr, the messages answered
+// from odpovedi. The texts of the messages shown meanwhile; a message box of the dialog's own is
+// noted too and closed with No.
+inline QStringList UlozDialogem(const std::function<void()>& uloz, const QString& filtr,
+                                const QString& nazev, const QList<int>& odpovedi) {
+  TScenarZprav zpravy(FZprava, odpovedi);
+  QStringList vlastni;
+  VDialoguSouboru(uloz, [&](QFileDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&vlastni] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        vlastni += box->text();
+        box->done(QMessageBox::No);
+      }
+    });
+    Zadej(dialog, filtr, nazev);
+  });
+  QStringList texty;
+  for (const TDotaz& d : zpravy.Dotazy()) texty += d.Text;
+  return texty + vlastni;
 }

@@ -57,9 +57,6 @@ TEST(TDialogUlozeni, NameWithoutExtensionGetsTheChosenFiltersAndOnlyTheFinalName
     for (const TDotaz& d : zpravy.Dotazy()) otazky += d.Text;
     ASSERT_EQ(otazky.size(), c.otazky.size()) << c.popis;
     for (int i = 0; i < otazky.size(); ++i)
-      EXPECT_EQ(
-          otazky[i],
-          QString::fromUtf16(u"Soubor %1 již existuje.\nChcete jej nahradit?").arg(c.otazky[i]))
-          << c.popis;
+      EXPECT_EQ(otazky[i], OtazkaNahrazeni(c.otazky[i])) << c.popis;
   }
 }

@@ -14,6 +14,7 @@
 #include "model/ScenarZprav.h"
 #include "tests/admin/okna/EditorPomucky.h"
 #include "tests/admin/okna/VlozenyText.h"
+#include "tests/komponenty/DialogSouboru.h"
 
 namespace {
 
@@ -192,6 +193,39 @@ TEST(TFObjekt, ExportedShapeReadsBackAndExportsTheSameBytes) {
   QString chyba;
   ASSERT_TRUE(zpet.NactiBodyZeSouboru(slozka.filePath("tvar.txt"), true, chyba));
   EXPECT_EQ(zpet.Pocet(), e->Body->Pocet());
+}
+
+TEST(TFObjekt, AShapeFileNameTypedWithoutItsExtensionIsAskedAboutOnceAsTheFileWritten) {
+  TVzorovaOblast vzor;
+  TEntita* e = vzor.oblast.Entity.Prvni();
+  e->Body->Pridej(new TBod{14, 50.12});
+  const QByteArray puvodni("puvodni");
+  struct Case {
+    const char* napsano;
+    const char* zapisovany;
+    int odpoved;
+    bool nahrazen;
+  } const cases[] = {
+      {"tvar", "tvar.txt", TFZprava::Ne, false},
+      {"tvar.old", "tvar.old.txt", TFZprava::Ne, false},
+      {"tvar", "tvar.txt", TFZprava::Ano, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zapisovany);
+    QTemporaryDir slozka;
+    const QString zapisovany = slozka.filePath(QString::fromUtf8(c.zapisovany));
+    ZapisSoubor(zapisovany, puvodni);
+    TFObjekt okno;
+    QStringList zpravy;
+    Otevri(okno, EditorUprava, vzor.oblast, e, [&] {
+      zpravy =
+          UlozDialogem([&] { okno.Button1Click(); }, QString::fromUtf8("Textový soubor (*.txt)"),
+                       slozka.filePath(QString::fromUtf8(c.napsano)), {c.odpoved});
+      okno.BOK->click();
+    });
+    EXPECT_EQ(zpravy, QStringList{OtazkaNahrazeni(QString::fromUtf8(c.zapisovany))});
+    EXPECT_EQ(CtiSoubor(zapisovany) != puvodni, c.nahrazen);
+  }
 }
 
 TEST(TFObjekt, FailedExportAndEmptyImportSayWhyAndKeepTheShape) {

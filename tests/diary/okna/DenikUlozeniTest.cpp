@@ -99,7 +99,7 @@ TEST_F(OknoDeniku, SaveAsAndTheTableAskOnceBeforeReplacingTheFileWhoseNameIsWrit
     const QList<TDotaz>& dotazy = zpravy.Dotazy();
     ASSERT_EQ(dotazy.size(), c.odpovedi.size());
     const TDotaz& otazka = dotazy[c.zavrenim ? 1 : 0];
-    EXPECT_TRUE(otazka.Text.contains(U(c.zapsany) + U("“"))) << otazka.Text.toStdString();
+    EXPECT_EQ(otazka.Text, U("Soubor %1 již existuje.\nChcete jej nahradit?").arg(U(c.zapsany)));
     EXPECT_EQ(otazka.Tlacitka.size(), 2);
   }
 }

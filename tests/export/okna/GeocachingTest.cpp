@@ -21,6 +21,7 @@
 #include "model/oblast/Oblast.h"
 #include "model/oblast/Stat.h"
 #include "tests/export/HlavickaOblasti.h"
+#include "tests/komponenty/DialogSouboru.h"
 #include "tests/model/OblastPomucky.h"
 #include "tests/model/SouboryGps.h"
 
@@ -294,6 +295,41 @@ TEST_F(TOknoKesi, SavesTheAreasCachesByTheChosenFilterAndSaysWhenItCannot) {
   okno.BUlozit->click();
   EXPECT_EQ(dialogu, pred + 1);
   EXPECT_EQ(zpravy.Dotazy().size(), 1);
+}
+
+TEST_F(TOknoKesi, ANameTypedWithoutTheTypesExtensionIsAskedAboutOnceAsTheFileWritten) {
+  Oblast(15, 50, 16, 51);
+  Zobraz();
+  {
+    TScenarZprav zpravy(FZprava);
+    ASSERT_TRUE(Nacti("tri.loc", Loc(Tri)));
+  }
+  okno.VyberSouborUlozeni = nullptr;
+  const QString FiltrLoc = QStringLiteral("Geocaching (*.loc)");
+  const QString FiltrGpx = QStringLiteral("GPS eXchange (*.gpx)");
+  const QByteArray puvodni("puvodni");
+  struct Case {
+    QString filtr;
+    const char* napsano;
+    const char* zapisovany;
+    int odpoved;
+    QByteArray ocekavany;
+  } const cases[] = {
+      {FiltrLoc, "kese", "kese.loc", TFZprava::Ne, puvodni},
+      {FiltrGpx, "kese", "kese.gpx", TFZprava::Ne, puvodni},
+      {FiltrGpx, "kese.loc", "kese.loc.gpx", TFZprava::Ne, puvodni},
+      {FiltrGpx, "nove", "nove.gpx", TFZprava::Ano, KeseDoGpx(Tri)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zapisovany);
+    const QString zapisovany = adresar.Zapis(T(c.zapisovany), puvodni);
+    const QStringList otazky = UlozDialogem([&] { okno.BUlozit->click(); }, c.filtr,
+                                            adresar.Cesta(T(c.napsano)), {c.odpoved});
+    EXPECT_EQ(otazky, QStringList{OtazkaNahrazeni(T(c.zapisovany))});
+    QFile f(zapisovany);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), c.ocekavany);
+  }
 }
 
 TEST_F(TOknoKesi, ShownOverAnAreaWithCachesItListsThemOnceInPlaceOrder) {
