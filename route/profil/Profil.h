@@ -10,9 +10,13 @@
 #include "model/VektorHran.h"
 #include "model/VektorUzlu.h"
 #include "route/profil/NastaveniProfilu.h"
+#include "route/profil/OkrajeProfilu.h"
 #include "route/profil/PixelProfilu.h"
 
+class QFontMetrics;
+class QPaintDevice;
 class QPainter;
+class QSize;
 class THrana;
 class TPrubeh;
 class TTrasa;
@@ -42,6 +46,18 @@ class TProfil {
   // points, a scale that is not a positive number, or a plot of more than NejvicePixelu columns
   // or rows leaves the profile empty: no columns, no rows, nothing drawn but the clearing.
   void Spocitej(const TTrasa& trasa, double x, double y, double minimum, double maximum);
+
+  // The same for screen pictures painted on the device: with AutoX x is the width of the
+  // pictures (a separate axis picture's included), with AutoY y their height, and the plot takes
+  // what the margins of its labels leave.
+  void SpocitejProObraz(const TTrasa& trasa, const QPaintDevice& zarizeni, bool osaZvlast,
+                        double x, double y, double minimum, double maximum);
+  // The margins the screen drawing keeps on the device: the fixed pixels of a 96-dpi screen, or
+  // more where the labels of this profile's axes need them. With osaZvlast the elevation axis
+  // has a picture of its own.
+  TOkrajeProfilu Okraje(const QPaintDevice& zarizeni, bool osaZvlast) const;
+  // The size of the profile's screen picture on the device, a separate axis picture apart.
+  QSize VelikostObrazu(const QPaintDevice& zarizeni, bool osaZvlast) const;
 
   qint32 DejPocetSloupcu() const { return qint32(pixely_.size()); }
   qint32 DejVysku() const { return vyska_; }
