@@ -3,6 +3,7 @@
 // and the marking bands, in pixels of the device the picture is painted on.
 
 #include <QtGlobal>
+#include <algorithm>
 
 struct TOkrajeProfilu {
   qint32 Osa = 0;     // width of a separate elevation-axis picture; 0 without one
@@ -20,3 +21,7 @@ struct TOkrajeProfilu {
            Dolni >= o.Dolni;
   }
 };
+
+// The rows under the plot for labels of the given height: the distance axis lies 15 rows under
+// the plot, its labels 2 rows under the axis.
+inline qint32 DolniOkrajProfilu(qint32 vyskaTextu) { return std::max(30, 17 + vyskaTextu); }

@@ -81,8 +81,9 @@ class TProfil {
   std::unique_ptr<TVektorHran> CestyVOkoli(qint32 sloupec, qint32 okoli, qint32 limit) const;
 
   // The screen: clears sirka x vyska of the canvas (and sirkaOsy x vyska of the axis canvas) and
-  // draws the plot from column 30 (5 with an axis canvas) and row 10, so the caller's image is
-  // columns + 40 (+ 10) wide and height + 40 high. The progress bar advances by the share.
+  // draws the plot within the margins of the canvas's device (Okraje): at 96 dpi from column 30
+  // (5 with an axis canvas) and row 10, so the caller's image is columns + 40 (+ 10) wide and
+  // height + 40 high, and the axis canvas 30 wide. The progress bar advances by the share.
   // Without icons no pictograms are drawn and names keep 8 pixels from the curve.
   void Vykresli(const TIkonyMist* ikony, qint32 sirka, qint32 vyska, qint32 sirkaOsy,
                 qint32 podil) const;
@@ -129,6 +130,9 @@ class TProfil {
   qint32 SpocitejMeritka(double x, double y);
   void SpocitejKrivku(const TTrasa& trasa, qint32 sloupcu);
   void UmistiMista(const TTrasa& trasa);
+  // The values the axes label at the font's size, bottom up and left to right.
+  std::vector<double> PopisyVysky(const QFontMetrics& metriky) const;
+  std::vector<double> PopisyVzdalenosti(const QFontMetrics& metriky) const;
 
   TVrstvyProfilu vrstvy_;
   TBarvyProfilu barvy_;

@@ -20,6 +20,7 @@ struct TRozsah {
   const char* nazev;
   std::vector<TMistoTrasy> mista;
   TMeritka meritka;  // only the fixed ends are taken
+  bool popisNahore = false;  // the highest elevation label lies over the plot's top row
 };
 
 // The picture of a route and, with an axis picture, the axis picture, painted at a resolution
@@ -94,10 +95,12 @@ std::vector<TRozsah> Rozsahy() {
   return {
       {"the highest label on the plot's top row",
        {{0, "A", 420}, {5, "B", 480}, {10, "C", 430}},
-       {.minY = true, .minimum = 400, .maxY = true, .maximum = 500}},
+       {.minY = true, .minimum = 400, .maxY = true, .maximum = 500},
+       true},
       {"the highest label a row above the plot",
        {{0, "A", 420}, {5, "B", 480}, {10, "C", 430}},
-       {.minY = true, .minimum = 400, .maxY = true, .maximum = 499.5}},
+       {.minY = true, .minimum = 400, .maxY = true, .maximum = 499.5},
+       true},
       {"four-digit elevations", {{0, "A", 1480}, {7, "B", 1603}, {12.6, "C", 1510}}, {}},
       {"labels of tenths", {{0, "A", 1000}, {3, "B", 1000.4}, {6, "C", 1000.1}}, {}},
       {"the last distance label at the plot's right end",
@@ -131,6 +134,15 @@ TEST(TProfilOkraje, EveryLabelLiesInsideThePictureInItsMarginAtAnyResolution) {
         const int sloupcu = o.profil.DejPocetSloupcu(), dno = m.Horni + o.profil.DejVysku();
         EXPECT_EQ(TextV(o.obraz, m.Levy, m.Horni, m.Levy + sloupcu - 1, dno + 14), 0) << kde;
         EXPECT_LE(m.Levy + sloupcu + m.Pravy, o.sirka) << kde;
+        // The labels are there: along the elevation axis, its highest above the plot's top row
+        // where the range ends on a label, and under the distance axis.
+        const QImage& osa = c.osaZvlast ? o.osa : o.obraz;
+        const int konecOsy = (c.osaZvlast ? m.Osa : m.Levy) - 4;
+        EXPECT_GT(TextV(osa, 0, m.Horni, konecOsy, dno), 0) << kde;
+        if (r.popisNahore) {
+          EXPECT_GT(TextV(osa, 0, 0, konecOsy, m.Horni - 1), 0) << kde;
+        }
+        EXPECT_GT(TextV(o.obraz, m.Levy, dno + 17, m.Levy + sloupcu - 1, o.vyska - 1), 0) << kde;
       }
 }
 
