@@ -57,6 +57,8 @@ void TForm1::ZobrazTrasu(bool itinerar, bool prekreslitMapu, bool priblizit, TPr
       n.ProfilAutoX ? PProfil->width() - (n.ProfilAutoY ? 0 : SBProfilVert->width()) : n.ProfilX;
   const double y =
       n.ProfilAutoY ? PProfil->height() - (n.ProfilAutoX ? 0 : SBProfilHoriz->height()) : n.ProfilY;
+  // The margins are measured on the bitmap, which must exist for its resolution.
+  IProfil->PrizpusobBitmapu();
   const QPaintDevice& zarizeni = IProfil->Bitmapa();
   Profil->SpocitejProObraz(*Trasa, zarizeni, true, x, y, n.ProfilHodnotaMinY, n.ProfilHodnotaMaxY);
   // The axis panel is as wide as the labels need, 30 pixels at 96 dpi.

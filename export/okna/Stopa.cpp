@@ -155,8 +155,9 @@ void TFStopa::VykresliProfil() {
   const double x = osy.AutoX                ? SBProfil->viewport()->width()
                    : nastaveni_.KmNaSloupec ? *nastaveni_.KmNaSloupec
                                             : 0.02;
-  const double y =
-      osy.AutoY ? SBProfil->viewport()->height() : nastaveni_.MetryNaRadek;
+  const double y = osy.AutoY ? SBProfil->viewport()->height() : nastaveni_.MetryNaRadek;
+  // The margins are measured on the bitmap, which must exist for its resolution.
+  IProfil->PrizpusobBitmapu();
   profil.SpocitejProObraz(*trasa_, IProfil->Bitmapa(), false, x, y, nastaveni_.HodnotaMinY,
                           nastaveni_.HodnotaMaxY);
   IProfil->resize(profil.VelikostObrazu(IProfil->Bitmapa(), false));

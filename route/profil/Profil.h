@@ -50,8 +50,8 @@ class TProfil {
   // The same for screen pictures painted on the device: with AutoX x is the width of the
   // pictures (a separate axis picture's included), with AutoY y their height, and the plot takes
   // what the margins of its labels leave.
-  void SpocitejProObraz(const TTrasa& trasa, const QPaintDevice& zarizeni, bool osaZvlast,
-                        double x, double y, double minimum, double maximum);
+  void SpocitejProObraz(const TTrasa& trasa, const QPaintDevice& zarizeni, bool osaZvlast, double x,
+                        double y, double minimum, double maximum);
   // The margins the screen drawing keeps on the device: the fixed pixels of a 96-dpi screen, or
   // more where the labels of this profile's axes need them. With osaZvlast the elevation axis
   // has a picture of its own.

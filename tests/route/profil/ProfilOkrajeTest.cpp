@@ -19,7 +19,7 @@ constexpr int Okoli = 60;
 struct TRozsah {
   const char* nazev;
   std::vector<TMistoTrasy> mista;
-  TMeritka meritka;  // only the fixed ends are taken
+  TMeritka meritka;          // only the fixed ends are taken
   bool popisNahore = false;  // the highest elevation label lies over the plot's top row
 };
 
