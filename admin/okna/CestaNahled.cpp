@@ -23,7 +23,6 @@
 namespace {
 
 constexpr TOsyProfilu OsyNahledu{true, true, false, false, true, true};
-constexpr qint32 OkrajeProfilu = 40;
 
 }  // namespace
 
@@ -74,8 +73,9 @@ void TFCesta::VytvorProfil() {
   vrstvy.PodkladNazvu = false;
   profil_->NastavVrstvy(vrstvy);
   profil_->NastavPlatno(nullptr, nullptr, OsyNahledu, &prubeh_);
-  profil_->Spocitej(*trasa_, IProfil->width() - OkrajeProfilu, IProfil->height() - OkrajeProfilu, 0,
-                    0);
+  obrazProfilu_ = QImage(IProfil->size(), QImage::Format_RGB32);
+  profil_->SpocitejProObraz(*trasa_, obrazProfilu_, false, IProfil->width(), IProfil->height(), 0,
+                            0);
 }
 
 void TFCesta::VytvorMapu() {

@@ -22,9 +22,6 @@
 
 namespace {
 
-// Around the plot: the margins that the profile's drawing keeps.
-constexpr int OkrajeProfilu = 40;
-
 // A scroll bar over a range of this many pixels; none to scroll leaves it disabled.
 void NastavRozsah(QScrollBar* posuvnik, int rozsah) {
   if (rozsah > 0) posuvnik->setMaximum(rozsah);
@@ -57,15 +54,18 @@ void TForm1::ZobrazTrasu(bool itinerar, bool prekreslitMapu, bool priblizit, TPr
   Profil->NastavBarvy(BarvyProfilu(n));
   Profil->NastavPlatno(nullptr, nullptr, OsyProfilu(n), prubeh);
   const double x =
-      n.ProfilAutoX ? PProfil->width() - OkrajeProfilu - (n.ProfilAutoY ? 0 : SBProfilVert->width())
-                    : n.ProfilX;
-  const double y = n.ProfilAutoY ? PProfil->height() - OkrajeProfilu -
-                                       (n.ProfilAutoX ? 0 : SBProfilHoriz->height())
-                                 : n.ProfilY;
-  Profil->Spocitej(*Trasa, x, y, n.ProfilHodnotaMinY, n.ProfilHodnotaMaxY);
-  IProfil->resize(Profil->DejPocetSloupcu() + 10, Profil->DejVysku() + OkrajeProfilu);
+      n.ProfilAutoX ? PProfil->width() - (n.ProfilAutoY ? 0 : SBProfilVert->width()) : n.ProfilX;
+  const double y =
+      n.ProfilAutoY ? PProfil->height() - (n.ProfilAutoX ? 0 : SBProfilHoriz->height()) : n.ProfilY;
+  // The margins are measured on the bitmap, which must exist for its resolution.
   IProfil->PrizpusobBitmapu();
-  IMeritkoY->resize(IMeritkoY->width(), IProfil->height());
+  const QPaintDevice& zarizeni = IProfil->Bitmapa();
+  Profil->SpocitejProObraz(*Trasa, zarizeni, true, x, y, n.ProfilHodnotaMinY, n.ProfilHodnotaMaxY);
+  // The axis panel is as wide as the labels need, 30 pixels at 96 dpi.
+  Panel3->setFixedWidth(Profil->Okraje(zarizeni, true).Osa);
+  IProfil->resize(Profil->VelikostObrazu(zarizeni, true));
+  IProfil->PrizpusobBitmapu();
+  IMeritkoY->resize(Panel3->width(), IProfil->height());
   IMeritkoY->PrizpusobBitmapu();
   NastavPosuvnikyProfilu();
   IProfil->hide();

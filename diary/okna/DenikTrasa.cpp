@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int Okraje = 40;
 constexpr double Priblizeni = 0.7692307692307692;  // one divided by 1.3
 constexpr double NejmensiX = 0.01;                  // km per pixel
 constexpr double NejvetsiX = 1;
@@ -100,9 +99,10 @@ void TFDenik::ZobrazTrasu(int podil, TPrubeh* prubeh) {
   profil.NastavBarvy(n.Barvy);
   profil.NastavPlatno(nullptr, nullptr, n.Osy, prubeh);
   const QSize plocha = SBProfil->viewport()->size();
-  profil.Spocitej(*ZobrazenaTrasa, n.Osy.AutoX ? plocha.width() - Okraje : kmNaPixel,
-                  n.Osy.AutoY ? plocha.height() - Okraje : n.Y, n.MinY, n.MaxY);
-  IProfil->resize(profil.DejPocetSloupcu() + Okraje, profil.DejVysku() + Okraje);
+  profil.SpocitejProObraz(*ZobrazenaTrasa, IProfil->Bitmapa(), false,
+                          n.Osy.AutoX ? plocha.width() : kmNaPixel,
+                          n.Osy.AutoY ? plocha.height() : n.Y, n.MinY, n.MaxY);
+  IProfil->resize(profil.VelikostObrazu(IProfil->Bitmapa(), false));
   IProfil->PrizpusobBitmapu();
   IProfil->hide();
   {

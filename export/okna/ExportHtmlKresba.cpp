@@ -16,9 +16,6 @@
 
 namespace {
 
-// Around the profile's plot: the margins its drawing keeps.
-constexpr int OkrajeProfilu = 40;
-
 bool Velikost(const QSpinBox* sirka, const QSpinBox* vyska) {
   return !sirka->text().isEmpty() && !vyska->text().isEmpty() && sirka->value() >= 100 &&
          vyska->value() >= 100;
@@ -51,8 +48,8 @@ bool TFExportHtml::VykresliProfil(int podil) {
   osy.AutoX = osy.AutoY = true;
   QPainter platno(&Image);
   profil.NastavPlatno(&platno, nullptr, osy, Progress);
-  profil.Spocitej(*trasa_, sirka - OkrajeProfilu, vyska - OkrajeProfilu, kresba_.HodnotaMinY,
-                  kresba_.HodnotaMaxY);
+  profil.SpocitejProObraz(*trasa_, Image, false, sirka, vyska, kresba_.HodnotaMinY,
+                          kresba_.HodnotaMaxY);
   profil.Vykresli(ikonyItinerare_, sirka, vyska, 0, podil);
   return true;
 }

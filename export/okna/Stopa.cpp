@@ -30,8 +30,6 @@ namespace {
 
 QString T(const char16_t* text) { return QString::fromUtf16(text); }
 
-// Around the plot: the margins of the profile's drawing with its axis inside.
-constexpr int OkrajeProfilu = 40;
 constexpr double KrokMeritka = 1.3;
 constexpr double NejmensiMeritko = 0.01;  // km per column
 constexpr double NejvetsiMeritko = 1.0;
@@ -154,13 +152,15 @@ void TFStopa::VykresliProfil() {
   profil.NastavPlatno(nullptr, nullptr, osy, Progress);
   // Shrunk first, so that the scroll box measures itself without scroll bars.
   IProfil->resize(osy.AutoX ? 0 : SBProfil->width(), osy.AutoY ? 0 : SBProfil->height());
-  const double x = osy.AutoX                ? SBProfil->viewport()->width() - OkrajeProfilu
+  const double x = osy.AutoX                ? SBProfil->viewport()->width()
                    : nastaveni_.KmNaSloupec ? *nastaveni_.KmNaSloupec
                                             : 0.02;
-  const double y =
-      osy.AutoY ? SBProfil->viewport()->height() - OkrajeProfilu : nastaveni_.MetryNaRadek;
-  profil.Spocitej(*trasa_, x, y, nastaveni_.HodnotaMinY, nastaveni_.HodnotaMaxY);
-  IProfil->resize(profil.DejPocetSloupcu() + OkrajeProfilu, profil.DejVysku() + OkrajeProfilu);
+  const double y = osy.AutoY ? SBProfil->viewport()->height() : nastaveni_.MetryNaRadek;
+  // The margins are measured on the bitmap, which must exist for its resolution.
+  IProfil->PrizpusobBitmapu();
+  profil.SpocitejProObraz(*trasa_, IProfil->Bitmapa(), false, x, y, nastaveni_.HodnotaMinY,
+                          nastaveni_.HodnotaMaxY);
+  IProfil->resize(profil.VelikostObrazu(IProfil->Bitmapa(), false));
   IProfil->PrizpusobBitmapu();
   IProfil->hide();
   {

@@ -5,13 +5,6 @@
 #include "mapview/Mapa.h"
 #include "route/profil/Profil.h"
 
-namespace {
-
-// Around the curve: the margins the profile's screen drawing keeps.
-constexpr int OkrajeProfilu = 40;
-
-}  // namespace
-
 QImage NovyObrazek(int sirka, int vyska) {
   QImage obraz(sirka, vyska, QImage::Format_RGB32);
   if (!obraz.isNull()) obraz.fill(Qt::white);
@@ -25,8 +18,7 @@ void VykresliProfil(QImage& obraz, const TTrasa& trasa, const TIkonyMist* ikony,
   profil.NastavVrstvy(n.Vrstvy);
   profil.NastavBarvy(n.Barvy);
   profil.NastavPlatno(&malir, nullptr, n.Osy, prubeh);
-  profil.Spocitej(trasa, obraz.width() - OkrajeProfilu, obraz.height() - OkrajeProfilu, n.MinY,
-                  n.MaxY);
+  profil.SpocitejProObraz(trasa, obraz, false, obraz.width(), obraz.height(), n.MinY, n.MaxY);
   profil.Vykresli(ikony, obraz.width(), obraz.height(), 0, podil);
 }
 

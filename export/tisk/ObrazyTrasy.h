@@ -15,7 +15,8 @@ struct TIkonyMist;
 // A white picture of the size given; null when one so large cannot be made.
 QImage NovyObrazek(int sirka, int vyska);
 
-// The curve fitted into the picture less 40 pixels each way. The bar moves by its share.
+// The curve fitted into the picture less the margins of its labels (40 pixels each way at
+// 96 dpi). The bar moves by its share.
 void VykresliProfil(QImage& obraz, const TTrasa& trasa, const TIkonyMist* ikony,
                     const TNastaveniProfilu& nastaveni, TPrubeh* prubeh, int podil);
 // The route fitted into the picture less a margin of 10 pixels, at output factor 1.

@@ -201,7 +201,7 @@ void TFTrasa::ZobrazNahled(const TTrasa& trasa) {
                           .MrizkaX = false,
                           .MrizkaY = false};
     profil.NastavPlatno(&malir, nullptr, osy, &prubeh_);
-    profil.Spocitej(trasa, sirka - 40, vyska - 40, 0, 0);
+    profil.SpocitejProObraz(trasa, obraz, false, sirka, vyska, 0, 0);
     profil.Vykresli(Ikony, sirka, vyska, 0, 90);
   }
   IProfil->setPixmap(QPixmap::fromImage(obraz));

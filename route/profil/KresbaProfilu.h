@@ -15,6 +15,8 @@ void CaraProfilu(QPainter& malir, qint32 x1, qint32 y1, qint32 x2, qint32 y2, TC
 
 // "Arial" of the given size in points, without style.
 QFont PismoArial(int velikost);
+// The font of the axes' labels: "Arial" 8.
+inline QFont PismoOs() { return PismoArial(8); }
 
 // Text in the painter's font and pen whose cell's top left corner is at (x, y), on a background.
 void TextNaPodkladu(QPainter& malir, qint32 x, qint32 y, const QString& text, TColor podklad);

@@ -10,9 +10,13 @@
 #include "model/VektorHran.h"
 #include "model/VektorUzlu.h"
 #include "route/profil/NastaveniProfilu.h"
+#include "route/profil/OkrajeProfilu.h"
 #include "route/profil/PixelProfilu.h"
 
+class QFontMetrics;
+class QPaintDevice;
 class QPainter;
+class QSize;
 class THrana;
 class TPrubeh;
 class TTrasa;
@@ -43,6 +47,18 @@ class TProfil {
   // or rows leaves the profile empty: no columns, no rows, nothing drawn but the clearing.
   void Spocitej(const TTrasa& trasa, double x, double y, double minimum, double maximum);
 
+  // The same for screen pictures painted on the device: with AutoX x is the width of the
+  // pictures (a separate axis picture's included), with AutoY y their height, and the plot takes
+  // what the margins of its labels leave.
+  void SpocitejProObraz(const TTrasa& trasa, const QPaintDevice& zarizeni, bool osaZvlast, double x,
+                        double y, double minimum, double maximum);
+  // The margins the screen drawing keeps on the device: the fixed pixels of a 96-dpi screen, or
+  // more where the labels of this profile's axes need them. With osaZvlast the elevation axis
+  // has a picture of its own.
+  TOkrajeProfilu Okraje(const QPaintDevice& zarizeni, bool osaZvlast) const;
+  // The size of the profile's screen picture on the device, a separate axis picture apart.
+  QSize VelikostObrazu(const QPaintDevice& zarizeni, bool osaZvlast) const;
+
   qint32 DejPocetSloupcu() const { return qint32(pixely_.size()); }
   qint32 DejVysku() const { return vyska_; }
   double KmNaSloupec() const { return kmNaSloupec_; }
@@ -65,8 +81,9 @@ class TProfil {
   std::unique_ptr<TVektorHran> CestyVOkoli(qint32 sloupec, qint32 okoli, qint32 limit) const;
 
   // The screen: clears sirka x vyska of the canvas (and sirkaOsy x vyska of the axis canvas) and
-  // draws the plot from column 30 (5 with an axis canvas) and row 10, so the caller's image is
-  // columns + 40 (+ 10) wide and height + 40 high. The progress bar advances by the share.
+  // draws the plot within the margins of the canvas's device (Okraje): at 96 dpi from column 30
+  // (5 with an axis canvas) and row 10, so the caller's image is columns + 40 (+ 10) wide and
+  // height + 40 high, and the axis canvas 30 wide. The progress bar advances by the share.
   // Without icons no pictograms are drawn and names keep 8 pixels from the curve.
   void Vykresli(const TIkonyMist* ikony, qint32 sirka, qint32 vyska, qint32 sirkaOsy,
                 qint32 podil) const;
@@ -113,6 +130,9 @@ class TProfil {
   qint32 SpocitejMeritka(double x, double y);
   void SpocitejKrivku(const TTrasa& trasa, qint32 sloupcu);
   void UmistiMista(const TTrasa& trasa);
+  // The values the axes label at the font's size, bottom up and left to right.
+  std::vector<double> PopisyVysky(const QFontMetrics& metriky) const;
+  std::vector<double> PopisyVzdalenosti(const QFontMetrics& metriky) const;
 
   TVrstvyProfilu vrstvy_;
   TBarvyProfilu barvy_;

@@ -46,45 +46,49 @@ void TProfil::Vykresli(const TIkonyMist* ikony, qint32 sirka, qint32 vyska, qint
   if (platnoOsy_) platnoOsy_->fillRect(QRect(0, 0, sirkaOsy, vyska), podklad);
   kroky.Dalsi();
 
-  const qint32 L = platnoOsy_ ? 5 : 30;
+  // The plot's top and left edge and the rows of its axis and bands follow the margins.
+  const TOkrajeProfilu okraje = Okraje(*platno_->device(), platnoOsy_ != nullptr);
+  const qint32 L = okraje.Levy;
+  const qint32 T = okraje.Horni;
+  const qint32 osaX = T + 15;
   if (barvy_.Nebe) {
-    KresliNebe(L, 25, 25);
+    KresliNebe(L, osaX, osaX);
     kroky.Dalsi();
   }
   if (platnoOsy_)
-    KresliOsuY(*platnoOsy_, sirkaOsy - 1, 10, 5);
+    KresliOsuY(*platnoOsy_, sirkaOsy - 1, T, L);
   else
-    KresliOsuY(*platno_, 29, 10, 30);
+    KresliOsuY(*platno_, L - 1, T, L);
   kroky.Dalsi();
-  KresliOsuX(L, 25, 10);
+  KresliOsuX(L, osaX, T);
   kroky.Dalsi();
   if (barvy_.Zeme) {
-    KresliZemi(L, 10, 14);
+    KresliZemi(L, T, 14);
     kroky.Dalsi();
   }
   if (vrstvy_.Krivka) {
-    KresliKrivku(L, 10, 1.0);
+    KresliKrivku(L, T, 1.0);
     kroky.Dalsi();
   }
   if (vrstvy_.TypCesty) {
-    KresliTypyCest(L, 10, 1.0);
+    KresliTypyCest(L, T, 1.0);
     kroky.Dalsi();
   }
   if (vrstvy_.TypMista) {
-    KresliPiktogramy(ikony, L, 10);
+    KresliPiktogramy(ikony, L, T);
     kroky.Dalsi();
   }
   if (vrstvy_.Nazev) {
-    KresliNazvyMist(ikony, L, 10, 1.0);
+    KresliNazvyMist(ikony, L, T, 1.0);
     kroky.Dalsi();
   }
   if (vrstvy_.CykloZnaceni) {
-    KresliTycoveZnaceni(L, 9, 5);
-    KresliZnaceni(RodinaLyze, L, 15, 5);
+    KresliTycoveZnaceni(L, T - 1, 5);
+    KresliZnaceni(RodinaLyze, L, T + 5, 5);
     kroky.Dalsi();
   }
   if (vrstvy_.PesiZnaceni) {
-    KresliZnaceni(RodinaPesi, L, 21, 5);
+    KresliZnaceni(RodinaPesi, L, T + 11, 5);
     kroky.Dalsi();
   }
 }

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
+#include <vector>
 
 #include "model/CelaCast.h"
 #include "model/Cisla.h"
@@ -25,22 +26,44 @@ double PrvniVyska(double nejnizsi, double krok) {
 }
 
 void NastavPopisy(QPainter& malir, TColor barva) {
-  malir.setFont(PismoArial(8));
+  malir.setFont(PismoOs());
   malir.setPen(QPen(BarvaZTColor(barva), 1));
 }
 
 }  // namespace
 
+std::vector<double> TProfil::PopisyVysky(const QFontMetrics& metriky) const {
+  std::vector<double> hodnoty;
+  if (pixely_.empty()) return hodnoty;
+  const double krok = KrokMeritka(metriky.height() * metryNaRadek_);
+  double hodnota = PrvniVyska(nejnizsi_, krok);
+  // Steps under a metre start up to a metre under the plot, which may be far under the margin
+  // below it; labels are kept only where they end above the picture's bottom edge.
+  const qint32 vyskaTextu = metriky.height();
+  const qint32 nejnizePod = DolniOkrajProfilu(vyskaTextu) - (vyskaTextu - vyskaTextu / 2);
+  // Labels stand at least a text height apart, so more of them than rows means a broken scale.
+  for (qint32 n = 0; n <= vyska_ && std::floor((hodnota - nejnizsi_) / metryNaRadek_) <= vyska_;
+       ++n, hodnota += krok)
+    if (CelaCast((nejnizsi_ - hodnota) / metryNaRadek_) <= nejnizePod) hodnoty.push_back(hodnota);
+  return hodnoty;
+}
+
+std::vector<double> TProfil::PopisyVzdalenosti(const QFontMetrics& metriky) const {
+  std::vector<double> hodnoty;
+  if (pixely_.empty()) return hodnoty;
+  const double krok = KrokMeritka(metriky.horizontalAdvance(QStringLiteral("AAAA")) * kmNaSloupec_);
+  double hodnota = 0;
+  for (qint32 n = 0; n <= DejPocetSloupcu() && hodnota < delka_; ++n, hodnota += krok)
+    hodnoty.push_back(hodnota);
+  return hodnoty;
+}
+
 void TProfil::KresliOsuY(QPainter& platnoOsy, qint32 a, qint32 horni, qint32 mrizka) const {
   if (pixely_.empty()) return;
   NastavPopisy(platnoOsy, barvy_.BarvaOs);
   const QFontMetrics metriky = platnoOsy.fontMetrics();
-  const double krok = KrokMeritka(metriky.height() * metryNaRadek_);
   const qint32 sloupcu = DejPocetSloupcu();
-  double hodnota = PrvniVyska(nejnizsi_, krok);
-  // Labels stand at least a text height apart, so more of them than rows means a broken scale.
-  for (qint32 n = 0; n <= vyska_ && std::floor((hodnota - nejnizsi_) / metryNaRadek_) <= vyska_;
-       ++n, hodnota += krok) {
+  for (const double hodnota : PopisyVysky(metriky)) {
     const qint32 y = CelaCast((horni + vyska_) - (hodnota - nejnizsi_) / metryNaRadek_);
     CaraProfilu(platnoOsy, a - 1, y, a - 3, y, barvy_.BarvaOs);
     if (osy_.MrizkaX) CaraProfilu(*platno_, mrizka, y, mrizka + sloupcu, y, barvy_.BarvaMrizek);
@@ -55,11 +78,9 @@ void TProfil::KresliOsuX(qint32 L, qint32 b, qint32 mrizka) const {
   if (pixely_.empty()) return;
   NastavPopisy(*platno_, barvy_.BarvaOs);
   const QFontMetrics metriky = platno_->fontMetrics();
-  const double krok = KrokMeritka(metriky.horizontalAdvance(QStringLiteral("AAAA")) * kmNaSloupec_);
   const qint32 sloupcu = DejPocetSloupcu();
   const qint32 zaklad = b + vyska_;
-  double hodnota = 0;
-  for (qint32 n = 0; n <= sloupcu && hodnota < delka_; ++n, hodnota += krok) {
+  for (const double hodnota : PopisyVzdalenosti(metriky)) {
     const qint32 x = CelaCast(L + hodnota / kmNaSloupec_);
     CaraProfilu(*platno_, x, zaklad + 1, x, zaklad + 3, barvy_.BarvaOs);
     if (osy_.MrizkaY && hodnota > 0)
