@@ -335,27 +335,18 @@ TEST_F(PrikazyTras, ARouteFileNameTypedWithoutItsExtensionIsAskedAboutOnceAsTheF
   Vyhledej({BoudaNaLomu, DolniJez});
   Form1->VyberSouborTrasy = nullptr;
   const QByteArray puvodni("puvodni");
-  struct Case {
-    const char* napsano;
-    const char* zapisovany;
-    int odpoved;
-    bool nahrazen;
-  } const cases[] = {
-      {"trasa", "trasa.t", TFZprava::Ne, false},
-      {"trasa.old", "trasa.old.t", TFZprava::Ne, false},
-      {"trasa", "trasa.t", TFZprava::Ano, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.zapisovany);
+  for (const TPripadNahrazeni& c :
+       PripadyNahrazeni(QStringLiteral("trasa"), QStringLiteral(".t"))) {
+    SCOPED_TRACE(c.zapisovany.toStdString());
     QTemporaryDir slozka;
-    const QString zapisovany = slozka.filePath(QString::fromUtf8(c.zapisovany));
+    const QString zapisovany = slozka.filePath(c.zapisovany);
     QFile soubor(zapisovany);
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly) && soubor.write(puvodni) == puvodni.size());
     soubor.close();
-    const QStringList otazky = UlozDialogem(
-        [] { Form1->MExportTrasyClick(); }, QString::fromUtf8("Samostatné trasy (*.t)"),
-        slozka.filePath(QString::fromUtf8(c.napsano)), {c.odpoved});
-    EXPECT_EQ(otazky, QStringList{OtazkaNahrazeni(QString::fromUtf8(c.zapisovany))});
+    const QStringList otazky = UlozDialogem([] { Form1->MExportTrasyClick(); },
+                                            QString::fromUtf8("Samostatné trasy (*.t)"),
+                                            slozka.filePath(c.napsano), {c.odpoved});
+    EXPECT_EQ(otazky, QStringList{OtazkaNahrazeni(c.zapisovany)});
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     EXPECT_EQ(soubor.readAll() != puvodni, c.nahrazen);
     EXPECT_EQ(Form1->SouborTrasy, c.nahrazen ? zapisovany : QString());

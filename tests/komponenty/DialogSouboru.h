@@ -51,6 +51,23 @@ inline QString OtazkaNahrazeni(const QString& soubor) {
   return QString::fromUtf16(u"Soubor %1 již existuje.\nChcete jej nahradit?").arg(soubor);
 }
 
+// A name typed over a file already there under a filter of one extension: the name without the
+// extension and the name with another ending, each refused, then the first agreed to. What each
+// becomes with the extension, and whether the file there is then replaced.
+struct TPripadNahrazeni {
+  QString napsano;
+  QString zapisovany;
+  int odpoved;
+  bool nahrazen;
+};
+
+inline QList<TPripadNahrazeni> PripadyNahrazeni(const QString& jmeno, const QString& pripona) {
+  const QString jinak = jmeno + QStringLiteral(".old");
+  return {{jmeno, jmeno + pripona, TFZprava::Ne, false},
+          {jinak, jinak + pripona, TFZprava::Ne, false},
+          {jmeno, jmeno + pripona, TFZprava::Ano, true}};
+}
+
 // Saves through the save dialog that uloz shows: nazev typed under filtr, the messages answered
 // from odpovedi. The texts of the messages shown meanwhile; a message box of the dialog's own is
 // noted too and closed with No.

@@ -200,30 +200,21 @@ TEST(TFObjekt, AShapeFileNameTypedWithoutItsExtensionIsAskedAboutOnceAsTheFileWr
   TEntita* e = vzor.oblast.Entity.Prvni();
   e->Body->Pridej(new TBod{14, 50.12});
   const QByteArray puvodni("puvodni");
-  struct Case {
-    const char* napsano;
-    const char* zapisovany;
-    int odpoved;
-    bool nahrazen;
-  } const cases[] = {
-      {"tvar", "tvar.txt", TFZprava::Ne, false},
-      {"tvar.old", "tvar.old.txt", TFZprava::Ne, false},
-      {"tvar", "tvar.txt", TFZprava::Ano, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.zapisovany);
+  for (const TPripadNahrazeni& c :
+       PripadyNahrazeni(QStringLiteral("tvar"), QStringLiteral(".txt"))) {
+    SCOPED_TRACE(c.zapisovany.toStdString());
     QTemporaryDir slozka;
-    const QString zapisovany = slozka.filePath(QString::fromUtf8(c.zapisovany));
+    const QString zapisovany = slozka.filePath(c.zapisovany);
     ZapisSoubor(zapisovany, puvodni);
     TFObjekt okno;
     QStringList zpravy;
     Otevri(okno, EditorUprava, vzor.oblast, e, [&] {
       zpravy =
           UlozDialogem([&] { okno.Button1Click(); }, QString::fromUtf8("Textový soubor (*.txt)"),
-                       slozka.filePath(QString::fromUtf8(c.napsano)), {c.odpoved});
+                       slozka.filePath(c.napsano), {c.odpoved});
       okno.BOK->click();
     });
-    EXPECT_EQ(zpravy, QStringList{OtazkaNahrazeni(QString::fromUtf8(c.zapisovany))});
+    EXPECT_EQ(zpravy, QStringList{OtazkaNahrazeni(c.zapisovany)});
     EXPECT_EQ(CtiSoubor(zapisovany) != puvodni, c.nahrazen);
   }
 }
