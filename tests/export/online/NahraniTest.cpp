@@ -98,6 +98,17 @@ class NahraniOnLine : public ::testing::Test {
     return hotovo;
   }
 
+  // The upload reaches the server's port (DbPort or FtpPort) through prostrednik, started in rez.
+  void PresProstrednika(TProstrednik& prostrednik, quint16 TPristupOnLine::*port,
+                        TProstrednik::TRez rez, bool jedno) {
+    QString chyba;
+    ASSERT_TRUE(prostrednik.Spust(servery->Pristup.*port, rez, jedno, chyba))
+        << chyba.toStdString();
+    TPristupOnLine p = servery->Pristup;
+    p.*port = prostrednik.Port;
+    ASSERT_TRUE(PouzijPristup(soubor, p));
+  }
+
   QString Zprava() const { return dotazy.isEmpty() ? QString() : dotazy.last().Text; }
   QStringList Obrazky() const {
     return QDir(servery->SlozkaObrazku()).entryList(QDir::Files, QDir::Name);
@@ -476,12 +487,8 @@ TEST_F(NahraniOnLine, ATripRowRefusedAfterItsPicturesTakesThemAndItsRouteBack) {
 
 TEST_F(NahraniOnLine, ACommitWhoseReplyIsLostIsLookedUpAndTheDiaryGoesOn) {
   TProstrednik prostrednik;
-  QString chyba;
-  ASSERT_TRUE(prostrednik.Spust(servery->Pristup.DbPort, TProstrednik::PoPotvrzeni, false, chyba))
-      << chyba.toStdString();
-  TPristupOnLine p = servery->Pristup;
-  p.DbPort = prostrednik.Port;
-  ASSERT_TRUE(PouzijPristup(soubor, p));
+  ASSERT_NO_FATAL_FAILURE(
+      PresProstrednika(prostrednik, &TPristupOnLine::DbPort, TProstrednik::PoPotvrzeni, false));
   TTriMista druha;
   TDenikTestu denik;
   denik.Vylety = {{NovyVylet("první", QDate(2008, 3, 5), 0), &t.Trasa},
@@ -510,12 +517,8 @@ TEST_F(NahraniOnLine, ACommitOfUnknownOutcomeKeepsThePicturesAndNamesThem) {
     servery->Vyprazdni();
     // The go-between takes no second connection: the route cannot be looked up.
     TProstrednik prostrednik;
-    QString chyba;
-    ASSERT_TRUE(prostrednik.Spust(servery->Pristup.DbPort, TProstrednik::PoPotvrzeni, true, chyba))
-        << chyba.toStdString();
-    TPristupOnLine p = servery->Pristup;
-    p.DbPort = prostrednik.Port;
-    ASSERT_TRUE(PouzijPristup(soubor, p));
+    ASSERT_NO_FATAL_FAILURE(
+        PresProstrednika(prostrednik, &TPristupOnLine::DbPort, TProstrednik::PoPotvrzeni, true));
     TDenikTestu denik;
     denik.Vylety = {{NovyVylet("pěšky", QDate(2008, 3, 5), 0), nullptr}};
     EXPECT_FALSE(c.sVyletem ? Nahraj(nullptr, &denik) : Nahraj(&t.Trasa, nullptr)) << c.nazev;
@@ -537,12 +540,8 @@ TEST_F(NahraniOnLine, ACommitOfUnknownOutcomeKeepsThePicturesAndNamesThem) {
 
 TEST_F(NahraniOnLine, AnFtpServerGoneAfterTheMapNamesThePictureLeftOnIt) {
   TProstrednik prostrednik;
-  QString chyba;
-  ASSERT_TRUE(prostrednik.Spust(servery->Pristup.FtpPort, TProstrednik::PoPrenosu, true, chyba))
-      << chyba.toStdString();
-  TPristupOnLine p = servery->Pristup;
-  p.FtpPort = prostrednik.Port;
-  ASSERT_TRUE(PouzijPristup(soubor, p));
+  ASSERT_NO_FATAL_FAILURE(
+      PresProstrednika(prostrednik, &TPristupOnLine::FtpPort, TProstrednik::PoPrenosu, true));
   EXPECT_FALSE(Nahraj(&t.Trasa, nullptr));
   ASSERT_EQ(dotazy.size(), 1);
   EXPECT_EQ(Pocet("trasa"), 0);
